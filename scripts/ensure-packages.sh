@@ -1,0 +1,31 @@
+#!/bin/sh
+# Makes sure the Debian packages that building, running and testing need are
+# installed: installs the missing ones as root (or through sudo), otherwise
+# prints the one apt-get line and fails.
+set -eu
+
+PACKAGES="cmake make g++ libncurses-dev libgtest-dev libbenchmark-dev nlohmann-json3-dev tmux"
+[ "${ZK_EXTRA_PACKAGES:-}" ] && PACKAGES="$PACKAGES $ZK_EXTRA_PACKAGES"
+
+missing=""
+for p in $PACKAGES; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $p"
+    fi
+done
+[ -z "$missing" ] && exit 0
+
+echo "Missing Debian packages:$missing" >&2
+if [ "$(id -u)" = 0 ]; then
+    SUDO=""
+elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+    SUDO="sudo"
+else
+    echo "Install them with:" >&2
+    echo "  sudo apt-get install -y$missing" >&2
+    exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+# shellcheck disable=SC2086
+$SUDO apt-get install -y -qq $missing

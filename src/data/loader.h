@@ -1,0 +1,28 @@
+#pragma once
+// Reading "15korvex.dat": record 0, the teams in name order, the menu labels.
+// The loader reports what happened; showing a message is the caller's part.
+
+#include <string_view>
+
+#include "data/competition.h"
+
+namespace zk {
+
+enum class LoadResult {
+    Loaded,      // read, sorted and scored
+    CannotOpen,  // the file could not be opened; nothing was changed
+    ReadError,   // a read past the end (empty file, incomplete record): run-time error 100
+};
+
+inline constexpr int ReadErrorCode = 100;
+
+// True when a may stand before b in the team order.
+bool nameBeforeOrEqual(std::string_view a, std::string_view b);
+int collationCode(unsigned char ch);
+
+// The whole of loading, scoring included, from dataDirectory + "15korvex.dat".
+LoadResult loadCompetition(Competition& competition);
+// The same from bytes already in memory (fuzzing, tests, tools).
+LoadResult loadCompetitionFromBytes(Competition& competition, const unsigned char* data, std::size_t size);
+
+}  // namespace zk

@@ -1,0 +1,18 @@
+#pragma once
+// What every screen works on: the toolkit (and through it the console), the
+// competition state, and the status line that messages restore.
+
+#include <string>
+
+#include "data/competition.h"
+#include "tui/toolkit.h"
+
+namespace zk {
+
+struct ScreenContext {
+    Toolkit& toolkit;
+    Competition& competition;
+    const std::string& statusLine;  // code page 852, 78 characters
+};
+
+}  // namespace zk

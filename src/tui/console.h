@@ -1,0 +1,62 @@
+#pragma once
+// The one way to the screen, the keyboard, the clock and the tone generator.
+// Screen semantics (cells, cursor, colours, output region) live in
+// ScreenModel; a backend presents the model and supplies keys, waits and tones.
+
+#include <string_view>
+
+namespace zk {
+
+// Key codes as the program reads them. An extended key is read as 0 and then
+// its scan code.
+namespace key {
+inline constexpr int Extended = 0;
+inline constexpr int Backspace = 8;
+inline constexpr int Tab = 9;
+inline constexpr int Enter = 13;
+inline constexpr int Esc = 27;
+// Scan codes, the second code of an extended key.
+inline constexpr int F1 = 59;
+inline constexpr int Home = 71;
+inline constexpr int Up = 72;
+inline constexpr int PgUp = 73;
+inline constexpr int Left = 75;
+inline constexpr int Right = 77;
+inline constexpr int End = 79;
+inline constexpr int Down = 80;
+inline constexpr int PgDn = 81;
+inline constexpr int Ins = 82;
+inline constexpr int Del = 83;
+}  // namespace key
+
+class Console {
+public:
+    virtual ~Console() = default;
+
+    // Clears the output region (the whole screen unless a region is set) in
+    // the current colours; the cursor goes to the region's top-left cell.
+    virtual void clearScreen() = 0;
+    // 1-based column and row; a position off the 80 x 25 screen is ignored.
+    virtual void gotoXY(int column, int row) = 0;
+    // 16 foregrounds (PC order); a background keeps only its low three bits.
+    virtual void setColours(int foreground, int background) = 0;
+    // Writes code page 852 text at the cursor, moving right, wrapping at the
+    // output region's right edge and scrolling the region at its bottom.
+    virtual void write(std::string_view cp852Text) = 0;
+    // Ends the line: the cursor goes to the start of the next row of the
+    // output region, which scrolls up by one row when the line ended on its
+    // last row.
+    virtual void endLine() = 0;
+    // Confines ordinary output to the rectangle (1-based, corners included);
+    // the cursor goes to its top-left cell.
+    virtual void setOutputRegion(int x1, int y1, int x2, int y2) = 0;
+
+    // Blocking read of one key code.
+    virtual int readKey() = 0;
+    // Blocking wait of the given number of milliseconds.
+    virtual void wait(int milliseconds) = 0;
+    virtual void toneOn(int hertz) = 0;
+    virtual void toneOff() = 0;
+};
+
+}  // namespace zk

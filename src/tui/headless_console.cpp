@@ -1,0 +1,66 @@
+#include "tui/headless_console.h"
+
+#include "tui/cp852.h"
+
+namespace zk {
+
+void HeadlessConsole::pushText(std::string_view cp852Text) {
+    for (char ch : cp852Text) keys_.push_back(static_cast<unsigned char>(ch));
+}
+
+void HeadlessConsole::pushUtf8(std::string_view utf8Text) { pushText(cp852::fromUtf8(utf8Text)); }
+
+int HeadlessConsole::readKey() {
+    if (beforeKeyRead) beforeKeyRead();
+    if (keys_.empty()) throw KeysExhausted();
+    int code = keys_.front();
+    keys_.pop_front();
+    events_.push_back({ConsoleEvent::Kind::KeyRead, now_, code});
+    return code;
+}
+
+void HeadlessConsole::wait(int milliseconds) {
+    events_.push_back({ConsoleEvent::Kind::Wait, now_, milliseconds});
+    if (milliseconds > 0) now_ += milliseconds;
+}
+
+void HeadlessConsole::toneOn(int hertz) { events_.push_back({ConsoleEvent::Kind::ToneOn, now_, hertz}); }
+
+void HeadlessConsole::toneOff() { events_.push_back({ConsoleEvent::Kind::ToneOff, now_, 0}); }
+
+std::int64_t HeadlessConsole::totalWait() const {
+    std::int64_t sum = 0;
+    for (const auto& e : events_) {
+        if (e.kind == ConsoleEvent::Kind::Wait) sum += e.value;
+    }
+    return sum;
+}
+
+std::vector<int> HeadlessConsole::waits() const {
+    std::vector<int> out;
+    for (const auto& e : events_) {
+        if (e.kind == ConsoleEvent::Kind::Wait) out.push_back(e.value);
+    }
+    return out;
+}
+
+std::string HeadlessConsole::text(int column, int row, int length) const {
+    std::string bytes;
+    for (int c = column; c < column + length && c <= ScreenModel::Columns; ++c) {
+        bytes.push_back(static_cast<char>(model().cell(c, row).ch));
+    }
+    return cp852::toUtf8(bytes);
+}
+
+std::string HeadlessConsole::rowText(int row) const { return text(1, row, ScreenModel::Columns); }
+
+std::string HeadlessConsole::screenText() const {
+    std::string out;
+    for (int row = 1; row <= ScreenModel::Rows; ++row) {
+        out += rowText(row);
+        out += '\n';
+    }
+    return out;
+}
+
+}  // namespace zk

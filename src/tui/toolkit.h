@@ -1,0 +1,74 @@
+#pragma once
+// Colour schemes, framed windows with their animations, window-relative text
+// placement and the sliding status-line message; field display and editing;
+// the selection menu. Texts are code page 852.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "tui/console.h"
+
+namespace zk {
+
+enum ColourScheme : std::uint8_t {
+    Plain = 0,      // dark grey on black: labels, menu rows, the status line
+    Active = 1,     // yellow on light grey: the field being edited, the current menu row
+    Heading = 2,    // white on black: window titles, list headings
+    Frame = 3,      // light blue on black: frames and the blanks inside them
+    Value = 4,      // dark grey on light grey: field values on display
+    Alert = 5,      // light red on black: status-line messages
+    Highlight = 6,  // yellow on black: placements, list separators
+};
+
+// The attribute (background * 16 + foreground) of a scheme 0..6.
+std::uint8_t schemeAttribute(int scheme);
+
+// Code of the key that ended a menu.
+enum class MenuEnd : std::uint8_t { Enter = 0, Delete = 1, Insert = 2, Escape = 3, F1 = 4 };
+
+// Menu rows, 1-based: labels[0] is unused, labels[1..count] are the rows.
+using MenuLabels = std::span<const std::string>;
+
+class Toolkit {
+public:
+    explicit Toolkit(Console& console) : console_(console) {}
+
+    Console& console() { return console_; }
+
+    // textOrigin := (1, 1).
+    void initToolkit();
+    // 0..6 become the console's colours; any other value changes nothing.
+    void setScheme(int scheme);
+    void openWindow(int x1, int y1, int x2, int y2, std::string_view title);
+    void closeWindow(int x1, int y1, int x2, int y2);
+    void writeAt(int x, int y, std::string_view text, int scheme);
+    // Returns the code of the key read at the middle step.
+    int showMessage(int row, std::string_view message, std::string_view statusText, int scheme);
+
+    // Field display and editing.
+    std::string editField(int x, int y, std::string_view label, int width, std::string_view value, bool editable);
+    bool editFlag(int x, int y, std::string_view label, bool value, bool editable);
+
+    // The selection menu; current is in and out.
+    MenuEnd runMenu(int x, int y, int count, int height, int width, MenuLabels labels, std::string_view title,
+                    int& current);
+
+    int originColumn() const { return originColumn_; }
+    int originRow() const { return originRow_; }
+    int menuVisibleRows() const { return menuVisibleRows_; }
+    // The current row's page during and after the last runMenu.
+    int menuTop() const { return menuTop_; }
+
+private:
+    void drawFrameLevel(int x1, int y1, int x2, int y2, int k);
+
+    Console& console_;
+    std::uint8_t originColumn_ = 1;  // textOrigin
+    std::uint8_t originRow_ = 1;
+    std::uint8_t menuVisibleRows_ = 0;
+    int menuTop_ = 1;
+};
+
+}  // namespace zk

@@ -1,0 +1,25 @@
+#pragma once
+// Texts of counts and points, and the reading and checking of entered counts.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/real6.h"
+#include "tui/console.h"
+
+namespace zk {
+
+std::string trimSpaces(std::string_view text);
+std::string alignRight(std::string_view text);
+std::string numberText(std::int32_t number);
+std::string pointsText(const Real6& points);
+// The trimmed text read as a whole number 0..65535; 0 for no number.
+std::int32_t parseNumber(std::string_view text);
+// The trimmed text's whole number when it lies in 0..65535, else nothing.
+std::optional<std::int32_t> parseCount(std::string_view text);
+// True for a whole number 0..5000; sounds errorBeep and gives false otherwise.
+bool isValidNumber(Console& console, std::string_view text);
+
+}  // namespace zk

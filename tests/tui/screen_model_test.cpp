@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "tui/headless_console.h"
+
+namespace zk {
+namespace {
+
+TEST(ScreenModel, WritesWrapAtTheRightEdgeOfTheScreen) {
+    HeadlessConsole con;
+    con.gotoXY(79, 3);
+    con.write("abc");
+    EXPECT_EQ(con.charAt(79, 3), 'a');
+    EXPECT_EQ(con.charAt(80, 3), 'b');
+    EXPECT_EQ(con.charAt(1, 4), 'c');
+    EXPECT_EQ(con.model().cursorColumn(), 2);
+    EXPECT_EQ(con.model().cursorRow(), 4);
+}
+
+TEST(ScreenModel, PlacementOffTheScreenIsIgnored) {
+    HeadlessConsole con;
+    con.gotoXY(10, 5);
+    for (auto [c, r] : {std::pair{0, 5}, {81, 5}, {10, 0}, {10, 26}, {255, 255}}) {
+        con.gotoXY(c, r);
+        EXPECT_EQ(con.model().cursorColumn(), 10);
+        EXPECT_EQ(con.model().cursorRow(), 5);
+    }
+}
+
+TEST(ScreenModel, BackgroundKeepsItsLowThreeBits) {
+    HeadlessConsole con;
+    con.setColours(8, 8);
+    EXPECT_EQ(con.model().attribute(), 0x08);
+    con.setColours(14, 7);
+    EXPECT_EQ(con.model().attribute(), 0x7E);
+    con.write("x");
+    EXPECT_EQ(con.attrAt(1, 1), 0x7E);
+}
+
+TEST(ScreenModel, OutputRegionConfinesAndScrolls) {
+    HeadlessConsole con;
+    con.gotoXY(1, 1);
+    con.write("outside");
+    con.setOutputRegion(34, 3, 77, 5);
+    EXPECT_EQ(con.model().cursorColumn(), 34);
+    EXPECT_EQ(con.model().cursorRow(), 3);
+    for (const char* line : {"one", "two", "three", "four"}) {
+        con.write(line);
+        con.endLine();
+    }
+    // Four lines ended in a three-row region: "one" and "two" scrolled away.
+    EXPECT_EQ(con.text(34, 3, 5), "three");
+    EXPECT_EQ(con.text(34, 4, 4), "four");
+    EXPECT_EQ(con.text(34, 5, 4), "    ");
+    EXPECT_EQ(con.text(1, 1, 7), "outside");
+    EXPECT_EQ(con.model().cursorRow(), 5);
+}
+
+TEST(HeadlessConsole, RecordsWaitsTonesAndKeysOnTheVirtualClock) {
+    HeadlessConsole con;
+    con.pushKey('a');
+    con.wait(30);
+    con.toneOn(300);
+    con.wait(300);
+    con.toneOff();
+    EXPECT_EQ(con.readKey(), 'a');
+    EXPECT_EQ(con.now(), 330);
+    std::vector<ConsoleEvent> expected = {
+        {ConsoleEvent::Kind::Wait, 0, 30},      {ConsoleEvent::Kind::ToneOn, 30, 300},
+        {ConsoleEvent::Kind::Wait, 30, 300},    {ConsoleEvent::Kind::ToneOff, 330, 0},
+        {ConsoleEvent::Kind::KeyRead, 330, 'a'},
+    };
+    EXPECT_EQ(con.events(), expected);
+    EXPECT_THROW(con.readKey(), KeysExhausted);
+}
+
+}  // namespace
+}  // namespace zk
