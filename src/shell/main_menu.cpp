@@ -1,0 +1,80 @@
+#include "shell/main_menu.h"
+
+#include <span>
+
+#include "screens/screens.h"
+#include "tui/cp852.h"
+
+namespace zk {
+
+namespace {
+
+constexpr int MenuColumn = 3;
+constexpr int DayMenuRow = 2;
+constexpr int TeamMenuRow = 11;
+constexpr int TeamMenuHeight = 11;
+constexpr int MenuWidth = 26;
+
+// The team loop under one day menu row; ends when the team menu is left
+// with Escape.
+void runTeamLoop(ScreenContext& context, MainMenuState& state) {
+    Toolkit& tk = context.toolkit;
+    Competition& comp = context.competition;
+    const int rows = comp.teamCount + 1;
+    static const std::string title = cp852::fromUtf8("Csapat");
+    for (;;) {
+        int current = state.currentTeam;
+        MenuEnd code = tk.runMenu(MenuColumn, TeamMenuRow, rows, TeamMenuHeight, MenuWidth,
+                                  std::span<const std::string>(comp.teamMenu), title, current);
+        state.currentTeam = static_cast<std::int16_t>(current);
+        const int visible = tk.menuVisibleRows();
+        if (code == MenuEnd::Enter) dispatchTeamChoice(context, state.currentDay, state.currentTeam);
+        tk.closeWindow(MenuColumn, TeamMenuRow, MenuColumn + MenuWidth + 1, visible + TeamMenuRow + 1);
+        if (code == MenuEnd::Escape) return;
+    }
+}
+
+}  // namespace
+
+void dispatchTeamChoice(ScreenContext& context, int dayRow, int teamRow) {
+    const bool summary = teamRow > context.competition.teamCount;
+    if (dayRow >= 1 && dayRow <= Days) {
+        if (summary) {
+            showDayRanking(context, dayRow);
+        } else {
+            showDaySheet(context, teamRow, dayRow);
+        }
+    } else if (dayRow == TeamsRow) {
+        if (!summary) showRoster(context, teamRow);
+    } else if (dayRow == SummaryRow) {
+        if (summary) {
+            showOverallRanking(context);
+        } else {
+            showTeamSummary(context, teamRow);
+        }
+    }
+}
+
+void runMainMenu(ScreenContext& context, MainMenuState& state) {
+    Toolkit& tk = context.toolkit;
+    state.currentDay = 1;
+    state.currentTeam = 1;
+    for (;;) {
+        int current = state.currentDay;
+        MenuEnd code = tk.runMenu(MenuColumn, DayMenuRow, DayMenuRows, DayMenuRows, MenuWidth,
+                                  std::span<const std::string>(context.competition.dayMenu), "Versenynap", current);
+        state.currentDay = static_cast<std::int16_t>(current);
+        if (code == MenuEnd::Enter) {
+            if (state.currentDay == BasicDataRow) {
+                showBasicData(context);
+            } else {
+                runTeamLoop(context, state);
+            }
+        } else if (code == MenuEnd::Escape) {
+            tk.closeWindow(MenuColumn, DayMenuRow, MenuColumn + MenuWidth + 1, DayMenuRow + DayMenuRows + 1);
+            return;
+        }
+    }
+}
+
+}  // namespace zk

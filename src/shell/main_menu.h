@@ -1,0 +1,26 @@
+#pragma once
+// The two-level main menu: the day menu, then the team menu, and the screen
+// that each choice opens.
+
+#include <cstdint>
+
+#include "screens/screen_context.h"
+
+namespace zk {
+
+inline constexpr int BasicDataRow = 5;
+inline constexpr int TeamsRow = 6;
+inline constexpr int SummaryRow = 7;
+
+struct MainMenuState {
+    std::int16_t currentDay = 1;   // day menu row, 1..7
+    std::int16_t currentTeam = 1;  // team menu row, 1..teamCount + 1
+};
+
+// Runs until the day menu is left with Escape; its window is closed then.
+void runMainMenu(ScreenContext& context, MainMenuState& state);
+
+// Opens the screen for a day menu row (1..4, 6, 7) and a team menu row.
+void dispatchTeamChoice(ScreenContext& context, int dayRow, int teamRow);
+
+}  // namespace zk

@@ -1,0 +1,11 @@
+#include "shell/title_box.h"
+
+namespace zk {
+
+void showTitleBox(Toolkit& toolkit) {
+    toolkit.openWindow(28, 8, 52, 14, "");
+    toolkit.writeAt(8, 1, "Zerkam 15", Heading);
+    toolkit.writeAt(13, 5, "2002.07.29.", Plain);
+}
+
+}  // namespace zk

@@ -1,0 +1,12 @@
+#pragma once
+// The box shown at start-up until a key is pressed, and again at shut-down.
+
+#include "tui/toolkit.h"
+
+namespace zk {
+
+// Opens the box (28, 8)-(52, 14); the caller closes it with
+// closeWindow(28, 8, 52, 14).
+void showTitleBox(Toolkit& toolkit);
+
+}  // namespace zk
