@@ -1,0 +1,104 @@
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "tui/toolkit.h"
+
+namespace zk {
+
+namespace {
+
+constexpr char TopLeft = '\xC9';
+constexpr char Horizontal = '\xCD';
+constexpr char TopRight = '\xBB';
+constexpr char Vertical = '\xBA';
+constexpr char BottomLeft = '\xC8';
+constexpr char BottomRight = '\xBC';
+
+// Blank rows inside frames and of closed windows are never longer than the
+// interior of an 80-column window.
+constexpr int BlankRowCapacity = 78;
+constexpr int FrameWaitMs = 30;
+
+std::string blanks(int count) {
+    return std::string(static_cast<std::size_t>(std::clamp(count, 0, BlankRowCapacity)), ' ');
+}
+
+// Window arithmetic is signed 16-bit.
+std::int16_t diff16(int a, int b) { return static_cast<std::int16_t>(a - b); }
+
+int deepestLevel(int dw, int dh) { return dw < dh ? dw / 2 : dh / 2; }
+
+}  // namespace
+
+void Toolkit::initToolkit() {
+    originColumn_ = 1;
+    originRow_ = 1;
+}
+
+void Toolkit::drawFrameLevel(int x1, int y1, int x2, int y2, int k) {
+    const int dw = diff16(x2, x1);
+    const int dh = diff16(y2, y1);
+    const int n = dw - 1 - 2 * k;
+    const int m = dh - 1 - 2 * k;
+    const std::string blankRow = blanks(n);
+    const std::string edge(static_cast<std::size_t>(std::max(n, 0)), Horizontal);
+
+    console_.gotoXY(x1 + k, y1 + k);
+    console_.write(std::string(1, TopLeft) + edge + TopRight);
+    for (int i = 1; i <= m; ++i) {
+        console_.gotoXY(x1 + k, y1 + k + i);
+        console_.write(std::string(1, Vertical) + blankRow + Vertical);
+    }
+    console_.gotoXY(x1 + k, y2 - k);
+    console_.write(std::string(1, BottomLeft) + edge + BottomRight);
+}
+
+void Toolkit::openWindow(int x1, int y1, int x2, int y2, std::string_view title) {
+    originColumn_ = static_cast<std::uint8_t>(x1);
+    originRow_ = static_cast<std::uint8_t>(y1);
+    std::string heading;
+    if (!title.empty()) {
+        heading.reserve(title.size() + 2);
+        heading += ' ';
+        heading += title;
+        heading += ' ';
+    }
+    const int dw = diff16(x2, x1);
+    const int dh = diff16(y2, y1);
+    setScheme(Frame);
+    // The innermost frame first, so that the window grows out of its centre.
+    for (int k = deepestLevel(dw, dh); k >= 0; --k) {
+        drawFrameLevel(x1, y1, x2, y2, k);
+        console_.wait(FrameWaitMs);
+    }
+    writeAt(dw / 2 - static_cast<int>(heading.size()) / 2, 0, heading, Heading);
+}
+
+void Toolkit::closeWindow(int x1, int y1, int x2, int y2) {
+    originColumn_ = 1;
+    originRow_ = 1;
+    const int dw = diff16(x2, x1);
+    const int dh = diff16(y2, y1);
+    const int kmax = deepestLevel(dw, dh);
+    setScheme(Frame);
+    // The frame shrinks towards the centre; each level is shown for one wait
+    // and then blanked.
+    for (int k = 0; k <= kmax; ++k) {
+        drawFrameLevel(x1, y1, x2, y2, k);
+        console_.wait(FrameWaitMs);
+        const std::string blankRow = blanks(dw + 1 - 2 * k);
+        for (int row = y1 + k; row <= y2 - k; ++row) {
+            console_.gotoXY(x1 + k, row);
+            console_.write(blankRow);
+        }
+    }
+}
+
+void Toolkit::writeAt(int x, int y, std::string_view text, int scheme) {
+    console_.gotoXY(originColumn_ + x, originRow_ + y);
+    setScheme(scheme);
+    console_.write(text);
+}
+
+}  // namespace zk

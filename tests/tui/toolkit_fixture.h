@@ -1,0 +1,75 @@
+#pragma once
+// Shared pieces of the toolkit tests: a headless console that keeps a copy of
+// the screen at every wait (one copy per animation frame or message step),
+// scripted key sequences with extended keys, and UTF-8 read-back of a model.
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "tui/cp852.h"
+#include "tui/headless_console.h"
+#include "tui/toolkit.h"
+
+namespace zk::testing {
+
+class FrameRecordingConsole : public HeadlessConsole {
+public:
+    void wait(int milliseconds) override {
+        HeadlessConsole::wait(milliseconds);
+        frames.push_back(model());
+    }
+    std::vector<ScreenModel> frames;
+};
+
+// A script entry: a plain key code, or ext(scan) for an extended key.
+inline constexpr int ext(int scanCode) { return -scanCode - 1; }
+
+inline void pushKeys(HeadlessConsole& con, std::initializer_list<int> keys) {
+    for (int k : keys) {
+        if (k < 0) {
+            con.pushExtended(-k - 1);
+        } else {
+            con.pushKey(k);
+        }
+    }
+}
+
+inline void pushKeys(HeadlessConsole& con, const std::vector<int>& keys) {
+    for (int k : keys) {
+        if (k < 0) {
+            con.pushExtended(-k - 1);
+        } else {
+            con.pushKey(k);
+        }
+    }
+}
+
+// Columns column..column+length-1 of a row of a model, as UTF-8.
+inline std::string textOf(const ScreenModel& m, int column, int row, int length) {
+    std::string bytes;
+    for (int c = column; c < column + length && c <= ScreenModel::Columns; ++c) {
+        bytes.push_back(static_cast<char>(m.cell(c, row).ch));
+    }
+    return cp852::toUtf8(bytes);
+}
+
+// The code page 852 byte of one UTF-8 character.
+inline std::uint8_t cp(const char* utf8) {
+    std::string s = cp852::fromUtf8(utf8);
+    return s.size() == 1 ? static_cast<std::uint8_t>(s[0]) : 0;
+}
+
+inline std::string spaces(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+// Attributes of the schemes, as the colour table gives them.
+inline constexpr std::uint8_t PlainAttr = 0x08;
+inline constexpr std::uint8_t ActiveAttr = 0x7E;
+inline constexpr std::uint8_t HeadingAttr = 0x0F;
+inline constexpr std::uint8_t FrameAttr = 0x09;
+inline constexpr std::uint8_t ValueAttr = 0x78;
+inline constexpr std::uint8_t AlertAttr = 0x0C;
+inline constexpr std::uint8_t HighlightAttr = 0x0E;
+
+}  // namespace zk::testing
