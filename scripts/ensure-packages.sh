@@ -4,7 +4,7 @@
 # prints the one apt-get line and fails.
 set -eu
 
-PACKAGES="cmake make g++ libncurses-dev libgtest-dev libbenchmark-dev nlohmann-json3-dev tmux"
+PACKAGES="cmake make g++ libncurses-dev libgtest-dev libbenchmark-dev nlohmann-json3-dev tmux clang libclang-rt-14-dev valgrind"
 [ "${ZK_EXTRA_PACKAGES:-}" ] && PACKAGES="$PACKAGES $ZK_EXTRA_PACKAGES"
 
 missing=""

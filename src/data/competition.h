@@ -52,4 +52,9 @@ struct Competition {
     Competition();
 };
 
+// The seven labels of the day menu before any day name is read.
+void setInitialDayMenu(Competition& competition);
+// The last row of the team menu (and row 7 of the day menu), code page 852.
+const std::string& summaryRowLabel();
+
 }  // namespace zk

@@ -2,6 +2,7 @@
 // Reading "15korvex.dat": record 0, the teams in name order, the menu labels.
 // The loader reports what happened; showing a message is the caller's part.
 
+#include <cstddef>
 #include <string_view>
 
 #include "data/competition.h"

@@ -1,31 +1,68 @@
 #include "data/real6.h"
 
-#include <cmath>
+#include <cstring>
 
 namespace zk {
 
+// The x86-64 extended format, as stored in memory: a 64-bit significand with
+// an explicit integer bit, then 15 exponent bits (bias 16383) and the sign.
+// Working on these bits directly keeps narrowing and widening exact and
+// free of library calls.
+
 namespace {
+
 constexpr std::uint64_t kFractionLimit = std::uint64_t{1} << 39;
+constexpr int kExtendedBias = 16383;
+constexpr int kRealBias = 129;
+// The 64-bit significand keeps 63 bits after the integer bit; 39 of them
+// stay, 24 are rounded away.
+constexpr int kDroppedBits = 63 - 39;
+
+struct ExtendedBits {
+    std::uint64_t significand;
+    std::uint16_t signAndExponent;
+};
+
+ExtendedBits bitsOf(long double value) {
+    unsigned char raw[sizeof(long double)];
+    std::memcpy(raw, &value, sizeof value);
+    ExtendedBits b{};
+    std::memcpy(&b.significand, raw, 8);
+    std::memcpy(&b.signAndExponent, raw + 8, 2);
+    return b;
 }
+
+long double fromBits(ExtendedBits b) {
+    unsigned char raw[sizeof(long double)] = {};
+    std::memcpy(raw, &b.significand, 8);
+    std::memcpy(raw + 8, &b.signAndExponent, 2);
+    long double value;
+    std::memcpy(&value, raw, sizeof value);
+    return value;
+}
+
+}  // namespace
 
 Real6 Real6::fromLongDouble(long double value) {
     Real6 r;
-    if (value == 0.0L || std::isnan(value)) return r;
-    bool negative = std::signbit(value);
-    long double magnitude = std::fabs(value);
+    const ExtendedBits b = bitsOf(value);
+    const bool negative = (b.signAndExponent & 0x8000) != 0;
+    const int field = b.signAndExponent & 0x7FFF;
 
     int exponent = 0;
     std::uint64_t fraction = 0;
-    if (std::isinf(magnitude)) {
-        exponent = 1 << 20;  // beyond the format: clamped below
+    if (field == 0x7FFF) {
+        // Infinity is beyond the format and clamped below; NaN is no value.
+        if ((b.significand << 1) != 0) return r;
+        exponent = 256;
+    } else if (field == 0 || (b.significand >> 63) == 0) {
+        return r;  // zero or far below the smallest Real6
     } else {
-        int e = 0;
-        long double m = std::frexp(magnitude, &e);  // magnitude = m * 2^e, 0.5 <= m < 1
-        exponent = e + 128;                          // biased exponent of 2m * 2^(e-1)
-        long double scaled = std::ldexp(m * 2.0L - 1.0L, 39);  // exact: 64-bit significand
-        long double whole = std::floor(scaled);
-        fraction = static_cast<std::uint64_t>(whole);
-        if (scaled - whole >= 0.5L) ++fraction;  // halves away from zero (on the magnitude)
+        exponent = field - kExtendedBias + kRealBias;
+        fraction = (b.significand >> kDroppedBits) & (kFractionLimit - 1);
+        // Halves away from zero: the sign is kept apart, so the magnitude
+        // rounds up from the first dropped bit.
+        if ((b.significand >> (kDroppedBits - 1)) & 1) ++fraction;
         if (fraction == kFractionLimit) {
             fraction = 0;
             ++exponent;
@@ -38,7 +75,7 @@ Real6 Real6::fromLongDouble(long double value) {
     }
     r.bytes_[0] = static_cast<std::uint8_t>(exponent);
     for (int i = 0; i < 5; ++i) r.bytes_[1 + i] = static_cast<std::uint8_t>(fraction >> (8 * i));
-    r.bytes_[5] = static_cast<std::uint8_t>((r.bytes_[5] & 0x7F) | (negative ? 0x80 : 0));
+    if (negative) r.bytes_[5] = static_cast<std::uint8_t>(r.bytes_[5] | 0x80);
     return r;
 }
 
@@ -53,9 +90,11 @@ long double Real6::value() const {
     std::uint64_t fraction = 0;
     for (int i = 0; i < 5; ++i) fraction |= std::uint64_t{bytes_[1 + i]} << (8 * i);
     fraction &= kFractionLimit - 1;
-    long double m = 1.0L + std::ldexp(static_cast<long double>(fraction), -39);
-    long double v = std::ldexp(m, static_cast<int>(bytes_[0]) - 129);
-    return (bytes_[5] & 0x80) ? -v : v;
+    ExtendedBits b{};
+    b.significand = (std::uint64_t{1} << 63) | (fraction << kDroppedBits);
+    b.signAndExponent = static_cast<std::uint16_t>(bytes_[0] - kRealBias + kExtendedBias);
+    if (bytes_[5] & 0x80) b.signAndExponent = static_cast<std::uint16_t>(b.signAndExponent | 0x8000);
+    return fromBits(b);
 }
 
 void Real6::encode(std::uint8_t* bytes) const {

@@ -2,7 +2,10 @@
 
 namespace zk {
 
-void initTeamRecord(TeamRecord& record) { record = freshTeamRecord(); }
+void initTeamRecord(TeamRecord& record) {
+    static const TeamRecord fresh = freshTeamRecord();
+    record = fresh;
+}
 
 TeamRecord freshTeamRecord() {
     TeamRecord r;

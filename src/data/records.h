@@ -64,7 +64,14 @@ using CompetitionRecord = TeamRecord;
 void initTeamRecord(TeamRecord& record);
 TeamRecord freshTeamRecord();
 
+// The stored form of one record.
+using RecordBytes = std::array<std::uint8_t, RecordSize>;
+
+// bytes points at RecordSize bytes. Every field is taken from its own offset;
+// a length byte above a text's capacity is cut to the capacity.
 void decodeRecord(const std::uint8_t* bytes, TeamRecord& record);
 void encodeRecord(const TeamRecord& record, std::uint8_t* bytes);
+TeamRecord decodeRecord(const RecordBytes& bytes);
+RecordBytes encodeRecord(const TeamRecord& record);
 
 }  // namespace zk

@@ -1,0 +1,174 @@
+// zerkam15-datafile check: every value the viewer will refuse, beep at or
+// cut, one line each with record, day and field.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/records.h"
+#include "support/data_files.h"
+#include "tui/cp852.h"
+
+namespace zk {
+namespace {
+
+struct CheckRun {
+    int exitCode = -1;
+    std::vector<std::string> lines;
+};
+
+class DatafileCheck : public ::testing::Test {
+protected:
+    test::TempDir dir;
+    const std::string tool = std::string(ZK_BINARY_DIR) + "/zerkam15-datafile";
+
+    void SetUp() override {
+        ASSERT_TRUE(std::filesystem::exists(tool)) << tool << " is not built (target zerkam15-datafile)";
+    }
+
+    CheckRun check(const std::string& file) {
+        const std::string out = dir.path() + "check.out";
+        std::string command = "'" + tool + "' check '" + file + "' >'" + out + "' 2>/dev/null";
+        int status = std::system(command.c_str());
+        CheckRun r;
+        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ifstream in(out);
+        for (std::string line; std::getline(in, line);) r.lines.push_back(line);
+        std::filesystem::remove(out);
+        return r;
+    }
+};
+
+// True when some line holds every part, in order.
+bool listed(const CheckRun& r, std::initializer_list<std::string> parts) {
+    for (const auto& line : r.lines) {
+        std::size_t at = 0;
+        bool all = true;
+        for (const auto& p : parts) {
+            at = line.find(p, at);
+            if (at == std::string::npos) {
+                all = false;
+                break;
+            }
+            at += p.size();
+        }
+        if (all) return true;
+    }
+    return false;
+}
+
+std::string allLines(const CheckRun& r) {
+    std::string s;
+    for (const auto& l : r.lines) s += l + "\n";
+    return s;
+}
+
+TEST_F(DatafileCheck, TheDemoIsClean) {
+    CheckRun r = check(std::string(ZK_SOURCE_DIR) + "/examples/15korvex.dat");
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.lines.empty()) << allLines(r);
+}
+
+TEST_F(DatafileCheck, ListsTimesAndCountsTheViewerBeepsAt) {
+    TeamRecord alma = test::namedTeam("Alma");
+    alma.days[2].startTime = "25:61:00";  // minutes above 59
+    alma.days[1].finishTime = "12:30:5";  // filled with a blank by its field
+    alma.days[3].waitTime = "48:00:01";   // above 48:00:00
+    alma.days[4].startTime = "48:00:00";  // valid
+    alma.days[4].finishTime = "12.30.00"; // no colons
+    alma.days[1].runTime = "99:99:99";    // derived, never checked
+    alma.days[1].tasksResult = 5001;
+    alma.days[1].testResult = 5000;       // valid
+    alma.days[2].captureResult = 6000;
+    alma.frameGameResult = 5001;
+    TeamRecord beka = test::namedTeam("Béka");
+    beka.days[3].testResult = 65535;
+    const std::string file = test::writeDataFile(dir.path(), test::plainCompetitionRecord(), {alma, beka});
+
+    CheckRun r = check(file);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(listed(r, {"team 1 \"Alma\"", "day 2", "startTime", "25:61:00"})) << allLines(r);
+    EXPECT_TRUE(listed(r, {"team 1 \"Alma\"", "day 1", "finishTime", "12:30:5"})) << allLines(r);
+    EXPECT_TRUE(listed(r, {"team 1 \"Alma\"", "day 3", "waitTime", "48:00:01"})) << allLines(r);
+    EXPECT_TRUE(listed(r, {"team 1 \"Alma\"", "day 4", "finishTime", "12.30.00"})) << allLines(r);
+    EXPECT_TRUE(listed(r, {"team 1 \"Alma\"", "day 1", "tasksResult", "5001"})) << allLines(r);
+    EXPECT_TRUE(listed(r, {"team 1 \"Alma\"", "day 2", "captureResult", "6000"})) << allLines(r);
+    EXPECT_TRUE(listed(r, {"team 1 \"Alma\"", "frameGameResult", "5001"})) << allLines(r);
+    EXPECT_TRUE(listed(r, {"team 2 \"Béka\"", "day 3", "testResult", "65535"})) << allLines(r);
+    EXPECT_EQ(r.lines.size(), 8u) << allLines(r);
+}
+
+TEST_F(DatafileCheck, ListsMaximaThatDoNotAddUpOrDoNotFit) {
+    CompetitionRecord r0 = test::plainCompetitionRecord();
+    r0.scores[2].tasksPoints = Real6::fromLongDouble(30.0L);              // 66 + 30 = 96
+    r0.scores[3].timePoints = Real6::fromLongDouble(2e7L);                // clamped to 16777215
+    r0.scores[4].timePoints = Real6::fromLongDouble(66.9L);               // 66 + 33 = 99
+    r0.scores[4].tasksPoints = Real6::fromLongDouble(33.99L);
+    r0.scores[1].timePoints = Real6::fromLongDouble(76.0L);               // 76 + 34 - 10 ...
+    r0.scores[1].testPoints = Real6::fromLongDouble(-10.0L);              // ... the viewer holds 0
+    const std::string file = test::writeDataFile(dir.path(), r0, {test::namedTeam("Alma")});
+
+    CheckRun r = check(file);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(listed(r, {"record 0", "day 2", "maxima", "96", "not 100"})) << allLines(r);
+    EXPECT_TRUE(listed(r, {"record 0", "day 3", "timePoints", "20000000", "16777215"})) << allLines(r);
+    EXPECT_TRUE(listed(r, {"record 0", "day 3", "maxima", "not 100"})) << allLines(r);
+    EXPECT_TRUE(listed(r, {"record 0", "day 4", "maxima", "99", "not 100"})) << allLines(r);
+    EXPECT_TRUE(listed(r, {"record 0", "day 1", "testPoints", "-10", "uses 0"})) << allLines(r);
+    EXPECT_TRUE(listed(r, {"record 0", "day 1", "maxima", "110", "not 100"})) << allLines(r);
+    EXPECT_EQ(r.lines.size(), 6u) << allLines(r);
+}
+
+TEST_F(DatafileCheck, ListsLengthBytesAboveTheCapacity) {
+    auto bytes = test::dataFileBytes(test::plainCompetitionRecord(), {test::namedTeam("Alma"), test::namedTeam("B")});
+    bytes[145] = 40;                                 // record 0 terrain, capacity 30
+    bytes[2 * RecordSize] = 25;                      // team 2 name, capacity 20
+    bytes[2 * RecordSize + 21 + 31 * 2] = 31;        // team 2 persons[3]
+    bytes[RecordSize + 176 + 50 * 3 + 9 * 3] = 9;    // team 1 day 4 runTime, capacity 8
+    const std::string file = test::writeDataFileBytes(dir.path(), bytes);
+
+    CheckRun r = check(file);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(listed(r, {"record 0", "terrain", "40", "30"})) << allLines(r);
+    EXPECT_TRUE(listed(r, {"team 2", "teamName", "25", "20"})) << allLines(r);
+    EXPECT_TRUE(listed(r, {"team 2", "persons[3]", "31", "30"})) << allLines(r);
+    EXPECT_TRUE(listed(r, {"team 1 \"Alma\"", "day 4", "runTime", "9", "8"})) << allLines(r);
+    EXPECT_EQ(r.lines.size(), 4u) << allLines(r);
+}
+
+TEST_F(DatafileCheck, ListsTheFileShape) {
+    std::vector<TeamRecord> teams(32, test::namedTeam("Alma"));
+    teams[31].days[1].tasksResult = 9999;  // ignored by the viewer: not listed
+    auto bytes = test::dataFileBytes(test::plainCompetitionRecord(), teams);
+    CheckRun many = check(test::writeDataFileBytes(dir.path(), bytes));
+    EXPECT_EQ(many.exitCode, 1);
+    EXPECT_TRUE(listed(many, {"32 team records", "first 30", "ignores 2"})) << allLines(many);
+    EXPECT_EQ(many.lines.size(), 1u) << allLines(many);
+
+    auto shortFile = test::dataFileBytes(test::plainCompetitionRecord(), {test::namedTeam("Alma")});
+    shortFile.resize(shortFile.size() - 11);
+    CheckRun cut = check(test::writeDataFileBytes(dir.path(), shortFile));
+    EXPECT_EQ(cut.exitCode, 1);
+    EXPECT_TRUE(listed(cut, {"not a whole number of 511-byte records", "Runtime error 100"})) << allLines(cut);
+    EXPECT_EQ(cut.lines.size(), 1u) << allLines(cut);
+
+    CheckRun empty = check(test::writeDataFileBytes(dir.path(), {}));
+    EXPECT_EQ(empty.exitCode, 1);
+    EXPECT_TRUE(listed(empty, {"no whole record 0", "Runtime error 100"})) << allLines(empty);
+}
+
+TEST_F(DatafileCheck, AFileThatCannotBeReadGivesTwo) {
+    EXPECT_EQ(check(dir.path() + "missing.dat").exitCode, 2);
+    EXPECT_EQ(check(dir.path()).exitCode, 2);  // a directory
+}
+
+}  // namespace
+}  // namespace zk

@@ -1,0 +1,260 @@
+// The zerkam15-datafile tool: dump and build round trip, the demo file,
+// messages for bad JSON, and check.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "data/records.h"
+#include "support/data_files.h"
+#include "tui/cp852.h"
+
+namespace zk {
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::uint8_t> readBytes(const std::string& path) {
+    std::string text = readText(path);
+    return std::vector<std::uint8_t>(text.begin(), text.end());
+}
+
+void writeText(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+class DatafileTool : public ::testing::Test {
+protected:
+    test::TempDir dir;
+    const std::string tool = std::string(ZK_BINARY_DIR) + "/zerkam15-datafile";
+
+    void SetUp() override {
+        ASSERT_TRUE(std::filesystem::exists(tool)) << tool << " is not built (target zerkam15-datafile)";
+    }
+
+    ToolRun run(const std::string& arguments) {
+        const std::string out = dir.path() + "tool.out";
+        const std::string err = dir.path() + "tool.err";
+        std::string command = "'" + tool + "' " + arguments + " >'" + out + "' 2>'" + err + "'";
+        int status = std::system(command.c_str());
+        ToolRun r;
+        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.out = readText(out);
+        r.err = readText(err);
+        std::filesystem::remove(out);
+        std::filesystem::remove(err);
+        return r;
+    }
+
+    std::string path(const std::string& name) const { return dir.path() + name; }
+    std::string quoted(const std::string& name) const { return "'" + path(name) + "'"; }
+
+    std::vector<std::string> filesInDir() const {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path())) names.push_back(e.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+// Every kind of field with a value of its own, unused text bytes zero.
+std::vector<TeamRecord> sampleTeams() {
+    TeamRecord a = test::namedTeam("Ökör Űrhajó");
+    a.persons[1] = cp852::fromUtf8("Kovács Péter");
+    a.persons[5] = "";
+    a.days[1].startTime = "09:00:00";
+    a.days[1].finishTime = "13:15:20";
+    a.days[1].waitTime = "00:30:00";
+    a.days[1].runTime = "03:45:20";
+    a.days[1].runSeconds = 13520;
+    a.days[2].runSeconds = -5;
+    a.days[2].tasksResult = 65535;
+    a.days[3].testResult = 17;
+    a.days[4].captureResult = 300;
+    a.days[3].vetel = 255;
+    a.days[3].dayPlace = 4;
+    a.days[3].completed = 0;
+    a.days[4].disqualified = 2;
+    a.scores[1].timePoints = Real6::fromLongDouble(52.8L);
+    a.scores[1].tasksPoints = Real6::fromLongDouble(0.1L);
+    a.scores[2].testPoints = Real6::fromLongDouble(-2.25L);
+    a.scores[3].capturePoints = Real6::fromLongDouble(4.0L / 9.0L);
+    a.scores[4].dayPoints = Real6::fromBytes(std::array<std::uint8_t, 6>{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}.data());
+    a.frameGameResult = 47;
+    a.frameGamePoints = Real6::fromLongDouble(100.0L);
+    a.totalPoints = Real6::fromLongDouble(1.0L / 3.0L);
+    a.overallPlace = 30;
+    TeamRecord b = test::namedTeam("");
+    b.days[2].startTime = "7";
+    return {a, b};
+}
+
+TEST_F(DatafileTool, DumpAndBuildGiveBackTheSameBytes) {
+    CompetitionRecord r0 = test::plainCompetitionRecord();
+    r0.teamName = "Zerkam 15";
+    r0.persons[1] = cp852::fromUtf8("Erdei verseny");
+    r0.persons[5] = cp852::fromUtf8("Bükk");
+    r0.days[3].vetel = 3;
+    r0.scores[2].capturePoints = Real6::fromLongDouble(33.99L);
+    const std::string original = test::writeDataFile(dir.path(), r0, sampleTeams());
+
+    ToolRun dump = run("dump '" + original + "'");
+    ASSERT_EQ(dump.exitCode, 0) << dump.err;
+    writeText(path("dumped.json"), dump.out);
+    ToolRun build = run("build " + quoted("dumped.json") + " " + quoted("rebuilt.dat"));
+    ASSERT_EQ(build.exitCode, 0) << build.err;
+    EXPECT_EQ(readBytes(path("rebuilt.dat")), readBytes(original));
+}
+
+TEST_F(DatafileTool, DumpShowsTextsAsUtf8PointsAsNumbersAndTimesAsTexts) {
+    CompetitionRecord r0 = test::plainCompetitionRecord();
+    r0.persons[2] = cp852::fromUtf8("Éjszakai");
+    r0.persons[5] = cp852::fromUtf8("Bükk");
+    const std::string original = test::writeDataFile(dir.path(), r0, sampleTeams());
+    ToolRun dump = run("dump '" + original + "'");
+    ASSERT_EQ(dump.exitCode, 0) << dump.err;
+    const auto j = nlohmann::json::parse(dump.out);
+
+    const auto& c = j.at("competition");
+    EXPECT_EQ(c.at("dayNames"), (nlohmann::json{"-", "Éjszakai", "-", "-"}));
+    EXPECT_EQ(c.at("terrain"), "Bükk");
+    EXPECT_EQ(c.at("scores").at(0).at("timePoints"), 66.0);
+    EXPECT_EQ(c.at("scores").at(0).at("tasksPoints"), 34.0);
+
+    ASSERT_EQ(j.at("teams").size(), 2u);
+    const auto& t = j.at("teams").at(0);
+    EXPECT_EQ(t.at("teamName"), "Ökör Űrhajó");
+    EXPECT_EQ(t.at("persons"), (nlohmann::json{"Kovács Péter", "-", "-", "-", ""}));
+    const auto& day1 = t.at("days").at(0);
+    EXPECT_EQ(day1.at("startTime"), "09:00:00");
+    EXPECT_EQ(day1.at("finishTime"), "13:15:20");
+    EXPECT_EQ(day1.at("waitTime"), "00:30:00");
+    EXPECT_EQ(day1.at("runTime"), "03:45:20");
+    EXPECT_EQ(day1.at("runSeconds"), 13520);
+    EXPECT_EQ(day1.at("completed"), 1);
+    EXPECT_EQ(t.at("days").at(1).at("runSeconds"), -5);
+    EXPECT_EQ(t.at("days").at(1).at("tasksResult"), 65535);
+    EXPECT_EQ(t.at("days").at(2).at("vetel"), 255);
+    EXPECT_EQ(t.at("days").at(2).at("dayPlace"), 4);
+    EXPECT_EQ(t.at("days").at(3).at("disqualified"), 2);
+    // Points as the shortest decimals that give back the stored value.
+    EXPECT_EQ(t.at("scores").at(0).at("timePoints").dump(), "52.8");
+    EXPECT_EQ(t.at("scores").at(0).at("tasksPoints").dump(), "0.1");
+    EXPECT_EQ(t.at("scores").at(1).at("testPoints").dump(), "-2.25");
+    EXPECT_EQ(t.at("frameGameResult"), 47);
+    EXPECT_EQ(t.at("frameGamePoints"), 100.0);
+    EXPECT_EQ(t.at("overallPlace"), 30);
+    EXPECT_EQ(j.at("teams").at(1).at("days").at(1).at("startTime"), "7");
+}
+
+TEST_F(DatafileTool, BuildingTheDemoGivesTheShippedDataFile) {
+    const std::string source = ZK_SOURCE_DIR;
+    ToolRun build = run("build '" + source + "/examples/demo.json' " + quoted("demo.dat"));
+    ASSERT_EQ(build.exitCode, 0) << build.err;
+    const auto shipped = readBytes(source + "/examples/15korvex.dat");
+    EXPECT_FALSE(shipped.empty());
+    EXPECT_EQ(readBytes(path("demo.dat")), shipped);
+}
+
+TEST_F(DatafileTool, FieldsLeftOutTakeTheFreshValues) {
+    writeText(path("small.json"), R"({"competition": {}, "teams": [{"teamName": "Alma"}]})");
+    ToolRun build = run("build " + quoted("small.json") + " " + quoted("small.dat"));
+    ASSERT_EQ(build.exitCode, 0) << build.err;
+    const auto bytes = readBytes(path("small.dat"));
+    ASSERT_EQ(bytes.size(), 2 * RecordSize);
+    const RecordBytes fresh = encodeRecord(freshTeamRecord());
+    EXPECT_TRUE(std::equal(fresh.begin(), fresh.end(), bytes.begin())) << "record 0";
+    const RecordBytes alma = encodeRecord(test::namedTeam("Alma"));
+    EXPECT_TRUE(std::equal(alma.begin(), alma.end(), bytes.begin() + RecordSize)) << "team";
+}
+
+struct BadJson {
+    const char* json;
+    const char* message;  // must appear in the message
+};
+
+TEST_F(DatafileTool, BadJsonNamesTheFieldAndLeavesNoFile) {
+    const BadJson cases[] = {
+        {R"({"competition": {}, "teams": [{}, {"days": [{}, {}, {"tasksResult": 70000}, {}]}]})",
+         "teams[2].days[3].tasksResult: expected a whole number 0..65535, got 70000"},
+        {R"({"competition": {"days": [{"vetel": 2.5}, {}, {}, {}]}})", "competition.days[1].vetel"},
+        {R"({"competition": {}, "teams": [{"teamName": "abcdefghijklmnopqrstu"}]})",
+         "teams[1].teamName: a text of 21 characters; at most 20 fit"},
+        {R"({"competition": {"terrain": "5 €"}})", "competition.terrain: the character U+20AC"},
+        {R"({"competition": {}, "teams": [{"tamName": "x"}]})", "teams[1].tamName: unknown field"},
+        {R"({"competition": {"scores": [{"timePoints": "66"}, {}, {}, {}]}})",
+         "competition.scores[1].timePoints: expected a number"},
+        {R"({"competition": {"scores": [{}, {}, {}, {"dayPoints": 1e300}]}})", "competition.scores[4].dayPoints"},
+        {R"({"competition": {}, "teams": [{"persons": ["a", "b"]}]})", "teams[1].persons: expected an array of 5"},
+        {R"({"competition": {}, "teams": [{"days": [{"startTime": "123456789"}, {}, {}, {}]}]})",
+         "teams[1].days[1].startTime"},
+        {R"({"competition": {}, "teams": [{"days": [{}, {}, {}, {"runSeconds": 2147483648}]}]})",
+         "teams[1].days[4].runSeconds"},
+        {R"({"teams": []})", "competition: missing"},
+        {R"({"competition": {}, "teams": {}})", "teams: expected an array"},
+        {R"({"competition": {})", "not valid JSON"},
+    };
+    for (const auto& c : cases) {
+        writeText(path("bad.json"), c.json);
+        ToolRun build = run("build " + quoted("bad.json") + " " + quoted("out.dat"));
+        EXPECT_EQ(build.exitCode, 1) << c.json;
+        EXPECT_NE(build.err.find(c.message), std::string::npos) << "message: " << build.err << "wanted: " << c.message;
+        EXPECT_EQ(filesInDir(), std::vector<std::string>{"bad.json"}) << c.json;
+    }
+}
+
+TEST_F(DatafileTool, BadJsonLeavesAnExistingFileAsItWas) {
+    const std::string original = test::writeDataFile(dir.path(), test::plainCompetitionRecord(), sampleTeams());
+    const auto before = readBytes(original);
+    writeText(path("bad.json"), R"({"competition": {"title": 5}})");
+    ToolRun build = run("build " + quoted("bad.json") + " '" + original + "'");
+    EXPECT_EQ(build.exitCode, 1);
+    EXPECT_NE(build.err.find("competition.title"), std::string::npos) << build.err;
+    EXPECT_EQ(readBytes(original), before);
+    EXPECT_EQ(filesInDir(), (std::vector<std::string>{"15korvex.dat", "bad.json"}));
+}
+
+TEST_F(DatafileTool, DumpRefusesAFileWithoutWholeRecords) {
+    auto bytes = test::dataFileBytes(test::plainCompetitionRecord(), sampleTeams());
+    bytes.pop_back();
+    const std::string file = test::writeDataFileBytes(dir.path(), bytes);
+    ToolRun dump = run("dump '" + file + "'");
+    EXPECT_EQ(dump.exitCode, 1);
+    EXPECT_NE(dump.err.find("not a whole number of 511-byte records"), std::string::npos) << dump.err;
+    EXPECT_EQ(run("dump " + quoted("missing.dat")).exitCode, 1);
+}
+
+TEST_F(DatafileTool, HelpAndUsage) {
+    ToolRun help = run("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* word : {"dump FILE", "build JSON FILE", "check FILE"}) {
+        EXPECT_NE(help.out.find(word), std::string::npos) << word;
+    }
+    EXPECT_EQ(run("").exitCode, 2);
+    EXPECT_EQ(run("frobnicate x").exitCode, 2);
+    EXPECT_EQ(run("dump").exitCode, 2);
+}
+
+}  // namespace
+}  // namespace zk

@@ -1,0 +1,159 @@
+#include "check.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+
+#include "data/records.h"
+#include "tui/cp852.h"
+#include "tui/headless_console.h"
+#include "values/clock_times.h"
+
+namespace zk::datafile {
+namespace {
+
+constexpr std::uint16_t kLargestCount = 5000;
+constexpr long double kTimeMaxLimit = 16777215;
+constexpr long double kCountMaxLimit = 65535;
+
+std::string quoted(std::string_view cp852Text) { return "\"" + cp852::toUtf8(cp852Text) + "\""; }
+
+std::string number(long double v) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.12Lg", v);
+    return text;
+}
+
+class Checker {
+public:
+    explicit Checker(const std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
+
+    std::vector<std::string> run() {
+        const std::size_t whole = bytes_.size() / RecordSize;
+        const std::size_t rest = bytes_.size() % RecordSize;
+        if (whole == 0) {
+            add("file: " + std::to_string(bytes_.size()) +
+                " bytes, no whole record 0; the viewer stops with Runtime error 100");
+            return findings_;
+        }
+        checkRecord0(bytes_.data());
+        const std::size_t teamRecords = whole - 1;
+        const std::size_t read = std::min<std::size_t>(teamRecords, MaxTeams);
+        for (std::size_t i = 1; i <= read; ++i) checkTeam(static_cast<int>(i), bytes_.data() + RecordSize * i);
+        if (teamRecords > MaxTeams) {
+            add("file: " + std::to_string(teamRecords) + " team records; the viewer reads the first 30 and ignores " +
+                std::to_string(teamRecords - MaxTeams));
+        }
+        if (rest != 0) {
+            std::string line = "file: " + std::to_string(bytes_.size()) +
+                               " bytes is not a whole number of 511-byte records (" + std::to_string(rest) +
+                               " bytes after record " + std::to_string(whole - 1) + ")";
+            if (teamRecords < MaxTeams) {
+                line += "; the viewer stops with Runtime error 100 at the incomplete record";
+            } else {
+                line += "; the incomplete record comes after the 30th team and is not read";
+            }
+            add(line);
+        }
+        return findings_;
+    }
+
+private:
+    void add(std::string line) { findings_.push_back(std::move(line)); }
+
+    void lengthByte(const std::string& who, const std::string& field, const std::uint8_t* at, std::size_t capacity) {
+        if (at[0] > capacity) {
+            add(who + ", " + field + ": length byte " + std::to_string(at[0]) + " above the capacity " +
+                std::to_string(capacity) + "; the viewer keeps the first " + std::to_string(capacity) +
+                " characters");
+        }
+    }
+
+    long double maximum(const std::string& who, const char* field, const Real6& value, long double limit) {
+        long double t = std::trunc(value.value());
+        if (t < 0 || t > limit) {
+            long double used = t < 0 ? 0 : limit;
+            add(who + ", " + field + ": " + number(value.value()) + " truncates to " + number(t) + ", outside 0.." +
+                number(limit) + "; the viewer uses " + number(used));
+            return used;
+        }
+        return t;
+    }
+
+    void checkRecord0(const std::uint8_t* record) {
+        const std::string who = "record 0";
+        for (int d = 1; d <= Days; ++d) {
+            lengthByte(who + ", day " + std::to_string(d), "dayNames[" + std::to_string(d) + "]",
+                       record + 21 + 31 * static_cast<std::size_t>(d - 1), 30);
+        }
+        lengthByte(who, "terrain", record + 145, 30);
+        TeamRecord r;
+        decodeRecord(record, r);
+        for (int d = 1; d <= Days; ++d) {
+            const std::string day = who + ", day " + std::to_string(d);
+            const DayScore& s = r.scores[d];
+            long double time = maximum(day, "timePoints", s.timePoints, kTimeMaxLimit);
+            long double capture = maximum(day, "capturePoints", s.capturePoints, kCountMaxLimit);
+            long double tasks = maximum(day, "tasksPoints", s.tasksPoints, kCountMaxLimit);
+            long double test = maximum(day, "testPoints", s.testPoints, kCountMaxLimit);
+            long double sum = time + capture + tasks + test;
+            if (sum != 100) {
+                add(day + ", maxima: time " + number(time) + " + capture " + number(capture) + " + tasks " +
+                    number(tasks) + " + test " + number(test) + " = " + number(sum) +
+                    ", not 100; the basic data screen asks for a correction");
+            }
+        }
+    }
+
+    void checkTeam(int number, const std::uint8_t* record) {
+        TeamRecord r;
+        decodeRecord(record, r);
+        const std::string who = "team " + std::to_string(number) + " " + quoted(r.teamName.view());
+        lengthByte(who, "teamName", record, 20);
+        for (int k = 1; k <= PersonSlots; ++k) {
+            lengthByte(who, "persons[" + std::to_string(k) + "]", record + 21 + 31 * static_cast<std::size_t>(k - 1),
+                       30);
+        }
+        for (int d = 1; d <= Days; ++d) {
+            const std::string day = who + ", day " + std::to_string(d);
+            const std::uint8_t* entry = record + 176 + 50 * static_cast<std::size_t>(d - 1);
+            const char* timeNames[] = {"startTime", "finishTime", "waitTime", "runTime"};
+            for (std::size_t t = 0; t < 4; ++t) lengthByte(day, timeNames[t], entry + 9 * t, 8);
+            const DayEntry& e = r.days[d];
+            time(day, "startTime", e.startTime.view());
+            time(day, "finishTime", e.finishTime.view());
+            time(day, "waitTime", e.waitTime.view());
+            count(day, "captureResult", e.captureResult);
+            count(day, "tasksResult", e.tasksResult);
+            count(day, "testResult", e.testResult);
+        }
+        count(who + ", day 4", "frameGameResult", r.frameGameResult);
+    }
+
+    // The viewer checks a time as its field gives it back: filled with
+    // blanks to 8 characters.
+    void time(const std::string& who, const char* field, std::string_view text) {
+        std::string shown(text);
+        shown.resize(8, ' ');
+        HeadlessConsole quiet;
+        if (!isValidTime(quiet, shown)) {
+            add(who + ", " + field + ": " + quoted(text) +
+                " is not a valid time (hh 0..48, mm and ss 0..59, at most 48:00:00); the viewer beeps");
+        }
+    }
+
+    void count(const std::string& who, const char* field, std::uint16_t value) {
+        if (value > kLargestCount) {
+            add(who + ", " + field + ": " + std::to_string(value) + " is above 5000; the viewer beeps");
+        }
+    }
+
+    const std::vector<std::uint8_t>& bytes_;
+    std::vector<std::string> findings_;
+};
+
+}  // namespace
+
+std::vector<std::string> checkDataFile(const std::vector<std::uint8_t>& bytes) { return Checker(bytes).run(); }
+
+}  // namespace zk::datafile
