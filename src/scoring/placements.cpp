@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdint>
 
 #include "scoring/placements.h"
@@ -6,50 +7,94 @@ namespace zk {
 
 namespace {
 
-// Whether team j is ahead of team i on the day.
-bool aheadOnDay(const Competition& competition, const TeamRecord& j, const TeamRecord& i, int day) {
-    const DayEntry& je = j.days[day];
-    const DayEntry& ie = i.days[day];
-    if (competition.dayVetel[day] != 0 && je.vetel != ie.vetel) {
-        // On a day with a Vétel rule the higher Vétel value outranks the points.
-        return je.vetel > ie.vetel;
-    }
-    const long double jp = j.scores[day].dayPoints.value();
-    const long double ip = i.scores[day].dayPoints.value();
-    if (jp > ip) return true;
-    if (jp == ip && (day == 2 || day == 4)) {
-        // A team without a time (0) wins this comparison.
-        return static_cast<std::uint32_t>(je.runSeconds) < static_cast<std::uint32_t>(ie.runSeconds);
-    }
-    return false;
+// A 48-bit key that orders stored Real6 values exactly as their values: the
+// biased exponent and the fraction side by side (47 bits), put above the
+// middle of the range for a positive value and below it for a negative one;
+// every zero (biased exponent 0) sits at the middle. Comparing keys avoids
+// widening the values for each of the n * n comparisons.
+std::uint64_t orderKey(const Real6& points) {
+    constexpr std::uint64_t zero = std::uint64_t{1} << 47;
+    const auto& b = points.bytes();
+    if (b[0] == 0) return zero;
+    std::uint64_t magnitude = b[0];
+    magnitude = (magnitude << 7) | (b[5] & 0x7Fu);
+    for (int i = 4; i >= 1; --i) magnitude = (magnitude << 8) | b[i];
+    return (b[5] & 0x80) ? zero - magnitude : zero + magnitude;
+}
+
+// A team's standing on a day as two keys compared in turn; j is ahead of i
+// exactly when j's pair is the greater.
+//  - first: the Vétel value (on a day with a Vétel rule only: it outranks the
+//    points), then the day points;
+//  - then: on days 2 and 4, the shorter running time (a team without a
+//    time, 0, wins), otherwise nothing.
+struct DayStanding {
+    std::uint64_t first;
+    std::uint32_t then;
+};
+
+bool ahead(const DayStanding& j, const DayStanding& i) {
+    return j.first > i.first || (j.first == i.first && j.then > i.then);
+}
+
+DayStanding standing(const Competition& competition, int team, int day) {
+    const DayEntry& entry = competition.teams[team].days[day];
+    const std::uint64_t vetel = competition.dayVetel[day] != 0 ? entry.vetel : 0;
+    const std::uint64_t points = orderKey(competition.teams[team].scores[day].dayPoints);
+    const bool timeBreaksTies = day == 2 || day == 4;
+    const std::uint32_t time = timeBreaksTies ? ~static_cast<std::uint32_t>(entry.runSeconds) : 0;
+    return {(vetel << 48) | points, time};
+}
+
+// The standings of teams 1..n on the day, read once for all comparisons.
+struct DayTable {
+    std::array<DayStanding, MaxTeams + 1> teams;
+    int count;
+};
+
+DayTable dayTable(const Competition& competition, int day) {
+    DayTable table{};
+    table.count = competition.teamCount;
+    for (int j = 1; j <= table.count; ++j) table.teams[j] = standing(competition, j, day);
+    return table;
+}
+
+// One more than the number of teams ahead; the team itself is never ahead.
+std::uint8_t placeIn(const DayTable& table, const DayStanding& own) {
+    int count = 0;
+    for (int j = 1; j <= table.count; ++j) count += ahead(table.teams[j], own) ? 1 : 0;
+    return static_cast<std::uint8_t>(count + 1);
 }
 
 }  // namespace
 
 void computeDayPlace(Competition& competition, int team, int day) {
-    const TeamRecord& record = competition.teams[team];
-    int ahead = 0;
-    for (int j = 1; j <= competition.teamCount; ++j) {
-        if (aheadOnDay(competition, competition.teams[j], record, day)) ++ahead;
-    }
-    competition.teams[team].days[day].dayPlace = static_cast<std::uint8_t>(ahead + 1);
+    const DayTable table = dayTable(competition, day);
+    competition.teams[team].days[day].dayPlace = placeIn(table, standing(competition, team, day));
 }
 
+// Places are not inputs of the comparison, so one reading of the standings
+// serves every team of the day.
 void computeDayPlaces(Competition& competition, int day) {
-    for (int i = 1; i <= competition.teamCount; ++i) computeDayPlace(competition, i, day);
+    const DayTable table = dayTable(competition, day);
+    for (int i = 1; i <= table.count; ++i) competition.teams[i].days[day].dayPlace = placeIn(table, table.teams[i]);
 }
 
 void computeOverallPlace(Competition& competition, int team) {
-    const long double total = competition.teams[team].totalPoints.value();
-    int ahead = 0;
-    for (int j = 1; j <= competition.teamCount; ++j) {
-        if (competition.teams[j].totalPoints.value() > total) ++ahead;
-    }
-    competition.teams[team].overallPlace = static_cast<std::uint8_t>(ahead + 1);
+    const std::uint64_t total = orderKey(competition.teams[team].totalPoints);
+    int count = 0;
+    for (int j = 1; j <= competition.teamCount; ++j) count += orderKey(competition.teams[j].totalPoints) > total ? 1 : 0;
+    competition.teams[team].overallPlace = static_cast<std::uint8_t>(count + 1);
 }
 
 void computeOverallPlaces(Competition& competition) {
-    for (int i = 1; i <= competition.teamCount; ++i) computeOverallPlace(competition, i);
+    std::array<std::uint64_t, MaxTeams + 1> totals{};
+    for (int j = 1; j <= competition.teamCount; ++j) totals[j] = orderKey(competition.teams[j].totalPoints);
+    for (int i = 1; i <= competition.teamCount; ++i) {
+        int count = 0;
+        for (int j = 1; j <= competition.teamCount; ++j) count += totals[j] > totals[i] ? 1 : 0;
+        competition.teams[i].overallPlace = static_cast<std::uint8_t>(count + 1);
+    }
 }
 
 }  // namespace zk

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "data/real6.h"
+#include "values/number_texts.h"
+
+namespace zk {
+namespace {
+
+Real6 real6(std::initializer_list<std::uint8_t> bytes) {
+    std::uint8_t raw[6] = {};
+    std::copy(bytes.begin(), bytes.end(), raw);
+    return Real6::fromBytes(raw);
+}
+
+struct PointsCase {
+    Real6 value;
+    const char* text;
+    const char* note;
+};
+
+TEST(PointsText, WritesThreeDecimalsRightAlignedInSevenColumns) {
+    const PointsCase cases[] = {
+        {Real6{}, "  0.000", "zero"},
+        {Real6::fromLongDouble(66.0L), " 66.000", "66"},
+        {Real6::fromLongDouble(5.5L), "  5.500", "5.5"},
+        {Real6::fromLongDouble(100.0L), "100.000", "100"},
+        {Real6::fromLongDouble(-2.25L), " -2.250", "-2.25"},
+        {Real6::fromLongDouble(20.0L), " 20.000", "20"},
+        // Real6 of 52.8 is 52.79999999998835...
+        {real6({0x86, 0x33, 0x33, 0x33, 0x33, 0x53}), " 52.800", "52.8"},
+        // Real6 of 99.9996 is 99.99959999998100...
+        {real6({0x87, 0x3A, 0x92, 0xCB, 0xFF, 0x47}), "100.000", "99.9996"},
+        // 1234.568 is cut after its seventh character, with no further rounding.
+        {real6({0x8B, 0xE8, 0x6A, 0x2B, 0x52, 0x1A}), "1234.56", "1234.5678"},
+        {Real6::fromLongDouble(12345.5L), "12345.5", "12345.5"},
+        {Real6::fromLongDouble(1234567.0L), "1234567", "1234567"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(pointsText(c.value), c.text) << c.note;
+}
+
+// The fourth decimal of the exact binary value decides: a 5 there rounds away
+// from zero, also on an exact tie, where a half-to-even printer would round
+// down; a value just below a tie rounds down even where its short decimal
+// form ends in 5.
+TEST(PointsText, RoundsTheExactValueHalfAwayFromZero) {
+    const PointsCase cases[] = {
+        {Real6::fromLongDouble(0.0625L), "  0.063", "0.0625 exactly"},
+        {Real6::fromLongDouble(2.5625L), "  2.563", "2.5625 exactly"},
+        {Real6::fromLongDouble(0.1875L), "  0.188", "0.1875 exactly"},
+        {Real6::fromLongDouble(-0.0625L), " -0.063", "-0.0625 exactly"},
+        // 2.00049999999828...
+        {real6({0x82, 0xE9, 0x26, 0x31, 0x08, 0x00}), "  2.000", "Real6 of 2.0005"},
+        // 1.00050000000010...
+        {real6({0x81, 0xD3, 0x4D, 0x62, 0x10, 0x00}), "  1.001", "Real6 of 1.0005"},
+        // 12.34549999999580...
+        {real6({0x84, 0x0C, 0x02, 0x2B, 0x87, 0x45}), " 12.345", "Real6 of 12.3455"},
+        // 0.00049999999999972...
+        {real6({0x76, 0x8D, 0x97, 0x6E, 0x12, 0x03}), "  0.000", "Real6 of 0.0005"},
+        // 0.00150000000000005...
+        {real6({0x77, 0x54, 0xE3, 0xA5, 0x9B, 0x44}), "  0.002", "Real6 of 0.0015"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(pointsText(c.value), c.text) << c.note;
+}
+
+}  // namespace
+}  // namespace zk
