@@ -24,7 +24,33 @@ unsigned char searchLetter(int code) {
     }
 }
 
+// The menu being run, seen from outside: set for the length of one runMenu
+// call, also when the call is left by an exception.
+struct RunningMenu {
+    int count;
+    int visibleRows;
+    const int* top;
+    const int* current;
+};
+const RunningMenu* runningMenu = nullptr;
+
+class RunningMenuScope {
+public:
+    explicit RunningMenuScope(const RunningMenu& menu) : outer_(runningMenu) { runningMenu = &menu; }
+    ~RunningMenuScope() { runningMenu = outer_; }
+    RunningMenuScope(const RunningMenuScope&) = delete;
+    RunningMenuScope& operator=(const RunningMenuScope&) = delete;
+
+private:
+    const RunningMenu* outer_;
+};
+
 }  // namespace
+
+std::optional<MenuPage> Toolkit::runningMenuPage() {
+    if (runningMenu == nullptr) return std::nullopt;
+    return MenuPage{runningMenu->count, runningMenu->visibleRows, *runningMenu->top, *runningMenu->current};
+}
 
 MenuEnd Toolkit::runMenu(int x, int y, int count, int height, int width, MenuLabels labels, std::string_view title,
                          int& current) {
@@ -46,6 +72,8 @@ MenuEnd Toolkit::runMenu(int x, int y, int count, int height, int width, MenuLab
         return text;
     };
     align();
+    const RunningMenu page{count, h, &menuTop_, &current};
+    const RunningMenuScope running(page);
 
     for (;;) {
         if (count > 0) {

@@ -14,7 +14,10 @@ void ScreenModel::clearScreen() {
 }
 
 void ScreenModel::gotoXY(int column, int row) {
-    if (column < 1 || column > Columns || row < 1 || row > Rows) return;
+    if (column < 1 || column > Columns || row < 1 || row > Rows) {
+        ++ignoredPlacements_;
+        return;
+    }
     cursorColumn_ = column;
     cursorRow_ = row;
 }

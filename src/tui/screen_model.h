@@ -37,6 +37,9 @@ public:
     int cursorRow() const { return cursorRow_; }
     std::uint8_t attribute() const { return attribute_; }
     const Rect& outputRegion() const { return region_; }
+    // Cursor placements ignored because they were off the screen; every
+    // caller keeps within the screen, so tests expect this to stay 0.
+    long ignoredPlacements() const { return ignoredPlacements_; }
 
     // Rows changed since the last call of takeDirtyRows (bit r-1 for row r).
     std::uint32_t takeDirtyRows();
@@ -53,6 +56,7 @@ private:
     int cursorRow_ = 1;
     std::uint8_t attribute_ = 0x07;
     Rect region_{};
+    long ignoredPlacements_ = 0;
     std::uint32_t dirtyRows_ = (1u << Rows) - 1;
 };
 

@@ -4,6 +4,7 @@
 // the selection menu. Texts are code page 852.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,6 +31,15 @@ enum class MenuEnd : std::uint8_t { Enter = 0, Delete = 1, Insert = 2, Escape = 
 
 // Menu rows, 1-based: labels[0] is unused, labels[1..count] are the rows.
 using MenuLabels = std::span<const std::string>;
+
+// The page of a menu while it reads keys: its row count, visible rows h, the
+// row in the first visible line and the current row.
+struct MenuPage {
+    int count = 0;
+    int visibleRows = 0;
+    int top = 0;
+    int current = 0;
+};
 
 class Toolkit {
 public:
@@ -60,6 +70,10 @@ public:
     int menuVisibleRows() const { return menuVisibleRows_; }
     // The current row's page during and after the last runMenu.
     int menuTop() const { return menuTop_; }
+    // The page of the menu whose runMenu is running, wherever its toolkit
+    // lives (observers such as tests read it before each key read); empty
+    // when no menu is running.
+    static std::optional<MenuPage> runningMenuPage();
 
 private:
     void drawFrameLevel(int x1, int y1, int x2, int y2, int k);

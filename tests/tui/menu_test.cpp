@@ -326,5 +326,37 @@ TEST(RunMenu, EveryKeyKeepsThePageAroundTheCurrentRow) {
     }
 }
 
+// Observers outside the menu see its page at every key read, and nothing
+// once runMenu has returned.
+TEST(RunMenu, RunningMenuPageIsSeenOnlyWhileTheMenuReadsKeys) {
+    HeadlessConsole con;
+    Toolkit tk(con);
+    const auto labels = numberedLabels(21);
+    std::vector<MenuPage> seen;
+    con.beforeKeyRead = [&] {
+        auto page = Toolkit::runningMenuPage();
+        ASSERT_TRUE(page.has_value());
+        seen.push_back(*page);
+    };
+    EXPECT_FALSE(Toolkit::runningMenuPage().has_value());
+    pushKeys(con, {End, Up, key::Enter});
+    int current = 5;
+    tk.runMenu(X, Y, 21, 11, W, labels, "Csapat", current);
+    EXPECT_FALSE(Toolkit::runningMenuPage().has_value());
+    // Reads: 0 and 79 of End, 0 and 72 of Up, Enter.
+    ASSERT_EQ(seen.size(), 5u);
+    auto expectSeen = [&](std::size_t read, int top, int cur) {
+        EXPECT_EQ(seen[read].count, 21) << read;
+        EXPECT_EQ(seen[read].visibleRows, 11) << read;
+        EXPECT_EQ(seen[read].top, top) << read;
+        EXPECT_EQ(seen[read].current, cur) << read;
+    };
+    expectSeen(0, 5, 5);
+    expectSeen(1, 5, 5);
+    expectSeen(2, 11, 21);
+    expectSeen(3, 11, 21);
+    expectSeen(4, 11, 20);
+}
+
 }  // namespace
 }  // namespace zk

@@ -16,14 +16,19 @@ TEST(ScreenModel, WritesWrapAtTheRightEdgeOfTheScreen) {
     EXPECT_EQ(con.model().cursorRow(), 4);
 }
 
-TEST(ScreenModel, PlacementOffTheScreenIsIgnored) {
+TEST(ScreenModel, PlacementOffTheScreenIsIgnoredAndCounted) {
     HeadlessConsole con;
     con.gotoXY(10, 5);
+    long expected = 0;
     for (auto [c, r] : {std::pair{0, 5}, {81, 5}, {10, 0}, {10, 26}, {255, 255}}) {
         con.gotoXY(c, r);
         EXPECT_EQ(con.model().cursorColumn(), 10);
         EXPECT_EQ(con.model().cursorRow(), 5);
+        EXPECT_EQ(con.model().ignoredPlacements(), ++expected);
     }
+    // The four corners are on the screen.
+    for (auto [c, r] : {std::pair{1, 1}, {80, 1}, {1, 25}, {80, 25}}) con.gotoXY(c, r);
+    EXPECT_EQ(con.model().ignoredPlacements(), expected);
 }
 
 TEST(ScreenModel, BackgroundKeepsItsLowThreeBits) {

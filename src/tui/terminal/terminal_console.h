@@ -2,6 +2,14 @@
 // The console on a real terminal, over ncursesw: paints the screen model,
 // decodes keys back to PC key codes, times the waits, rings the bell for
 // tones, and restores the terminal on every way out.
+//
+// Ways out: Ctrl-C (which raw mode delivers as a key, not as a signal) gives
+// the terminal back and ends the program with exit code 130, as an
+// interrupted program does; SIGINT, SIGTERM and SIGHUP give it back and end
+// the program with 128 + the signal number. Ctrl-Z gives the terminal back
+// and stops the program; when it is continued, the screen is painted again.
+
+#include <memory>
 
 #include "tui/model_console.h"
 
@@ -22,6 +30,10 @@ public:
     // Gives the terminal back (normal screen, cursor visible, attributes
     // reset). Safe to call more than once.
     void restore();
+
+private:
+    struct Terminal;
+    std::unique_ptr<Terminal> terminal_;
 };
 
 }  // namespace zk

@@ -1,0 +1,90 @@
+// Start-up and shut-down of zerkam15 in a real terminal: without a data
+// file, and with a truncated one.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "screen_checks.h"
+#include "support/data_files.h"
+#include "support/tmux_session.h"
+
+namespace zk::test {
+namespace {
+
+constexpr const char* kShellState = "echo rc=$rc; stty -a | tr ' ;' '\\n\\n' | grep -x -e '-*icanon' -e '-*echo'";
+
+class StartUpE2E : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    }
+    std::unique_ptr<TmuxSession> start() {
+        TmuxOptions options;
+        options.afterExit = kShellState;
+        return std::make_unique<TmuxSession>(std::vector<std::string>{ZK_BINARY_DIR "/zerkam15", dir_.path()},
+                                             options);
+    }
+    TempDir dir_;
+};
+
+TEST_F(StartUpE2E, WithoutDataFileEveryStepAppearsAndTheEndIsClean) {
+    auto s = start();
+    ASSERT_TRUE(s->waitFor("2002.07.29.")) << s->screenText();
+    ASSERT_TRUE(s->waitStable());
+    {
+        Grid g = s->cells();
+        expectStatusLine(g);
+        expectTitleBox(g);
+        EXPECT_TRUE(rowIsBlank(g, 1));
+    }
+
+    s->sendKeys("Enter");
+    ASSERT_TRUE(s->waitFor("Az adatállományt nem lehet megnyitni.")) << s->screenText();
+    ASSERT_TRUE(s->waitStable());  // the message halts while it waits for its key
+    {
+        Grid g = s->cells();
+        expectMainWindow(g);
+        expectRun(g, 23, 25, "Az adatállományt nem lehet megnyitni.", LightRed, Black);
+        EXPECT_EQ(textAt(g, 1, 25, 22), std::string(22, ' '));
+    }
+
+    s->sendKeys("Enter");
+    ASSERT_TRUE(s->waitFor("Zerkam 15")) << s->screenText();
+    ASSERT_TRUE(s->waitStable(std::chrono::milliseconds(5000), std::chrono::milliseconds(300)));
+    {
+        Grid g = s->cells();
+        expectTitleBox(g);
+        for (int row : {1, 2, 7, 15, 24, 25}) EXPECT_TRUE(rowIsBlank(g, row)) << "row " << row << "\n" << s->screenText();
+    }
+
+    s->sendKeys("Enter");
+    EXPECT_EQ(s->waitExit(), 0);
+    ASSERT_TRUE(s->waitFor("rc=0")) << s->screenText();
+    std::string after = s->screenText();
+    EXPECT_NE(after.find("\nicanon"), std::string::npos) << after;
+    EXPECT_NE(after.find("\necho"), std::string::npos) << after;
+}
+
+TEST_F(StartUpE2E, TruncatedFileEndsWithRuntimeError100AndAUsableTerminal) {
+    {
+        std::ofstream out(dir_.path() + "15korvex.dat", std::ios::binary);
+        out << std::string(700, '\0');  // record 0 and an incomplete team record
+    }
+    auto s = start();
+    ASSERT_TRUE(s->waitFor("2002.07.29.")) << s->screenText();
+    ASSERT_TRUE(s->waitStable());
+    s->sendKeys("Enter");
+    EXPECT_EQ(s->waitExit(), 100);
+    ASSERT_TRUE(s->waitFor("rc=100")) << s->screenText();
+    std::string after = s->screenText();
+    EXPECT_NE(after.find("Runtime error 100"), std::string::npos) << after;
+    EXPECT_NE(after.find("\nicanon"), std::string::npos) << after;
+    EXPECT_NE(after.find("\necho"), std::string::npos) << after;
+}
+
+}  // namespace
+}  // namespace zk::test

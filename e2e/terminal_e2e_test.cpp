@@ -1,0 +1,322 @@
+// zerkam15 on a real terminal (a tmux pane): frames, colours and texts in
+// their cells, every way out giving the terminal back, a terminal too small,
+// an 8-colour and a colourless terminal, suspending, and typed UTF-8 letters.
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/data_files.h"
+#include "support/tmux_session.h"
+
+namespace {
+
+using zk::test::ansiOfPcColour;
+using zk::test::TmuxCell;
+using zk::test::TmuxOptions;
+using zk::test::TmuxSession;
+using Grid = std::vector<std::vector<TmuxCell>>;
+
+constexpr int Black = 0, LightGrey = 7, DarkGrey = 8, LightBlue = 9, Yellow = 14, White = 15;
+
+// After the program: its exit status, whether the terminal is in canonical
+// mode with echo again, on lines of their own.
+constexpr const char* kShellState = "echo rc=$rc; stty -a | tr ' ;' '\\n\\n' | grep -x -e '-*icanon' -e '-*echo'";
+
+class TerminalE2E : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+        zk::test::writeDataFile(data_.path(), zk::test::plainCompetitionRecord(),
+                                {zk::test::namedTeam("Alfa"), zk::test::namedTeam("Őrség"),
+                                 zk::test::namedTeam("Béta"), zk::test::namedTeam("Zeta")});
+    }
+
+    std::unique_ptr<TmuxSession> start(TmuxOptions options = {}) {
+        options.afterExit = kShellState;
+        return std::make_unique<TmuxSession>(std::vector<std::string>{ZK_BINARY_DIR "/zerkam15", data_.path()},
+                                             options);
+    }
+
+    // Start-up up to the title box, waiting for its key.
+    static void awaitTitleBox(TmuxSession& s) {
+        ASSERT_TRUE(s.waitFor("Zerkam 15 kiértékelés")) << s.screenText();
+        ASSERT_TRUE(s.waitStable()) << s.screenText();
+    }
+    // A key past the title box: the main window and the day menu.
+    static void awaitMainMenu(TmuxSession& s) {
+        awaitTitleBox(s);
+        s.sendKeys("Enter");
+        ASSERT_TRUE(s.waitFor("Versenynap")) << s.screenText();
+        ASSERT_TRUE(s.waitStable()) << s.screenText();
+    }
+
+    zk::test::TempDir data_;
+};
+
+std::string textAt(const Grid& g, int column, int row, int length) {
+    std::string out;
+    for (int c = column; c < column + length; ++c) out += g[row - 1][c - 1].text;
+    return out;
+}
+
+// Text and PC colours of a run of cells.
+void expectRun(const Grid& g, int column, int row, const std::string& text, int pcFg, int pcBg) {
+    int length = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) length += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+    EXPECT_EQ(textAt(g, column, row, length), text) << "at " << column << "," << row;
+    for (int c = column; c < column + length; ++c) {
+        const TmuxCell& cell = g[row - 1][c - 1];
+        EXPECT_EQ(cell.foreground, ansiOfPcColour(pcFg)) << "foreground at " << c << "," << row;
+        EXPECT_EQ(cell.background, ansiOfPcColour(pcBg)) << "background at " << c << "," << row;
+    }
+}
+
+// A frame with its corners and edges in Frame colours (light blue on black).
+void expectFrame(const Grid& g, int x1, int y1, int x2, int y2, int titleStart = 0, int titleLength = 0) {
+    expectRun(g, x1, y1, "╔", LightBlue, Black);
+    expectRun(g, x2, y1, "╗", LightBlue, Black);
+    expectRun(g, x1, y2, "╚", LightBlue, Black);
+    expectRun(g, x2, y2, "╝", LightBlue, Black);
+    for (int x = x1 + 1; x < x2; ++x) {
+        if (x < titleStart || x >= titleStart + titleLength) expectRun(g, x, y1, "═", LightBlue, Black);
+        expectRun(g, x, y2, "═", LightBlue, Black);
+    }
+    for (int y = y1 + 1; y < y2; ++y) {
+        expectRun(g, x1, y, "║", LightBlue, Black);
+        expectRun(g, x2, y, "║", LightBlue, Black);
+    }
+}
+
+void expectStatusLine(const Grid& g) {
+    expectRun(g, 2, 25, "Zerkam 15 kiértékelés", DarkGrey, Black);
+    expectRun(g, 69, 25, "2002.07.29.", DarkGrey, Black);
+}
+
+void expectTitleBox(const Grid& g) {
+    expectFrame(g, 28, 8, 52, 14);
+    expectRun(g, 36, 9, "Zerkam 15", White, Black);
+    expectRun(g, 41, 13, "2002.07.29.", DarkGrey, Black);
+    expectRun(g, 29, 11, std::string(23, ' '), LightBlue, Black);  // rows 10 to 12 stay blank
+}
+
+// " Zerkam 15 kiértékelés (csak olvasás) " is 38 wide: it starts at 1 + 79 div 2 - 19 = 21.
+void expectMainWindow(const Grid& g) {
+    expectFrame(g, 1, 1, 80, 24, 21, 38);
+    expectRun(g, 21, 1, " Zerkam 15 kiértékelés (csak olvasás) ", White, Black);
+}
+
+TEST_F(TerminalE2E, TitleBoxThenMainWindowInTheirCellsAndColours) {
+    auto s = start();
+    awaitTitleBox(*s);
+    Grid g = s->cells();
+    expectStatusLine(g);
+    expectTitleBox(g);
+
+    s->sendKeys("Enter");
+    ASSERT_TRUE(s->waitFor("Versenynap")) << s->screenText();
+    ASSERT_TRUE(s->waitStable());
+    g = s->cells();
+    expectMainWindow(g);
+    expectStatusLine(g);
+    EXPECT_EQ(s->paneFormat("#{alternate_on}"), "1");
+}
+
+struct WayOut {
+    const char* name;
+    const char* key;  // sent as keys, or nullptr
+    int signal;       // sent to the program when there is no key
+    int exitCode;
+};
+
+class WaysOut : public TerminalE2E, public ::testing::WithParamInterface<WayOut> {};
+
+// After the program, the pane is the shell's again: the normal screen, the
+// cursor shown, default colours, canonical mode and echo.
+TEST_P(WaysOut, GiveTheTerminalBack) {
+    const WayOut& way = GetParam();
+    auto s = start();
+    awaitMainMenu(*s);
+    if (way.key != nullptr) {
+        s->sendKeys(way.key);
+    } else {
+        s->sendSignal(way.signal);
+    }
+    if (std::string(way.name) == "normal end") {  // shut-down shows the closing box until a key
+        ASSERT_TRUE(s->waitFor("2002.07.29.")) << s->screenText();
+        ASSERT_TRUE(s->waitStable());
+        s->sendKeys("Enter");
+    }
+    EXPECT_EQ(s->waitExit(), way.exitCode);
+    std::string rc = "rc=" + std::to_string(way.exitCode);
+    ASSERT_TRUE(s->waitFor("\necho ")) << s->screenText();
+    std::vector<std::string> lines = s->screen();
+    EXPECT_EQ(lines[0].substr(0, rc.size() + 1), rc + " ") << s->screenText();
+    EXPECT_EQ(lines[1].substr(0, 7), "icanon ") << s->screenText();
+    EXPECT_EQ(lines[2].substr(0, 5), "echo ") << s->screenText();
+    EXPECT_EQ(s->screenText().find("║"), std::string::npos) << "still the program's screen:\n" << s->screenText();
+    EXPECT_EQ(s->paneFormat("#{alternate_on}"), "0");
+    EXPECT_EQ(s->paneFormat("#{cursor_flag}"), "1");
+    TmuxCell after = s->cell(1, 1);
+    EXPECT_EQ(after.foreground, -1);
+    EXPECT_EQ(after.background, -1);
+    EXPECT_FALSE(after.bold);
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminal, WaysOut,
+                         ::testing::Values(WayOut{"Ctrl-C", "C-c", 0, 130}, WayOut{"SIGINT", nullptr, SIGINT, 130},
+                                           WayOut{"SIGTERM", nullptr, SIGTERM, 143},
+                                           WayOut{"SIGHUP", nullptr, SIGHUP, 129},
+                                           WayOut{"normal end", "Escape", 0, 0}),
+                         [](const auto& info) {
+                             std::string n = info.param.name;
+                             for (char& c : n) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return n;
+                         });
+
+TEST_F(TerminalE2E, TooSmallTerminalShowsANoticeUntilEnlarged) {
+    TmuxOptions options;
+    options.columns = 60;
+    options.rows = 20;
+    auto s = start(options);
+    ASSERT_TRUE(s->waitFor("at least 80 x 25; now 60 x 20")) << s->screenText();
+    s->sendKeys("Enter");  // dropped: the user sees only the notice
+    s->resize(80, 25);
+    awaitTitleBox(*s);
+    Grid g = s->cells();
+    expectTitleBox(g);
+    expectStatusLine(g);
+
+    s->sendKeys("Enter");
+    ASSERT_TRUE(s->waitFor("Versenynap")) << s->screenText();
+    ASSERT_TRUE(s->waitStable());
+    s->resize(79, 25);
+    ASSERT_TRUE(s->waitFor("now 79 x 25")) << s->screenText();
+    s->resize(80, 25);
+    ASSERT_TRUE(s->waitFor("Versenynap")) << s->screenText();
+    ASSERT_TRUE(s->waitStable());
+    g = s->cells();
+    expectMainWindow(g);
+    expectStatusLine(g);
+}
+
+TEST_F(TerminalE2E, LargerTerminalKeepsTheScreenAtTheTopLeft) {
+    auto s = start();
+    awaitMainMenu(*s);
+    s->resize(100, 30);
+    ASSERT_TRUE(s->waitStable());
+    Grid g = s->cells();
+    expectMainWindow(g);
+    expectStatusLine(g);
+    for (int row = 1; row <= 30; ++row) EXPECT_EQ(textAt(g, 81, row, 20), std::string(20, ' ')) << row;
+    for (int row = 26; row <= 30; ++row) EXPECT_EQ(textAt(g, 1, row, 80), std::string(80, ' ')) << row;
+}
+
+// With 8 colours the bright foregrounds are bold; without colours, bold and
+// reverse stand in. The characters are the same.
+TEST_F(TerminalE2E, EightColourTerminalShowsTheFramesWithBoldBrightColours) {
+    TmuxOptions options;
+    options.term = "screen";
+    auto s = start(options);
+    awaitTitleBox(*s);
+    Grid g = s->cells();
+    EXPECT_EQ(textAt(g, 28, 8, 25), "╔═══════════════════════╗");
+    EXPECT_EQ(textAt(g, 28, 14, 25), "╚═══════════════════════╝");
+    const TmuxCell& corner = g[7][27];
+    EXPECT_EQ(corner.foreground, ansiOfPcColour(LightBlue & 7));
+    EXPECT_TRUE(corner.bold);
+    EXPECT_EQ(textAt(g, 36, 9, 9), "Zerkam 15");
+    EXPECT_EQ(g[8][35].foreground, ansiOfPcColour(White & 7));
+    EXPECT_TRUE(g[8][35].bold);
+    EXPECT_EQ(textAt(g, 2, 25, 21), "Zerkam 15 kiértékelés");
+
+    s->sendKeys("Enter");
+    ASSERT_TRUE(s->waitFor("Versenynap")) << s->screenText();
+    ASSERT_TRUE(s->waitStable());
+    g = s->cells();
+    EXPECT_EQ(textAt(g, 21, 1, 38), " Zerkam 15 kiértékelés (csak olvasás) ");
+    EXPECT_EQ(textAt(g, 1, 24, 3), "╚══");
+    EXPECT_EQ(textAt(g, 78, 24, 3), "══╝");
+}
+
+TEST_F(TerminalE2E, ColourlessTerminalShowsTheFramesWithBold) {
+    TmuxOptions options;
+    options.term = "vt100";
+    auto s = start(options);
+    awaitTitleBox(*s);
+    Grid g = s->cells();
+    EXPECT_EQ(textAt(g, 28, 8, 25), "╔═══════════════════════╗");
+    EXPECT_EQ(textAt(g, 36, 9, 9), "Zerkam 15");
+    EXPECT_TRUE(g[8][35].bold);       // Heading: white
+    EXPECT_FALSE(g[24][1].bold);      // Plain: dark grey
+    EXPECT_EQ(g[7][27].foreground, -1);
+}
+
+// ő typed in the team menu is its code page 852 byte: the letter search
+// finds the team whose name begins with Ő.
+TEST_F(TerminalE2E, TypedHungarianLetterReachesTheMenu) {
+    auto s = start();
+    awaitMainMenu(*s);
+    s->sendKeys("Enter");  // day 1: the team menu
+    ASSERT_TRUE(s->waitFor("Csapat")) << s->screenText();
+    ASSERT_TRUE(s->waitStable());
+    std::vector<std::string> lines = s->screen();
+    int orseg = 0;
+    for (int row = 12; row <= 23; ++row) {
+        if (lines[row - 1].find("Őrség") != std::string::npos) orseg = row;
+    }
+    ASSERT_GT(orseg, 12) << "Őrség is not below the first team row:\n" << s->screenText();
+    Grid g = s->cells();
+    EXPECT_NE(g[orseg - 1][4].background, ansiOfPcColour(LightGrey));  // not yet current
+
+    s->sendLiteral("ő");
+    ASSERT_TRUE(s->waitStable());
+    g = s->cells();
+    EXPECT_EQ(g[orseg - 1][4].foreground, ansiOfPcColour(Yellow)) << s->screenText();
+    EXPECT_EQ(g[orseg - 1][4].background, ansiOfPcColour(LightGrey)) << s->screenText();
+    EXPECT_NE(g[11][4].background, ansiOfPcColour(LightGrey));  // the first row no longer current
+}
+
+// Raw mode leaves no flow control: Ctrl-S does not freeze the output.
+TEST_F(TerminalE2E, CtrlSDoesNotFreezeTheScreen) {
+    auto s = start();
+    awaitMainMenu(*s);
+    s->sendKeys("C-s");
+    s->sendKeys("Enter");
+    ASSERT_TRUE(s->waitFor("Csapat")) << s->screenText();
+}
+
+// Ctrl-Z gives the terminal back and stops the program; continued by the
+// shell's fg, it paints its screen again and goes on reading keys. (A shell
+// with job control: without it, the stop signal is discarded.)
+TEST_F(TerminalE2E, SuspendAndResumeRepaintsTheScreen) {
+    TmuxOptions options;
+    options.afterExit = kShellState;
+    TmuxSession s({"sh", "-c", "set -m; \"$0\" \"$1\"; echo stopped; read x; fg", ZK_BINARY_DIR "/zerkam15",
+                   data_.path()},
+                  options);
+    awaitMainMenu(s);
+    s.sendKeys("C-z");
+    ASSERT_TRUE(s.waitFor("stopped")) << s.screenText();
+    EXPECT_EQ(s.paneFormat("#{alternate_on}"), "0");
+    EXPECT_EQ(s.paneFormat("#{cursor_flag}"), "1");
+    EXPECT_EQ(s.screenText().find("║"), std::string::npos) << s.screenText();
+
+    s.sendKeys("Enter");  // read x; fg
+    ASSERT_TRUE(s.waitFor("Versenynap")) << s.screenText();
+    ASSERT_TRUE(s.waitStable());
+    EXPECT_EQ(s.paneFormat("#{alternate_on}"), "1");
+    Grid g = s.cells();
+    expectMainWindow(g);
+    expectStatusLine(g);
+
+    s.sendKeys("Enter");  // keys still reach it: day 1 opens the team menu
+    ASSERT_TRUE(s.waitFor("Csapat")) << s.screenText();
+    s.sendKeys("C-c");
+    EXPECT_EQ(s.waitExit(), 130);
+}
+
+}  // namespace

@@ -1,0 +1,182 @@
+// The competition's basic data: terrain, day names, each day's Vétel value
+// and each day's maxima per dimension, which must add up to 100. Every value
+// is offered once in a fixed order; changes live in memory only and take
+// effect when the scores are next computed.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "screens/screens.h"
+#include "tui/cp852.h"
+#include "values/clock_times.h"
+#include "values/number_texts.h"
+#include "values/whole_number.h"
+
+namespace zk {
+
+namespace {
+
+constexpr int DataLeft = 33;
+constexpr int DataTop = 2;
+constexpr int DataRight = 78;
+constexpr int DataBottom = 13;
+
+constexpr int WeightsLeft = 33;
+constexpr int WeightsTop = 14;
+constexpr int WeightsRight = 78;
+constexpr int WeightsBottom = 23;
+
+constexpr int TerrainWidth = 30;
+constexpr int DayNameWidth = 22;
+constexpr int NumberWidth = 3;
+constexpr std::size_t DayLabelPrefix = 4;  // " 1. " before the day name
+
+// The largest Vétel value a day holds.
+constexpr std::int32_t LargestVetel = 255;
+
+// Characters 5 to 26 of the day's menu label: the day name.
+std::string dayName(const Competition& competition, int day) {
+    const std::string& label = competition.dayMenu[static_cast<std::size_t>(day)];
+    if (label.size() <= DayLabelPrefix) return {};
+    return label.substr(DayLabelPrefix, DayNameWidth);
+}
+
+std::string countText(std::int32_t value) { return trimSpaces(numberText(value)); }
+
+// Window 1, day d: the day name, which becomes the rest of the day's menu
+// label, then the Vétel value, offered until it is acceptable.
+void editDay(ScreenContext& context, int day) {
+    Toolkit& toolkit = context.toolkit;
+    Console& console = toolkit.console();
+    Competition& competition = context.competition;
+    const auto index = static_cast<std::size_t>(day);
+    const int row = day + 3;
+
+    const std::string entered = toolkit.editField(2, row, std::to_string(day) + ". nap:", DayNameWidth,
+                                                  dayName(competition, day), true);
+    std::string& label = competition.dayMenu[index];
+    label = label.substr(0, DayLabelPrefix) + entered;
+
+    const std::string vetelLabel = cp852::fromUtf8("Vétel:");
+    std::string vetel;
+    for (;;) {
+        vetel = toolkit.editField(34, row, vetelLabel, NumberWidth, countText(competition.dayVetel[index]), true);
+        if (!isValidNumber(console, vetel)) continue;
+        // The day's Vétel value is one byte: a larger entry is refused, not
+        // wrapped.
+        if (parseNumber(vetel) > LargestVetel) {
+            errorBeep(console);
+            continue;
+        }
+        break;
+    }
+    competition.dayVetel[index] = static_cast<std::uint8_t>(parseNumber(vetel));
+    toolkit.editField(34, row, vetelLabel, NumberWidth, alignRight(vetel), false);
+}
+
+enum class Dimension { Time, Capture, Tasks, Test };
+
+struct WeightField {
+    int row;
+    const char* label;  // UTF-8
+    Dimension dimension;
+};
+
+constexpr std::array<WeightField, 4> weightFields{{
+    {4, "Menetteljesítmény:", Dimension::Time},
+    {5, "Pontfogás:        ", Dimension::Capture},
+    {6, "Feladatok:        ", Dimension::Tasks},
+    {7, "Teszt:            ", Dimension::Test},
+}};
+
+std::int32_t weightOf(const DayMaxima& maxima, Dimension dimension) {
+    switch (dimension) {
+        case Dimension::Time: return maxima.timeMax;
+        case Dimension::Capture: return maxima.captureMax;
+        case Dimension::Tasks: return maxima.tasksMax;
+        case Dimension::Test: return maxima.testMax;
+    }
+    return 0;
+}
+
+void setWeight(DayMaxima& maxima, Dimension dimension, std::int32_t value) {
+    switch (dimension) {
+        case Dimension::Time: maxima.timeMax = value; break;
+        case Dimension::Capture: maxima.captureMax = static_cast<std::uint16_t>(value); break;
+        case Dimension::Tasks: maxima.tasksMax = static_cast<std::uint16_t>(value); break;
+        case Dimension::Test: maxima.testMax = static_cast<std::uint16_t>(value); break;
+    }
+}
+
+// An entered maximum: a text that holds no number counts as 0; a number
+// outside 0..65535 (a minus sign) is refused, so that nothing is wrapped
+// into the word that holds it.
+std::optional<std::int32_t> enteredWeight(std::string_view text) {
+    if (!readWholeNumber(trimSpaces(text))) return 0;
+    return parseCount(text);
+}
+
+// One pass over the four weight fields of the working copy.
+void editWeights(ScreenContext& context, DayMaxima& working) {
+    Toolkit& toolkit = context.toolkit;
+    for (const WeightField& field : weightFields) {
+        toolkit.writeAt(33, field.row, "%", Value);
+        const std::string label = cp852::fromUtf8(field.label);
+        for (;;) {
+            const std::string entered =
+                toolkit.editField(11, field.row, label, NumberWidth, countText(weightOf(working, field.dimension)), true);
+            if (const auto value = enteredWeight(entered)) {
+                setWeight(working, field.dimension, *value);
+                break;
+            }
+            errorBeep(toolkit.console());
+        }
+    }
+}
+
+std::int64_t weightSum(const DayMaxima& maxima) {
+    return std::int64_t{maxima.timeMax} + maxima.captureMax + maxima.tasksMax + maxima.testMax;
+}
+
+// Window 2 for day d: the four maxima, offered again until they add up to
+// exactly 100.
+void editMaxima(ScreenContext& context, int day) {
+    Toolkit& toolkit = context.toolkit;
+    Competition& competition = context.competition;
+    const auto index = static_cast<std::size_t>(day);
+
+    toolkit.openWindow(WeightsLeft, WeightsTop, WeightsRight, WeightsBottom,
+                       std::to_string(day) + ". nap (" + trimSpaces(dayName(competition, day)) + ")");
+    toolkit.writeAt(9, 2, cp852::fromUtf8("Versenydimenziók  súlyozása:"), Plain);
+    DayMaxima working = competition.dayMaxima[index];
+
+    static const std::string sumMessage = cp852::fromUtf8("Az összeg adja ki a 100%-ot!");
+    for (;;) {
+        editWeights(context, working);
+        if (weightSum(working) == 100) break;
+        toolkit.showMessage(25, sumMessage, context.statusLine, Alert);
+    }
+
+    competition.dayMaxima[index] = working;
+    toolkit.closeWindow(WeightsLeft, WeightsTop, WeightsRight, WeightsBottom);
+}
+
+}  // namespace
+
+void showBasicData(ScreenContext& context) {
+    Toolkit& toolkit = context.toolkit;
+    Competition& competition = context.competition;
+
+    toolkit.openWindow(DataLeft, DataTop, DataRight, DataBottom, cp852::fromUtf8("Verseny alapadatok"));
+    competition.terrain = trimSpaces(
+        toolkit.editField(2, 2, cp852::fromUtf8("Terep:   "), TerrainWidth, competition.terrain.view(), true));
+
+    for (int day = 1; day <= Days; ++day) editDay(context, day);
+    for (int day = 1; day <= Days; ++day) editMaxima(context, day);
+
+    toolkit.closeWindow(DataLeft, DataTop, DataRight, DataBottom);
+}
+
+}  // namespace zk

@@ -1,0 +1,371 @@
+#include "tui/terminal/terminal_console.h"
+
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <deque>
+#include <exception>
+#include <string>
+
+#include <langinfo.h>
+#include <linux/kd.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include "tui/cp852.h"
+#include "tui/terminal/colour_map.h"
+#include "tui/terminal/curses_wide.h"
+#include "tui/terminal/exit_signals.h"
+#include "tui/terminal/key_decoder.h"
+#include "tui/terminal/size_notice.h"
+#include "tui/terminal/wait_deadline.h"
+
+namespace zk {
+
+namespace {
+
+constexpr int InterruptExitCode = 130;  // Ctrl-C: 128 + SIGINT, as the shell reports an interrupted program
+constexpr int DefaultEscDelay = 25;     // ms: a lone Esc is prompt, and escape sequences survive a slow link
+constexpr int PitTimerHz = 1193180;     // the PC speaker's timer, divided by the tone's frequency
+constexpr std::uint32_t AllRows = (1u << ScreenModel::Rows) - 1;
+constexpr int MaxFailedReads = 1000;
+
+// Terminal output must be UTF-8 for the code page 852 glyphs; a C or POSIX
+// locale would show nothing outside ASCII.
+void chooseUtf8Locale() {
+    std::setlocale(LC_ALL, "");
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+void appendCapability(std::string& out, const char* name) {
+    char* value = tigetstr(name);
+    if (value != nullptr && value != reinterpret_cast<char*>(-1)) out += value;
+}
+
+bool hasCapability(const char* name) {
+    char* value = tigetstr(name);
+    return value != nullptr && value != reinterpret_cast<char*>(-1);
+}
+
+bool isLinuxConsole(int fd) {
+    char type = 0;
+    return ::ioctl(fd, KDGKBTYPE, &type) == 0;
+}
+
+TerminalConsole* liveConsole = nullptr;
+std::terminate_handler previousTerminate = nullptr;
+
+void restoreAtExit() {
+    if (liveConsole != nullptr) liveConsole->restore();
+}
+
+// An exception nobody catches ends the program without unwinding: give the
+// terminal back before the report and the abort.
+[[noreturn]] void restoreOnTerminate() {
+    restoreAtExit();
+    if (previousTerminate != nullptr) previousTerminate();
+    std::abort();
+}
+
+}  // namespace
+
+struct TerminalConsole::Terminal {
+    explicit Terminal(ScreenModel& screen) : model(screen) {}
+
+    ScreenModel& model;
+    SCREEN* screen = nullptr;
+    int outputFd = STDOUT_FILENO;
+    int inputFd = STDIN_FILENO;
+    int speakerFd = -1;  // a Linux virtual console: the PC speaker is reachable
+    termios shellModes{};
+    terminal::ColourMode colourMode = terminal::ColourMode::Mono;
+    terminal::WaitDeadline deadline;
+    std::deque<int> pendingCodes;  // the scan code of an extended key
+    bool active = false;           // curses owns the terminal
+    bool repaintAll = true;
+    bool toneSounding = false;
+
+    void start();
+    void setUpColours();
+    void paint();
+    void paintRow(int row);
+    void setCell(cchar_t& out, const Cell& cell) const;
+    // Reads one curses key; false when the terminal is gone.
+    bool readCursesKey(terminal::DecodedKey& decoded);
+    void handle(const terminal::DecodedKey& decoded);
+    void waitUntilLargeEnough();
+    void showSizeNotice();
+    void suspend();
+    void leaveCurses();
+    void speakerOff();
+    [[noreturn]] void terminalLost();
+};
+
+void TerminalConsole::Terminal::start() {
+    chooseUtf8Locale();
+    ::tcgetattr(inputFd, &shellModes);
+    screen = newterm(nullptr, stdout, stdin);
+    // A terminal that cannot place the cursor (TERM=dumb) cannot show the screen.
+    const bool usable = screen != nullptr && hasCapability("cup");
+    if (!usable) {
+        if (screen != nullptr) {
+            endwin();
+            delscreen(screen);
+            screen = nullptr;
+        }
+        const char* term = std::getenv("TERM");
+        std::fprintf(stderr, "zerkam15: cannot use the terminal (TERM=%s)\n", term != nullptr ? term : "");
+        std::exit(EXIT_FAILURE);
+    }
+    active = true;
+    raw();  // also turns off XON/XOFF, so that Ctrl-S does not freeze the output
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    keypad(stdscr, TRUE);
+    scrollok(stdscr, FALSE);
+    if (std::getenv("ESCDELAY") == nullptr) set_escdelay(DefaultEscDelay);  // else curses took the user's
+    setUpColours();
+    if (isLinuxConsole(outputFd)) speakerFd = outputFd;
+
+    std::string resetBytes;
+    appendCapability(resetBytes, "sgr0");
+    appendCapability(resetBytes, "cnorm");
+    appendCapability(resetBytes, "rmkx");
+    appendCapability(resetBytes, "rmcup");
+    terminal::armExitSignals(outputFd, inputFd, shellModes, resetBytes, speakerFd);
+
+    if (!terminal::terminalFits(COLS, LINES)) waitUntilLargeEnough();
+}
+
+void TerminalConsole::Terminal::setUpColours() {
+    colourMode = terminal::ColourMode::Mono;
+    if (!has_colors()) return;
+    start_color();
+    colourMode = terminal::chooseColourMode(true, COLORS, COLOR_PAIRS);
+    if (colourMode == terminal::ColourMode::Eight) assume_default_colors(COLOR_BLACK, COLOR_BLACK);
+    for (int pair = terminal::firstPair(colourMode); pair <= terminal::lastPair(colourMode); ++pair) {
+        auto colours = terminal::coloursOfPair(pair, colourMode);
+        init_pair(static_cast<short>(pair), static_cast<short>(colours.foreground),
+                  static_cast<short>(colours.background));
+    }
+}
+
+void TerminalConsole::Terminal::setCell(cchar_t& out, const Cell& cell) const {
+    terminal::CellLook look = terminal::lookOf(cell.attr, colourMode);
+    attr_t attrs = A_NORMAL;
+    if (look.bold) attrs |= A_BOLD;
+    if (look.reverse) attrs |= A_REVERSE;
+    wchar_t text[2] = {static_cast<wchar_t>(cp852::toUnicode(cell.ch)), L'\0'};
+    setcchar(&out, text, attrs, static_cast<short>(look.pair), nullptr);
+}
+
+void TerminalConsole::Terminal::paintRow(int row) {
+    const int y = row - 1;
+    // The bottom-right cell of the terminal cannot be written without the
+    // cursor running off the screen: write the last cell in the place of the
+    // one before it and insert that one in front.
+    const bool lastRowOfTerminal = row == ScreenModel::Rows && LINES == ScreenModel::Rows && COLS == ScreenModel::Columns;
+    const int plainColumns = lastRowOfTerminal ? ScreenModel::Columns - 2 : ScreenModel::Columns;
+    cchar_t cc;
+    for (int column = 1; column <= plainColumns; ++column) {
+        setCell(cc, model.cell(column, row));
+        mvadd_wch(y, column - 1, &cc);
+    }
+    if (lastRowOfTerminal) {
+        setCell(cc, model.cell(ScreenModel::Columns, row));
+        mvadd_wch(y, ScreenModel::Columns - 2, &cc);
+        setCell(cc, model.cell(ScreenModel::Columns - 1, row));
+        mvins_wch(y, ScreenModel::Columns - 2, &cc);
+    }
+}
+
+// Only the rows changed since the last paint are drawn, and one refresh
+// sends curses' difference to the terminal in one burst.
+void TerminalConsole::Terminal::paint() {
+    if (!active) return;
+    std::uint32_t rows = model.takeDirtyRows();
+    if (repaintAll) {
+        rows = AllRows;
+        repaintAll = false;
+    }
+    for (int row = 1; row <= ScreenModel::Rows; ++row) {
+        if (rows & (1u << (row - 1))) paintRow(row);
+    }
+    move(model.cursorRow() - 1, model.cursorColumn() - 1);
+    refresh();
+}
+
+bool TerminalConsole::Terminal::readCursesKey(terminal::DecodedKey& decoded) {
+    for (int failures = 0; failures < MaxFailedReads; ++failures) {
+        wint_t value = 0;
+        int status = get_wch(&value);
+        if (status == ERR) continue;  // interrupted by a signal (a resize, say)
+        decoded = terminal::decodeKey(status == KEY_CODE_YES, static_cast<std::uint32_t>(value));
+        return true;
+    }
+    return false;
+}
+
+void TerminalConsole::Terminal::handle(const terminal::DecodedKey& decoded) {
+    using Action = terminal::DecodedKey::Action;
+    switch (decoded.action) {
+        case Action::Interrupt:
+            leaveCurses();
+            std::exit(InterruptExitCode);
+        case Action::Suspend: suspend(); break;
+        case Action::Resize:
+            if (!terminal::terminalFits(COLS, LINES)) waitUntilLargeEnough();
+            repaintAll = true;
+            clearok(curscr, TRUE);
+            break;
+        case Action::Keys:
+        case Action::Ignore: break;
+    }
+}
+
+// Keys typed meanwhile are dropped: the user sees the notice, not the screen
+// they would act on.
+void TerminalConsole::Terminal::waitUntilLargeEnough() {
+    while (!terminal::terminalFits(COLS, LINES)) {
+        showSizeNotice();
+        terminal::DecodedKey decoded;
+        if (!readCursesKey(decoded)) terminalLost();
+        // A resize is seen by the loop itself; Ctrl-C and Ctrl-Z still work.
+        if (decoded.action == terminal::DecodedKey::Action::Interrupt ||
+            decoded.action == terminal::DecodedKey::Action::Suspend) {
+            handle(decoded);
+        }
+    }
+    erase();
+    repaintAll = true;
+    clearok(curscr, TRUE);
+}
+
+void TerminalConsole::Terminal::showSizeNotice() {
+    terminal::CellLook look = terminal::lookOf(0x07, colourMode);
+    erase();
+    attr_t attrs = A_NORMAL;
+    if (look.reverse) attrs |= A_REVERSE;
+    attr_set(attrs, static_cast<short>(look.pair), nullptr);
+    int y = 0;
+    for (const std::string& line : terminal::sizeNoticeLines(COLS, LINES)) {
+        if (y >= LINES) break;
+        mvaddnstr(y++, 0, line.c_str(), COLS);
+    }
+    attr_set(A_NORMAL, 0, nullptr);
+    move(0, 0);
+    refresh();
+}
+
+void TerminalConsole::Terminal::suspend() {
+    leaveCurses();
+    struct sigaction stop {}, previous {};
+    stop.sa_handler = SIG_DFL;
+    sigemptyset(&stop.sa_mask);
+    sigaction(SIGTSTP, &stop, &previous);
+    std::raise(SIGTSTP);  // stops here until SIGCONT
+    sigaction(SIGTSTP, &previous, nullptr);
+    // Back in curses mode; the terminal may have been used and resized meanwhile.
+    active = true;
+    refresh();
+    clearok(curscr, TRUE);
+    repaintAll = true;
+    if (!terminal::terminalFits(COLS, LINES)) waitUntilLargeEnough();
+    paint();
+}
+
+void TerminalConsole::Terminal::speakerOff() {
+    if (speakerFd >= 0 && toneSounding) ::ioctl(speakerFd, KIOCSOUND, 0);
+    toneSounding = false;
+}
+
+void TerminalConsole::Terminal::leaveCurses() {
+    if (!active) return;
+    speakerOff();
+    attr_set(A_NORMAL, 0, nullptr);
+    curs_set(1);
+    refresh();
+    endwin();
+    active = false;
+}
+
+void TerminalConsole::Terminal::terminalLost() {
+    leaveCurses();
+    std::exit(128 + SIGHUP);
+}
+
+TerminalConsole::TerminalConsole() : terminal_(std::make_unique<Terminal>(mutableModel())) {
+    terminal_->start();
+    static const bool registered = [] {
+        previousTerminate = std::set_terminate(restoreOnTerminate);
+        return std::atexit(restoreAtExit) == 0;
+    }();
+    (void)registered;
+    liveConsole = this;
+}
+
+TerminalConsole::~TerminalConsole() {
+    restore();
+    if (terminal_->screen != nullptr) delscreen(terminal_->screen);
+}
+
+void TerminalConsole::restore() {
+    if (liveConsole == this) liveConsole = nullptr;
+    if (!terminal_->active) return;
+    terminal_->leaveCurses();
+    terminal::disarmExitSignals();
+}
+
+int TerminalConsole::readKey() {
+    terminal_->paint();
+    if (!terminal_->pendingCodes.empty()) {
+        int code = terminal_->pendingCodes.front();
+        terminal_->pendingCodes.pop_front();
+        return code;
+    }
+    for (;;) {
+        terminal::DecodedKey decoded;
+        if (!terminal_->readCursesKey(decoded)) terminal_->terminalLost();
+        if (decoded.action == terminal::DecodedKey::Action::Keys) {
+            for (int i = 1; i < decoded.count; ++i) terminal_->pendingCodes.push_back(decoded.codes[static_cast<std::size_t>(i)]);
+            return decoded.codes[0];
+        }
+        terminal_->handle(decoded);
+        terminal_->paint();
+    }
+}
+
+void TerminalConsole::wait(int milliseconds) {
+    auto deadline = terminal_->deadline.next(terminal::WaitDeadline::Clock::now(), milliseconds);
+    terminal_->paint();
+    auto sinceEpoch = deadline.time_since_epoch();
+    auto seconds = std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch);
+    timespec until{};
+    until.tv_sec = static_cast<time_t>(seconds.count());
+    until.tv_nsec = static_cast<long>(std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch - seconds).count());
+    // steady_clock is CLOCK_MONOTONIC; signals (a resize) only interrupt the sleep.
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
+    }
+}
+
+// The terminal bell has no pitch; a Linux virtual console also sounds the
+// PC speaker at the tone's frequency. The waits between toneOn and toneOff
+// keep the signal's timing either way.
+void TerminalConsole::toneOn(int hertz) {
+    if (!terminal_->active) return;
+    beep();
+    if (terminal_->speakerFd >= 0 && hertz > 0) {
+        ::ioctl(terminal_->speakerFd, KIOCSOUND, PitTimerHz / hertz);
+        terminal_->toneSounding = true;
+    }
+}
+
+void TerminalConsole::toneOff() { terminal_->speakerOff(); }
+
+}  // namespace zk

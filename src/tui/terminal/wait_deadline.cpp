@@ -1,0 +1,13 @@
+#include "tui/terminal/wait_deadline.h"
+
+namespace zk::terminal {
+
+WaitDeadline::Clock::time_point WaitDeadline::next(Clock::time_point now, int milliseconds) {
+    Clock::time_point start = now;
+    if (last_ && now >= *last_ - ChainSlack && now <= *last_ + ChainSlack) start = *last_;
+    Clock::time_point deadline = start + std::chrono::milliseconds(milliseconds < 0 ? 0 : milliseconds);
+    last_ = deadline;
+    return deadline;
+}
+
+}  // namespace zk::terminal

@@ -1,0 +1,116 @@
+#pragma once
+// Shared pieces of the ranking, overall sheet, roster and basic data tests:
+// a headless console that keeps the screen as it stood at every key read
+// (the screens close their windows before they return), a competition built
+// in memory, and read-back by console cells.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/competition.h"
+#include "screens/screen_context.h"
+#include "tui/cp852.h"
+#include "tui/headless_console.h"
+#include "tui/toolkit.h"
+
+namespace zk::screen_testing {
+
+inline constexpr std::uint8_t PlainAttr = 0x08;
+inline constexpr std::uint8_t ActiveAttr = 0x7E;
+inline constexpr std::uint8_t HeadingAttr = 0x0F;
+inline constexpr std::uint8_t FrameAttr = 0x09;
+inline constexpr std::uint8_t ValueAttr = 0x78;
+inline constexpr std::uint8_t AlertAttr = 0x0C;
+inline constexpr std::uint8_t HighlightAttr = 0x0E;
+// What attrSpan gives when the cells of a span differ.
+inline constexpr std::uint8_t MixedAttr = 0xFF;
+
+inline std::string cp(std::string_view utf8) { return cp852::fromUtf8(utf8); }
+inline std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+// The UTF-8 text padded with blanks to n characters.
+inline std::string padded(std::string_view utf8, int n) {
+    std::string text = cp(utf8);
+    text.resize(static_cast<std::size_t>(n), ' ');
+    return cp852::toUtf8(text);
+}
+
+// Cells of a screen, as UTF-8.
+inline std::string textOf(const ScreenModel& screen, int column, int row, int length) {
+    std::string bytes;
+    for (int c = column; c < column + length; ++c) bytes.push_back(static_cast<char>(screen.cell(c, row).ch));
+    return cp852::toUtf8(bytes);
+}
+// The attribute every cell of column..column+length-1 has, or MixedAttr.
+inline std::uint8_t attrSpan(const ScreenModel& screen, int column, int row, int length) {
+    const std::uint8_t first = screen.cell(column, row).attr;
+    for (int c = column; c < column + length; ++c) {
+        if (screen.cell(c, row).attr != first) return MixedAttr;
+    }
+    return first;
+}
+
+class SnapshotConsole : public HeadlessConsole {
+public:
+    SnapshotConsole() {
+        beforeKeyRead = [this] {
+            atKeyRead.push_back(model());
+            if (onKeyRead) onKeyRead();
+        };
+    }
+
+    // The screen as each key was awaited, in order.
+    std::vector<ScreenModel> atKeyRead;
+    // Called at every key read after the screen is kept.
+    std::function<void()> onKeyRead;
+};
+
+class ScreenTest : public ::testing::Test {
+protected:
+    SnapshotConsole con;
+    Toolkit tk{con};
+    Competition comp;
+    std::string statusLine = cp("Zerkam 15  F1: súgó");
+    ScreenContext context{tk, comp, statusLine};
+
+    void SetUp() override { tk.initToolkit(); }
+
+    // Appends a team to the table and gives its number.
+    int addTeam(std::string_view utf8Name) {
+        const int number = ++comp.teamCount;
+        comp.teams[static_cast<std::size_t>(number)].teamName = cp(utf8Name);
+        comp.teamMenu[static_cast<std::size_t>(number)] = cp(utf8Name);
+        return number;
+    }
+    TeamRecord& team(int number) { return comp.teams[static_cast<std::size_t>(number)]; }
+
+    void pushEnters(int count) {
+        for (int i = 0; i < count; ++i) con.pushKey(key::Enter);
+    }
+
+    // One error beep is three tones, the 200 Hz one in the middle.
+    int beeps() const {
+        int count = 0;
+        for (const auto& e : con.events()) {
+            if (e.kind == ConsoleEvent::Kind::ToneOn && e.value == 200) ++count;
+        }
+        return count;
+    }
+    int keyReads() const {
+        int count = 0;
+        for (const auto& e : con.events()) {
+            if (e.kind == ConsoleEvent::Kind::KeyRead) ++count;
+        }
+        return count;
+    }
+
+    const ScreenModel& screenAtKey(std::size_t read) const { return con.atKeyRead.at(read); }
+};
+
+inline Real6 points(long double value) { return Real6::fromLongDouble(value); }
+
+}  // namespace zk::screen_testing

@@ -1,0 +1,116 @@
+#pragma once
+// Shared pieces of the day sheet and day panel tests: a headless console that
+// logs every write and what row 25 showed at every key read, a competition
+// built in memory, and read-back by window offsets (the sheet's window has
+// its top-left frame corner at console column 33, row 2).
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/competition.h"
+#include "screens/screen_context.h"
+#include "tui/cp852.h"
+#include "tui/headless_console.h"
+#include "tui/toolkit.h"
+
+namespace zk::sheet_testing {
+
+inline constexpr int WindowColumn = 33;
+inline constexpr int WindowRow = 2;
+
+inline constexpr std::uint8_t PlainAttr = 0x08;
+inline constexpr std::uint8_t ValueAttr = 0x78;
+inline constexpr std::uint8_t HighlightAttr = 0x0E;
+inline constexpr std::uint8_t AlertAttr = 0x0C;
+inline constexpr std::uint8_t FrameAttr = 0x09;
+
+inline std::string cp(const char* utf8) { return cp852::fromUtf8(utf8); }
+inline std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+struct LoggedWrite {
+    int column;
+    int row;
+    std::string text;  // code page 852
+    std::uint8_t attr;
+};
+
+class LoggingConsole : public HeadlessConsole {
+public:
+    LoggingConsole() {
+        beforeKeyRead = [this] {
+            KeyMoment moment;
+            moment.row25 = rowText(25);
+            moment.windowOpen = charAt(WindowColumn, WindowRow) == 0xC9;  // "╔"
+            moment.screen = model();
+            keyMoments.push_back(moment);
+        };
+    }
+
+    void write(std::string_view cp852Text) override {
+        writes.push_back({model().cursorColumn(), model().cursorRow(), std::string(cp852Text), model().attribute()});
+        HeadlessConsole::write(cp852Text);
+    }
+
+    struct KeyMoment {
+        std::string row25;  // UTF-8
+        bool windowOpen = false;
+        ScreenModel screen;  // the whole screen as the key was awaited
+    };
+
+    std::vector<LoggedWrite> writes;
+    std::vector<KeyMoment> keyMoments;
+};
+
+class SheetTest : public ::testing::Test {
+protected:
+    LoggingConsole con;
+    Toolkit tk{con};
+    Competition comp;
+    std::string statusLine = cp("Zerkam 15  F1: súgó");
+    ScreenContext context{tk, comp, statusLine};
+
+    void SetUp() override { tk.initToolkit(); }
+
+    // Window-relative read-back.
+    std::string at(int x, int y, int length) const { return con.text(WindowColumn + x, WindowRow + y, length); }
+    std::uint8_t attr(int x, int y) const { return con.attrAt(WindowColumn + x, WindowRow + y); }
+    // The attribute every cell of x..x+length-1 on row y has, or 0xFF when
+    // they differ.
+    std::uint8_t attrSpan(int x, int y, int length) const {
+        const std::uint8_t first = attr(x, y);
+        for (int c = x; c < x + length; ++c) {
+            if (attr(c, y) != first) return 0xFF;
+        }
+        return first;
+    }
+
+    // One error beep is three tones, the 200 Hz one in the middle.
+    int beeps() const {
+        int count = 0;
+        for (const auto& e : con.events()) {
+            if (e.kind == ConsoleEvent::Kind::ToneOn && e.value == 200) ++count;
+        }
+        return count;
+    }
+    int keyReads() const {
+        int count = 0;
+        for (const auto& e : con.events()) {
+            if (e.kind == ConsoleEvent::Kind::KeyRead) ++count;
+        }
+        return count;
+    }
+
+    DayEntry& entry(int team, int day) { return comp.teams[team].days[day]; }
+
+    void setTimes(int team, int day, const char* start, const char* finish, const char* wait) {
+        DayEntry& e = entry(team, day);
+        e.startTime = start;
+        e.finishTime = finish;
+        e.waitTime = wait;
+    }
+};
+
+}  // namespace zk::sheet_testing

@@ -1,0 +1,386 @@
+#include "support/tmux_session.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace zk::test {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kConfig =
+    "set -g default-terminal tmux-256color\n"
+    "set -g remain-on-exit on\n"
+    "set -g status off\n"
+    "set -sg escape-time 0\n"
+    "set -g history-limit 0\n";  // (no window-size manual: it crashes tmux 3.3a without a client)
+
+constexpr const char* kSession = "zk";
+
+// Runs argv (looked up on the PATH) without TMUX in its environment and
+// returns its standard output; status gets the exit status, -1 on failure.
+std::string runProcess(const std::vector<std::string>& argv, int* status) {
+    int out[2];
+    if (::pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+    pid_t pid = ::fork();
+    if (pid < 0) throw std::runtime_error("fork failed");
+    if (pid == 0) {
+        ::dup2(out[1], STDOUT_FILENO);
+        int devnull = ::open("/dev/null", O_RDWR);
+        if (devnull >= 0) {
+            ::dup2(devnull, STDIN_FILENO);
+            ::dup2(devnull, STDERR_FILENO);
+        }
+        ::unsetenv("TMUX");
+        ::unsetenv("TMUX_PANE");
+        std::vector<char*> args;
+        for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        ::execvp(args[0], args.data());
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    std::string result;
+    char buffer[8192];
+    for (;;) {
+        ssize_t n = ::read(out[0], buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        result.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(out[0]);
+    int raw = 0;
+    while (::waitpid(pid, &raw, 0) < 0 && errno == EINTR) {
+    }
+    if (status) *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return result;
+}
+
+std::string shellQuote(const std::string& word) {
+    std::string quoted = "'";
+    for (char c : word) {
+        if (c == '\'') {
+            quoted += "'\\''";
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "'";
+}
+
+std::string makeSessionDir() {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/zk-tmux-XXXXXX";
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    if (!::mkdtemp(buffer.data())) throw std::runtime_error("mkdtemp failed for " + pattern);
+    return buffer.data();
+}
+
+std::optional<int> readNumberFile(const std::string& path) {
+    std::ifstream in(path);
+    int value = 0;
+    if (in >> value) return value;
+    return std::nullopt;
+}
+
+// Byte length of the UTF-8 sequence starting with lead.
+std::size_t utf8Length(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if ((lead & 0xE0) == 0xC0) return 2;
+    if ((lead & 0xF0) == 0xE0) return 3;
+    if ((lead & 0xF8) == 0xF0) return 4;
+    return 1;
+}
+
+struct SgrState {
+    int foreground = -1;
+    int background = -1;
+    bool bold = false;
+    bool reverse = false;
+
+    void apply(const std::vector<int>& params) {
+        if (params.empty()) {
+            *this = SgrState{};
+            return;
+        }
+        for (std::size_t i = 0; i < params.size(); ++i) {
+            int p = params[i];
+            if (p == 0) {
+                *this = SgrState{};
+            } else if (p == 1) {
+                bold = true;
+            } else if (p == 22) {
+                bold = false;
+            } else if (p == 7) {
+                reverse = true;
+            } else if (p == 27) {
+                reverse = false;
+            } else if (p >= 30 && p <= 37) {
+                foreground = p - 30;
+            } else if (p == 39) {
+                foreground = -1;
+            } else if (p >= 40 && p <= 47) {
+                background = p - 40;
+            } else if (p == 49) {
+                background = -1;
+            } else if (p >= 90 && p <= 97) {
+                foreground = p - 90 + 8;
+            } else if (p >= 100 && p <= 107) {
+                background = p - 100 + 8;
+            } else if ((p == 38 || p == 48) && i + 2 < params.size() && params[i + 1] == 5) {
+                (p == 38 ? foreground : background) = params[i + 2];
+                i += 2;
+            } else if ((p == 38 || p == 48) && i + 4 < params.size() && params[i + 1] == 2) {
+                i += 4;  // direct colour: not used by the programs under test
+            }
+        }
+    }
+};
+
+}  // namespace
+
+int ansiOfPcColour(int pcColour) {
+    static constexpr int kPcToAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+    return kPcToAnsi[pcColour & 7] + (pcColour & 8);
+}
+
+std::vector<std::vector<TmuxCell>> parseCapture(std::string_view capture, int columns, int rows) {
+    std::vector<std::vector<TmuxCell>> grid(static_cast<std::size_t>(rows),
+                                            std::vector<TmuxCell>(static_cast<std::size_t>(columns), TmuxCell{" "}));
+    SgrState state;
+    int row = 0, column = 0;
+    std::size_t i = 0;
+    while (i < capture.size()) {
+        auto c = static_cast<unsigned char>(capture[i]);
+        if (c == '\n') {
+            ++row;
+            column = 0;
+            ++i;
+            continue;
+        }
+        if (c == 0x1B) {
+            if (i + 1 < capture.size() && capture[i + 1] == '[') {
+                std::size_t j = i + 2;
+                while (j < capture.size() && !(capture[j] >= 0x40 && capture[j] <= 0x7E)) ++j;
+                if (j < capture.size() && capture[j] == 'm') {
+                    std::vector<int> params;
+                    std::string body(capture.substr(i + 2, j - i - 2));
+                    std::stringstream parts(body);
+                    std::string part;
+                    while (std::getline(parts, part, ';')) params.push_back(part.empty() ? 0 : std::atoi(part.c_str()));
+                    if (body.empty()) params.clear();
+                    state.apply(params);
+                }
+                i = j + 1;
+            } else {
+                i += 2;  // another escape: nothing of the grid
+            }
+            continue;
+        }
+        std::size_t length = std::min(utf8Length(c), capture.size() - i);
+        if (row < rows && column < columns) {
+            auto& cell = grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+            cell.text = std::string(capture.substr(i, length));
+            cell.foreground = state.foreground;
+            cell.background = state.background;
+            cell.bold = state.bold;
+            cell.reverse = state.reverse;
+        }
+        ++column;
+        i += length;
+    }
+    return grid;
+}
+
+bool TmuxSession::available() {
+    int status = -1;
+    try {
+        runProcess({"tmux", "-V"}, &status);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return status == 0;
+}
+
+TmuxSession::TmuxSession(const std::vector<std::string>& argv, TmuxOptions options)
+    : dir_(makeSessionDir()), socket_(dir_ + "/socket"), columns_(options.columns), rows_(options.rows) {
+    if (argv.empty()) throw std::invalid_argument("TmuxSession: no program");
+    {
+        std::ofstream config(dir_ + "/tmux.conf");
+        config << kConfig;
+    }
+    // The program runs under a shell that records its pid (by exec) and its
+    // exit status, written at once and moved into place whole.
+    std::ostringstream script;
+    script << "unset TMUX TMUX_PANE\n";
+    if (!options.term.empty()) script << "export TERM=" << shellQuote(options.term) << "\n";
+    for (const auto& [name, value] : options.environment) script << "export " << name << "=" << shellQuote(value) << "\n";
+    if (!options.workingDirectory.empty()) script << "cd " << shellQuote(options.workingDirectory) << " || exit 127\n";
+    script << "sh -c 'echo $$ > \"$0\"; exec \"$@\"' " << shellQuote(dir_ + "/pid");
+    for (const auto& word : argv) script << ' ' << shellQuote(word);
+    script << "\nrc=$?\n"
+           << "echo $rc > " << shellQuote(dir_ + "/rc.tmp") << " && mv " << shellQuote(dir_ + "/rc.tmp") << ' '
+           << shellQuote(dir_ + "/rc") << "\n"
+           << options.afterExit << "\n"
+           // Keep the pane alive: a dead pane's notice scrolls its screen.
+           << "exec sleep 86400\n";
+    {
+        std::ofstream file(dir_ + "/run.sh");
+        file << script.str();
+    }
+    int status = -1;
+    tmux({"new-session", "-d", "-s", kSession, "-x", std::to_string(columns_), "-y", std::to_string(rows_), "sh",
+          dir_ + "/run.sh"},
+         &status);
+    started_ = true;
+    if (status != 0) throw std::runtime_error("tmux new-session failed");
+}
+
+TmuxSession::~TmuxSession() {
+    if (started_) tmux({"kill-server"});
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+}
+
+std::string TmuxSession::tmux(std::vector<std::string> args, int* status) const {
+    std::vector<std::string> argv = {"tmux", "-S", socket_, "-f", dir_ + "/tmux.conf"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return runProcess(argv, status);
+}
+
+void TmuxSession::sendKeys(const std::string& keyName) { tmux({"send-keys", "-t", kSession, keyName}); }
+
+void TmuxSession::sendKeys(std::initializer_list<std::string> keyNames) {
+    std::vector<std::string> args = {"send-keys", "-t", kSession};
+    args.insert(args.end(), keyNames.begin(), keyNames.end());
+    tmux(args);
+}
+
+void TmuxSession::sendLiteral(std::string_view utf8) {
+    tmux({"send-keys", "-t", kSession, "-l", std::string(utf8)});
+}
+
+std::string TmuxSession::capture(bool withEscapes) {
+    std::vector<std::string> args = {"capture-pane", "-p", "-t", kSession};
+    if (withEscapes) args.push_back("-e");
+    return tmux(args);
+}
+
+bool TmuxSession::waitStable(Millis timeout, Millis quiet) {
+    auto end = Clock::now() + timeout;
+    std::string last = capture(true);
+    auto lastChange = Clock::now();
+    while (Clock::now() < end) {
+        std::this_thread::sleep_for(Millis(10));
+        std::string now = capture(true);
+        if (now != last) {
+            last = std::move(now);
+            lastChange = Clock::now();
+        } else if (Clock::now() - lastChange >= quiet) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TmuxSession::waitFor(std::string_view text, Millis timeout) {
+    auto end = Clock::now() + timeout;
+    for (;;) {
+        if (screenText().find(text) != std::string::npos) return true;
+        if (Clock::now() >= end) return false;
+        std::this_thread::sleep_for(Millis(10));
+    }
+}
+
+bool TmuxSession::waitForChange(const std::string& before, Millis timeout) {
+    auto end = Clock::now() + timeout;
+    for (;;) {
+        if (screenText() != before) return true;
+        if (Clock::now() >= end) return false;
+        std::this_thread::sleep_for(Millis(10));
+    }
+}
+
+std::vector<std::vector<TmuxCell>> TmuxSession::cells() { return parseCapture(capture(true), columns_, rows_); }
+
+TmuxCell TmuxSession::cell(int column, int row) {
+    auto grid = cells();
+    return grid.at(static_cast<std::size_t>(row - 1)).at(static_cast<std::size_t>(column - 1));
+}
+
+std::vector<std::string> TmuxSession::screen() {
+    std::vector<std::string> lines;
+    for (const auto& row : parseCapture(capture(false), columns_, rows_)) {
+        std::string line;
+        for (const auto& cell : row) line += cell.text;
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::string TmuxSession::screenText() {
+    std::string text;
+    for (const auto& line : screen()) text += line + "\n";
+    return text;
+}
+
+std::string TmuxSession::text(int column, int row, int length) {
+    auto grid = parseCapture(capture(false), columns_, rows_);
+    std::string out;
+    for (int c = column; c < column + length && c <= columns_; ++c) {
+        out += grid.at(static_cast<std::size_t>(row - 1)).at(static_cast<std::size_t>(c - 1)).text;
+    }
+    return out;
+}
+
+std::optional<int> TmuxSession::exitStatus() { return readNumberFile(dir_ + "/rc"); }
+
+std::optional<int> TmuxSession::waitExit(Millis timeout) {
+    auto end = Clock::now() + timeout;
+    for (;;) {
+        if (auto rc = exitStatus()) return rc;
+        if (Clock::now() >= end) return std::nullopt;
+        std::this_thread::sleep_for(Millis(10));
+    }
+}
+
+std::string TmuxSession::paneFormat(const std::string& format) const {
+    std::string value = tmux({"display-message", "-p", "-t", kSession, format});
+    while (!value.empty() && (value.back() == '\n' || value.back() == '\r')) value.pop_back();
+    return value;
+}
+
+void TmuxSession::resize(int columns, int rows) {
+    tmux({"resize-window", "-t", kSession, "-x", std::to_string(columns), "-y", std::to_string(rows)});
+    columns_ = columns;
+    rows_ = rows;
+}
+
+int TmuxSession::programPid() {
+    auto end = Clock::now() + Millis(5000);
+    for (;;) {
+        if (auto pid = readNumberFile(dir_ + "/pid")) return *pid;
+        if (Clock::now() >= end) throw std::runtime_error("the program did not start");
+        std::this_thread::sleep_for(Millis(10));
+    }
+}
+
+void TmuxSession::sendSignal(int signal) {
+    int pid = programPid();
+    if (pid > 0 && !exitStatus()) ::kill(pid, signal);  // never a pid reused after the end
+}
+
+}  // namespace zk::test

@@ -1,0 +1,113 @@
+#pragma once
+// A program run in a fresh, isolated tmux server, for end-to-end tests:
+// keys in, screen text and cell colours out, the exit status, resizing and
+// signals. Each session has its own socket and configuration, and kills only
+// its own server.
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace zk::test {
+
+struct TmuxOptions {
+    int columns = 80;
+    int rows = 25;
+    // TERM inside the pane; empty keeps tmux's own (tmux-256color).
+    std::string term;
+    // Further environment of the program, as name and value.
+    std::vector<std::pair<std::string, std::string>> environment;
+    // Empty: the test's current directory.
+    std::string workingDirectory;
+    // Shell commands run in the pane after the program has ended; $rc holds
+    // its exit status.
+    std::string afterExit;
+};
+
+// One cell of the pane. Colours are terminal palette numbers (0-7 the
+// normal colours in ANSI order, 8-15 the bright ones, up to 255), -1 the
+// terminal's default.
+struct TmuxCell {
+    std::string text;  // UTF-8 of the character, " " for an empty cell
+    int foreground = -1;
+    int background = -1;
+    bool bold = false;
+    bool reverse = false;
+};
+
+// The palette number tmux reports for a PC colour 0..15 (black, blue,
+// green, cyan, red, magenta, brown, light grey, then the bright ones).
+int ansiOfPcColour(int pcColour);
+
+class TmuxSession {
+public:
+    using Millis = std::chrono::milliseconds;
+
+    // tmux is on the PATH.
+    static bool available();
+
+    // Starts argv[0] (a path) with the further arguments.
+    explicit TmuxSession(const std::vector<std::string>& argv, TmuxOptions options = {});
+    ~TmuxSession();
+    TmuxSession(const TmuxSession&) = delete;
+    TmuxSession& operator=(const TmuxSession&) = delete;
+
+    // tmux key names: "Enter", "Escape", "Down", "PageDown", "Home", "F1",
+    // "IC", "DC", "C-c", "a" ...
+    void sendKeys(const std::string& keyName);
+    void sendKeys(std::initializer_list<std::string> keyNames);
+    // Text as typed (UTF-8).
+    void sendLiteral(std::string_view utf8);
+
+    // Polls the pane every 10 ms until it stays unchanged for `quiet`;
+    // false when it is still changing at the timeout.
+    bool waitStable(Millis timeout = Millis(5000), Millis quiet = Millis(150));
+    // Until the pane shows the text somewhere (rows joined by newlines).
+    bool waitFor(std::string_view text, Millis timeout = Millis(5000));
+    // Until the pane differs from `before` (a capture of screenText()).
+    bool waitForChange(const std::string& before, Millis timeout = Millis(5000));
+
+    // The rows of the pane as UTF-8, each exactly `columns` characters.
+    std::vector<std::string> screen();
+    std::string screenText();  // the rows joined with newlines
+    // 1-based row, text of `length` cells from 1-based column.
+    std::string text(int column, int row, int length);
+    // All cells, [row-1][column-1].
+    std::vector<std::vector<TmuxCell>> cells();
+    TmuxCell cell(int column, int row);
+
+    // The program's exit status once it has ended.
+    std::optional<int> exitStatus();
+    std::optional<int> waitExit(Millis timeout = Millis(5000));
+
+    // A tmux format of the pane, e.g. "#{cursor_flag}", "#{alternate_on}".
+    std::string paneFormat(const std::string& format) const;
+
+    void resize(int columns, int rows);
+    // To the program itself (not the shell around it).
+    void sendSignal(int signal);
+    int programPid();
+
+    int columns() const { return columns_; }
+    int rows() const { return rows_; }
+
+private:
+    // Runs tmux on this session's server; its standard output.
+    std::string tmux(std::vector<std::string> args, int* status = nullptr) const;
+    std::string capture(bool withEscapes);
+
+    std::string dir_;
+    std::string socket_;
+    int columns_;
+    int rows_;
+    bool started_ = false;
+};
+
+// Parses `capture-pane -p -e` output: one stream of SGR changes carried over
+// from row to row, trailing default cells dropped.
+std::vector<std::vector<TmuxCell>> parseCapture(std::string_view capture, int columns, int rows);
+
+}  // namespace zk::test

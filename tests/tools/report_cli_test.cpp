@@ -1,0 +1,131 @@
+// The real zerkam15-report binary: exit codes, where its messages go, and the
+// data file rules it shares with the viewer.
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "tools/report_fixtures.h"
+
+namespace zk::report {
+namespace {
+
+using testing::runBinary;
+using testing::teamWithDay;
+
+TEST(ReportBinary, PrintsTheRankingsOfAWrittenFile) {
+    test::TempDir dir;
+    test::writeDataFile(dir.path(), test::plainCompetitionRecord(), {teamWithDay("Alfa", 1, {.tasks = 3})});
+    const auto r = runBinary({"--list", "overall", dir.path()});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_NE(r.out.find("\n  1.  Alfa                   34.000\n"), std::string::npos) << r.out;
+}
+
+TEST(ReportBinary, MissingFileIsReportedOnStandardErrorWithExitCode1) {
+    test::TempDir dir;
+    const auto r = runBinary({dir.path()});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find(dir.path() + "15korvex.dat"), std::string::npos) << r.err;
+}
+
+TEST(ReportBinary, DirectoryIsJoinedToTheFileNameAsItStands) {
+    test::TempDir dir;
+    test::writeDataFile(dir.path(), test::plainCompetitionRecord(), {});
+    std::string withoutSeparator = dir.path();
+    withoutSeparator.pop_back();
+    const auto r = runBinary({withoutSeparator});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find(withoutSeparator + "15korvex.dat"), std::string::npos) << r.err;
+}
+
+TEST(ReportBinary, DataFileThatIsNoRegularFileCannotBeOpened) {
+    test::TempDir dir;
+    ASSERT_EQ(::mkdir((dir.path() + "15korvex.dat").c_str(), 0700), 0);
+    const auto r = runBinary({dir.path()});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find(dir.path() + "15korvex.dat"), std::string::npos) << r.err;
+}
+
+// The data directory is held in 255 characters: a longer one is refused
+// instead of being cut to name another file.
+TEST(ReportBinary, OverlongDirectoryIsRefused) {
+    test::TempDir dir;
+    test::writeDataFile(dir.path(), test::plainCompetitionRecord(), {});
+    std::string longDir = dir.path();
+    while (longDir.size() <= 255) longDir += "./";
+    const auto r = runBinary({longDir});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("255"), std::string::npos) << r.err;
+}
+
+TEST(ReportBinary, TruncatedOrEmptyFileIsRuntimeError100) {
+    const std::vector<std::size_t> sizes = {0, 100, RecordSize - 1, RecordSize + 1, 2 * RecordSize + 510};
+    for (std::size_t size : sizes) {
+        SCOPED_TRACE("size " + std::to_string(size));
+        test::TempDir dir;
+        std::vector<std::uint8_t> bytes =
+            test::dataFileBytes(test::plainCompetitionRecord(), {test::namedTeam("A"), test::namedTeam("B")});
+        bytes.resize(size);
+        test::writeDataFileBytes(dir.path(), bytes);
+        const auto r = runBinary({dir.path()});
+        EXPECT_EQ(r.exitCode, 100);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "Runtime error 100\n");
+    }
+}
+
+TEST(ReportBinary, HelpAndVersionGoToStandardOutput) {
+    const auto help = runBinary({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.out.rfind("Usage: zerkam15-report [options] [DATADIR/]\n", 0), 0u);
+    EXPECT_EQ(help.err, "");
+    const auto version = runBinary({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out.rfind("zerkam15-report ", 0), 0u);
+    EXPECT_EQ(version.out.back(), '\n');
+}
+
+TEST(ReportBinary, WrongCommandLinesGiveUsageOnStandardErrorAndExitCode2) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--bogus"},
+        {"-x"},
+        {"--format", "xml"},
+        {"--encoding", "latin2"},
+        {"--list", "5"},
+        {"--list", "overall", "--list", "1"},
+        {"--team"},
+        {"--team", "A", "--list", "1"},
+        {"a/", "b/"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args[0]);
+        const auto r = runBinary(args);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("Usage: zerkam15-report"), std::string::npos);
+    }
+}
+
+TEST(ReportBinary, NoTeamOfTheNameIsExitCode1) {
+    test::TempDir dir;
+    test::writeDataFile(dir.path(), test::plainCompetitionRecord(), {test::namedTeam("Alfa")});
+    const auto r = runBinary({"--team", "Béta", dir.path()});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("Béta"), std::string::npos);
+}
+
+TEST(ReportBinary, FileIsLeftAsItWas) {
+    test::TempDir dir;
+    const std::string path =
+        test::writeDataFile(dir.path(), test::plainCompetitionRecord(), {teamWithDay("Alfa", 1, {.tasks = 3})});
+    const std::string before = testing::readWholeFile(path);
+    EXPECT_EQ(runBinary({dir.path()}).exitCode, 0);
+    EXPECT_EQ(testing::readWholeFile(path), before);
+}
+
+}  // namespace
+}  // namespace zk::report

@@ -1,0 +1,178 @@
+#pragma once
+// Shared pieces of the zerkam15-report tests: teams with day results, loading
+// a written data file the way the report does, running the real binary, and
+// a small RFC 4180 reader.
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "data/competition.h"
+#include "data/loader.h"
+#include "support/data_files.h"
+#include "tui/cp852.h"
+
+extern char** environ;
+
+namespace zk::report::testing {
+
+// One day of a team: only what the cases need.
+struct DayResult {
+    std::int32_t runSeconds = 0;
+    std::uint16_t tasks = 0;
+    std::uint16_t capture = 0;
+    std::uint8_t vetel = 0;
+    bool completed = true;
+    bool disqualified = false;
+};
+
+inline void setDay(TeamRecord& team, int day, const DayResult& r) {
+    DayEntry& e = team.days[day];
+    e.runSeconds = r.runSeconds;
+    e.tasksResult = r.tasks;
+    e.captureResult = r.capture;
+    e.vetel = r.vetel;
+    e.completed = r.completed ? 1 : 0;
+    e.disqualified = r.disqualified ? 1 : 0;
+}
+
+inline TeamRecord teamWithDay(std::string_view utf8Name, int day, const DayResult& r) {
+    TeamRecord team = test::namedTeam(utf8Name);
+    setDay(team, day, r);
+    return team;
+}
+
+// The competition as loadCompetition gives it for dir + "15korvex.dat".
+inline std::unique_ptr<Competition> loadFrom(const std::string& dir) {
+    auto c = std::make_unique<Competition>();
+    c->dataDirectory = dir;
+    if (loadCompetition(*c) != LoadResult::Loaded) throw std::runtime_error("cannot load " + dir);
+    return c;
+}
+
+inline std::string utf8(std::string_view cp852Text) { return cp852::toUtf8(cp852Text); }
+
+struct BinaryRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+inline std::string readWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Runs the built zerkam15-report with the arguments, standard output and
+// standard error captured in files of a temporary directory.
+inline BinaryRun runBinary(const std::vector<std::string>& args) {
+    test::TempDir scratch;
+    const std::string outPath = scratch.path() + "out";
+    const std::string errPath = scratch.path() + "err";
+    const std::string program = ZK_BINARY_DIR "/zerkam15-report";
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+
+    std::vector<std::string> argStrings;
+    argStrings.push_back(program);
+    argStrings.insert(argStrings.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : argStrings) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) throw std::runtime_error("cannot start " + program);
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) throw std::runtime_error("lost " + program);
+
+    BinaryRun run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = readWholeFile(outPath);
+    run.err = readWholeFile(errPath);
+    return run;
+}
+
+// RFC 4180: records end with CRLF; fields are separated by commas; a field
+// in quotes may hold commas, CR, LF and doubled quotes. Throws on anything
+// else (a bare LF, a quote inside an unquoted field, text after a closing
+// quote), so that a malformed file fails the test. An empty line gives a
+// record with no fields.
+using CsvRecord = std::vector<std::string>;
+
+inline std::vector<CsvRecord> parseCsv(std::string_view text) {
+    std::vector<CsvRecord> records;
+    std::size_t i = 0;
+    auto fail = [&](const char* what) { throw std::runtime_error(std::string("CSV: ") + what + " at byte " + std::to_string(i)); };
+    while (i < text.size()) {
+        CsvRecord record;
+        if (text.compare(i, 2, "\r\n") == 0) {
+            records.push_back(record);
+            i += 2;
+            continue;
+        }
+        while (true) {
+            std::string field;
+            if (i < text.size() && text[i] == '"') {
+                ++i;
+                while (true) {
+                    if (i >= text.size()) fail("unterminated quoted field");
+                    if (text[i] == '"') {
+                        if (i + 1 < text.size() && text[i + 1] == '"') {
+                            field += '"';
+                            i += 2;
+                            continue;
+                        }
+                        ++i;
+                        break;
+                    }
+                    field += text[i++];
+                }
+            } else {
+                while (i < text.size() && text[i] != ',' && text[i] != '\r') {
+                    if (text[i] == '"' || text[i] == '\n') fail("quote or line feed in an unquoted field");
+                    field += text[i++];
+                }
+            }
+            record.push_back(field);
+            if (i < text.size() && text[i] == ',') {
+                ++i;
+                continue;
+            }
+            if (text.compare(i, 2, "\r\n") != 0) fail("record not ended by CRLF");
+            i += 2;
+            break;
+        }
+        records.push_back(record);
+    }
+    return records;
+}
+
+// The tables of a CSV text: runs of records between empty lines.
+inline std::vector<std::vector<CsvRecord>> csvTables(std::string_view text) {
+    std::vector<std::vector<CsvRecord>> tables(1);
+    for (const CsvRecord& r : parseCsv(text)) {
+        if (r.empty()) {
+            tables.emplace_back();
+        } else {
+            tables.back().push_back(r);
+        }
+    }
+    return tables;
+}
+
+}  // namespace zk::report::testing

@@ -1,0 +1,270 @@
+// What zerkam15-report writes: the plain-text layout, the CSV tables read
+// back with an RFC 4180 reader, code page 852 output, and control bytes in
+// texts, which never reach the output as they are.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "report/ranking_rows.h"
+#include "report/report_run.h"
+#include "report/team_sheet.h"
+#include "values/number_texts.h"
+#include "tools/report_fixtures.h"
+
+namespace zk::report {
+namespace {
+
+using testing::csvTables;
+using testing::DayResult;
+using testing::loadFrom;
+using testing::teamWithDay;
+using testing::utf8;
+
+// Terrain "Mátra"; day names "Gyöngyös", "-" (none), "" (empty) and a
+// 25-character one that the day menu cuts to 23. Maxima 66 / 34, tasks best
+// 17 on day 1: Alfa 17 tasks (34.000), Béta 17 tasks on part of the distance
+// (17.000), Dél 17 tasks but disqualified (0.000).
+class ReportOutput : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CompetitionRecord record0 = test::plainCompetitionRecord();
+        record0.persons[1] = cp852::fromUtf8("Gyöngyös");
+        record0.persons[2] = "-";
+        record0.persons[3] = "";
+        record0.persons[4] = "Negyedik nap, a hegyekben";
+        record0.persons[5] = cp852::fromUtf8("Mátra");
+        write(record0, {teamWithDay("Dél", 1, {.tasks = 17, .disqualified = true}),
+                        teamWithDay("Béta", 1, {.tasks = 17, .completed = false}),
+                        teamWithDay("Alfa", 1, {.tasks = 17})});
+    }
+
+    void write(const CompetitionRecord& record0, const std::vector<TeamRecord>& teams) {
+        test::writeDataFile(dir.path(), record0, teams);
+    }
+
+    ReportResult run(std::vector<std::string> args) {
+        args.push_back(dir.path());
+        return runReport(args, "9.9");
+    }
+
+    test::TempDir dir;
+};
+
+const char* const kHeader =
+    "Zerkam 15 kiértékelés\n"
+    "Terep:  Mátra\n"
+    "Napok:  1. Gyöngyös\n"
+    "        2. nap\n"
+    "        3.\n"
+    "        4. Negyedik nap, a hegyekb\n";
+
+TEST_F(ReportOutput, TextOverallRanking) {
+    const ReportResult r = run({"--list", "overall"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, std::string(kHeader) +
+                         "\n"
+                         "Főösszesítő\n"
+                         "\n"
+                         "Hely  Csapat                   Pont\n"
+                         "  1.  Alfa                   34.000\n"
+                         "  2.  Béta                   17.000\n"
+                         "  3.  Dél                     0.000\n");
+}
+
+TEST_F(ReportOutput, TextDayRankingWithSeparatorAndMarks) {
+    const ReportResult r = run({"--list", "1"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, std::string(kHeader) +
+                         "\n"
+                         "1. nap (összesítő)\n"
+                         "\n"
+                         "Hely  Csapat                   Pont  Vétel  Jel\n"
+                         "  1.  Alfa                   34.000      0  +\n"
+                         "-----------------------------------------------\n"
+                         "  2.  Béta                   17.000      0  -\n"
+                         "  3.  Dél                     0.000      0  ×\n"
+                         "\n"
+                         "Jel: × kizárva (Disco), + teljes táv, - résztáv\n");
+}
+
+TEST_F(ReportOutput, TextWithoutListGivesOverallThenEveryDay) {
+    const std::string out = run({}).out;
+    std::vector<std::size_t> at;
+    for (const char* title : {"Főösszesítő\n", "1. nap (összesítő)\n", "2. nap (összesítő)\n", "3. nap (összesítő)\n",
+                              "4. nap (összesítő)\n"}) {
+        const std::size_t p = out.find(std::string("\n") + title);
+        ASSERT_NE(p, std::string::npos) << title;
+        at.push_back(p);
+    }
+    EXPECT_TRUE(std::is_sorted(at.begin(), at.end()));
+    EXPECT_EQ(out.rfind(kHeader, 0), 0u);
+}
+
+TEST_F(ReportOutput, TextTeamSheet) {
+    const ReportResult r = run({"--team", "béta"});
+    EXPECT_EQ(r.exitCode, 0);
+    // Béta: 17 tasks of best 17 on part of the distance: 34 * 0.5 = 17.
+    EXPECT_EQ(r.out, std::string(kHeader) +
+                         "\n"
+                         "Béta (összesítő)\n"
+                         "\n"
+                         "                    Hozott:  Súly:    Pont:    Max:\n"
+                         "\n"
+                         "1. nap  Menetidő:     0.000  * 1.00 =   0.000   66.0\n"
+                         "        Feladatok:   17.000  * 1.00 =  17.000   34.0\n"
+                         "\n"
+                         "2. nap  Pontfogás:    0.000  * 1.00 =   0.000    0.0\n"
+                         "        Feladatok:    0.000  * 1.00 =   0.000   34.0\n"
+                         "\n"
+                         "3. nap  Menetidő:     0.000  * 1.50 =   0.000   99.0\n"
+                         "        Feladatok:    0.000  * 1.50 =   0.000   51.0\n"
+                         "\n"
+                         "4. nap  Menetidő:     0.000  * 1.00 =   0.000   66.0\n"
+                         "        Pontfogás:    0.000  * 1.00 =   0.000    0.0\n"
+                         "        Feladatok:    0.000  * 1.00 =   0.000   34.0\n"
+                         "\n"
+                         "        Keretjáték:   0.000  * 0.50 =   0.000   50.0\n"
+                         "\n"
+                         "        Összesen:   (2. helyezés)      17.000  500.0\n"
+                         "                                        3.400  100.0\n");
+}
+
+TEST_F(ReportOutput, UnknownTeamIsAnErrorNamingIt) {
+    const ReportResult r = run({"--team", "Gamma"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("Gamma"), std::string::npos);
+}
+
+TEST_F(ReportOutput, CsvReadsBackToTheRankingRows) {
+    const ReportResult r = run({"--format", "csv"});
+    ASSERT_EQ(r.exitCode, 0);
+    const auto tables = csvTables(r.out);
+    ASSERT_EQ(tables.size(), 5u);
+
+    auto competition = loadFrom(dir.path());
+    const auto overall = overallRanking(*competition);
+    ASSERT_EQ(tables[0].size(), overall.size() + 1);
+    EXPECT_EQ(tables[0][0], (testing::CsvRecord{"Hely", "Csapat", "Pont"}));
+    for (std::size_t k = 0; k < overall.size(); ++k) {
+        EXPECT_EQ(tables[0][k + 1], (testing::CsvRecord{std::to_string(overall[k].place), utf8(overall[k].name),
+                                                        trimSpaces(overall[k].points)}));
+    }
+    for (int day = 1; day <= Days; ++day) {
+        SCOPED_TRACE("day " + std::to_string(day));
+        const auto rows = dayRanking(*competition, day);
+        const auto& table = tables[static_cast<std::size_t>(day)];
+        ASSERT_EQ(table.size(), rows.size() + 1);
+        EXPECT_EQ(table[0], (testing::CsvRecord{"Nap", "Hely", "Csapat", "Pont", "Vétel", "Jel", "Vonal előtte"}));
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            EXPECT_EQ(table[k + 1],
+                      (testing::CsvRecord{std::to_string(day), std::to_string(rows[k].place), utf8(rows[k].name),
+                                          trimSpaces(rows[k].points), std::to_string(rows[k].vetel),
+                                          utf8(std::string(1, rows[k].mark)), rows[k].separatorBefore ? "1" : "0"}));
+        }
+    }
+    // Worked by hand: day 1 lists Alfa, then (after the separator) Béta and Dél.
+    EXPECT_EQ(tables[1][2], (testing::CsvRecord{"1", "2", "Béta", "17.000", "0", "-", "1"}));
+    EXPECT_EQ(tables[1][3], (testing::CsvRecord{"1", "3", "Dél", "0.000", "0", "×", "0"}));
+}
+
+TEST_F(ReportOutput, CsvOfOneList) {
+    const auto tables = csvTables(run({"--format=csv", "--list=2"}).out);
+    ASSERT_EQ(tables.size(), 1u);
+    ASSERT_EQ(tables[0].size(), 4u);
+    EXPECT_EQ(tables[0][1], (testing::CsvRecord{"2", "1", "Alfa", "0.000", "0", "+", "0"}));
+}
+
+TEST_F(ReportOutput, CsvTeamSheet) {
+    const auto tables = csvTables(run({"--format", "csv", "--team", "Alfa"}).out);
+    ASSERT_EQ(tables.size(), 1u);
+    const auto& t = tables[0];
+    ASSERT_EQ(t.size(), 1u + TeamSheetItems + 3);
+    EXPECT_EQ(t[0], (testing::CsvRecord{"Csapat", "Nap", "Tétel", "Hozott", "Súly", "Pont", "Max"}));
+    EXPECT_EQ(t[2], (testing::CsvRecord{"Alfa", "1", "Feladatok", "34.000", "1.00", "34.000", "34.0"}));
+    EXPECT_EQ(t[5], (testing::CsvRecord{"Alfa", "3", "Menetidő", "0.000", "1.50", "0.000", "99.0"}));
+    EXPECT_EQ(t[10], (testing::CsvRecord{"Alfa", "", "Keretjáték", "0.000", "0.50", "0.000", "50.0"}));
+    EXPECT_EQ(t[11], (testing::CsvRecord{"Alfa", "", "Összesen", "", "", "34.000", "500.0"}));
+    EXPECT_EQ(t[12], (testing::CsvRecord{"Alfa", "", "Összesen ÷ 5", "", "", "6.800", "100.0"}));
+    EXPECT_EQ(t[13], (testing::CsvRecord{"Alfa", "", "Helyezés", "", "", "1", ""}));
+}
+
+TEST_F(ReportOutput, CsvQuotesCommasAndQuotesInNames) {
+    write(test::plainCompetitionRecord(), {teamWithDay("Delta, \"a\" csapat", 1, {.tasks = 1})});
+    const ReportResult r = run({"--format", "csv", "--list", "overall"});
+    EXPECT_NE(r.out.find("1,\"Delta, \"\"a\"\" csapat\",34.000\r\n"), std::string::npos) << r.out;
+    const auto tables = csvTables(r.out);
+    EXPECT_EQ(tables[0][1][1], "Delta, \"a\" csapat");
+}
+
+TEST_F(ReportOutput, Cp852WritesTheCodePageBytes) {
+    write(test::plainCompetitionRecord(), {teamWithDay("Ökör", 1, {.tasks = 1})});
+    const ReportResult r = run({"--encoding", "cp852", "--list", "overall"});
+    ASSERT_EQ(r.exitCode, 0);
+    // é 0x82, á 0xA0, ő 0x8B, ö 0x94, í 0xA1, Ö 0x99.
+    EXPECT_EQ(r.out.rfind("Zerkam 15 ki\x82rt\x82kel\x82s\n", 0), 0u);
+    EXPECT_NE(r.out.find("\nF\x8B\x94sszes\xA1t\x8B\n"), std::string::npos);
+    EXPECT_NE(r.out.find("  1.  \x99k\x94r   "), std::string::npos);
+    EXPECT_EQ(r.out.find("\xC3"), std::string::npos);  // no UTF-8 lead byte of these letters
+
+    const ReportResult day = run({"--encoding", "cp852", "--list", "1"});
+    EXPECT_NE(day.out.find("Jel: \x9E kiz\xA0rva"), std::string::npos);
+}
+
+TEST_F(ReportOutput, Cp852Csv) {
+    write(test::plainCompetitionRecord(), {teamWithDay("Ökör", 1, {.tasks = 1})});
+    const ReportResult r = run({"--encoding", "cp852", "--format", "csv", "--list", "overall"});
+    EXPECT_EQ(r.out, "Hely,Csapat,Pont\r\n1,\x99k\x94r,34.000\r\n");
+}
+
+// Bytes that a terminal would act on: NUL, SOH, BEL, BS, LF, CR, ESC, DEL.
+const std::string kControlName = std::string("A\0\x01\x07\x08\n\r\x1B[31m\x7F", 13);
+
+bool onlyLineEndsBelowSpace(const std::string& bytes, bool crlf) {
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b == '\n') {
+            if (crlf && (i == 0 || bytes[i - 1] != '\r')) return false;
+            continue;
+        }
+        if (b == '\r' && crlf && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+        if (b < 0x20 || b == 0x7F) return false;
+    }
+    return true;
+}
+
+TEST_F(ReportOutput, ControlBytesInNamesNeverReachTheOutput) {
+    TeamRecord team = teamWithDay("", 1, {.tasks = 1});
+    team.teamName = kControlName;
+    CompetitionRecord record0 = test::plainCompetitionRecord();
+    record0.persons[5] = std::string("T\x1B]0;x\x07", 7);  // terrain with a title-setting sequence
+    write(record0, {team});
+
+    struct Case {
+        std::vector<std::string> args;
+        bool crlf;
+        std::string name;  // how the name must appear
+    };
+    const std::vector<Case> cases = {
+        // UTF-8: the PC glyphs of code page 852 (NUL shows as a blank).
+        {{"--list", "1"}, false, "A ☺•◘◙♪←[31m⌂"},
+        {{"--team", "A ☺•◘◙♪←[31m⌂"}, false, "A ☺•◘◙♪←[31m⌂ (összesítő)"},
+        {{"--format", "csv"}, true, "A ☺•◘◙♪←[31m⌂"},
+        // Code page 852: "?" for each control byte.
+        {{"--encoding", "cp852"}, false, "A???????[31m?"},
+        {{"--encoding", "cp852", "--format", "csv"}, true, "A???????[31m?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+        const ReportResult r = run(c.args);
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_TRUE(onlyLineEndsBelowSpace(r.out, c.crlf));
+        EXPECT_NE(r.out.find(c.name), std::string::npos);
+    }
+    EXPECT_NE(run({}).out.find("Terep:  T←]0;x•\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zk::report

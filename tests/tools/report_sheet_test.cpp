@@ -1,0 +1,136 @@
+// A team's overall sheet lines in the report, and finding a team by name.
+
+#include <gtest/gtest.h>
+
+#include "report/team_lookup.h"
+#include "report/team_sheet.h"
+#include "tools/report_fixtures.h"
+
+namespace zk::report {
+namespace {
+
+using testing::loadFrom;
+using testing::setDay;
+using testing::utf8;
+
+// Maxima: days 1, 2 and 4 time 66 / tasks 34; day 3 time 50 / tasks 50.
+// Alfa: day 1 3600 s and 17 tasks, day 3 3600 s.   Béta: day 1 4500 s and
+// 10 tasks, day 3 4500 s, frame game points 30 (as stored in the file).
+//   Béta day 1: 66 / 4500 * 3600 = 52.8 time points, 34 / 17 * 10 = 20 tasks
+//   Béta day 3: 50 / 4500 * 3600 = 40 time points, weighted 60
+//   Béta total: 72.8 + 1.5 * 40 + 0.5 * 30 = 147.8; / 5 = 29.56
+//   Alfa total: 100 + 1.5 * 50 = 175, so Béta is second.
+class ReportTwoTeamSheet : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CompetitionRecord record0 = test::plainCompetitionRecord();
+        record0.scores[3].timePoints = Real6::fromLongDouble(50.0L);
+        record0.scores[3].tasksPoints = Real6::fromLongDouble(50.0L);
+        TeamRecord alfa = test::namedTeam("Alfa");
+        setDay(alfa, 1, {.runSeconds = 3600, .tasks = 17});
+        setDay(alfa, 3, {.runSeconds = 3600});
+        TeamRecord beta = test::namedTeam("Béta");
+        setDay(beta, 1, {.runSeconds = 4500, .tasks = 10});
+        setDay(beta, 3, {.runSeconds = 4500});
+        beta.frameGamePoints = Real6::fromLongDouble(30.0L);
+        test::writeDataFile(dir.path(), record0, {beta, alfa});
+        competition = loadFrom(dir.path());
+    }
+
+    test::TempDir dir;
+    std::unique_ptr<Competition> competition;
+};
+
+TEST_F(ReportTwoTeamSheet, ItemsShowBroughtWeightedAndMaximum) {
+    const TeamSheet sheet = teamSheet(*competition, 2);
+    EXPECT_EQ(utf8(sheet.name), "Béta");
+    struct Line {
+        int day;
+        const char* label;
+        const char* brought;
+        const char* weight;
+        const char* weighted;
+        const char* maximum;
+    };
+    const Line expected[TeamSheetItems] = {
+        {1, "Menetidő:", " 52.800", "1.00", " 52.800", " 66.0"},
+        {1, "Feladatok:", " 20.000", "1.00", " 20.000", " 34.0"},
+        {2, "Pontfogás:", "  0.000", "1.00", "  0.000", "  0.0"},
+        {2, "Feladatok:", "  0.000", "1.00", "  0.000", " 34.0"},
+        {3, "Menetidő:", " 40.000", "1.50", " 60.000", " 75.0"},
+        {3, "Feladatok:", "  0.000", "1.50", "  0.000", " 75.0"},
+        {4, "Menetidő:", "  0.000", "1.00", "  0.000", " 66.0"},
+        {4, "Pontfogás:", "  0.000", "1.00", "  0.000", "  0.0"},
+        {4, "Feladatok:", "  0.000", "1.00", "  0.000", " 34.0"},
+        {0, "Keretjáték:", " 30.000", "0.50", " 15.000", " 50.0"},
+    };
+    for (int k = 0; k < TeamSheetItems; ++k) {
+        SCOPED_TRACE("item " + std::to_string(k + 1));
+        const TeamSheetItem& item = sheet.items[static_cast<std::size_t>(k)];
+        EXPECT_EQ(item.day, expected[k].day);
+        EXPECT_EQ(utf8(item.label), expected[k].label);
+        EXPECT_EQ(item.brought, expected[k].brought);
+        EXPECT_EQ(item.weight, expected[k].weight);
+        EXPECT_EQ(item.weighted, expected[k].weighted);
+        EXPECT_EQ(item.maximum, expected[k].maximum);
+    }
+    EXPECT_EQ(sheet.total, "147.800");
+    EXPECT_EQ(sheet.fifth, " 29.560");
+    EXPECT_EQ(sheet.place, 2);
+}
+
+TEST_F(ReportTwoTeamSheet, BestTeamIsFirst) {
+    const TeamSheet sheet = teamSheet(*competition, 1);
+    EXPECT_EQ(sheet.total, "175.000");
+    EXPECT_EQ(sheet.fifth, " 35.000");
+    EXPECT_EQ(sheet.place, 1);
+}
+
+// Names in the table after loading: ALFA and alfa (equal in the name order,
+// so the later one in the file stands first), Árvíztűrő, two teams named
+// Duna, and " Tisza " with spaces around it.
+class ReportTeamNames : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::writeDataFile(dir.path(), test::plainCompetitionRecord(),
+                            {test::namedTeam("ALFA"), test::namedTeam("alfa"), test::namedTeam("Árvíztűrő"),
+                             test::namedTeam("Duna"), test::namedTeam("Duna"), test::namedTeam(" Tisza ")});
+        competition = loadFrom(dir.path());
+    }
+
+    std::vector<std::string> found(std::string_view name) {
+        std::vector<std::string> names;
+        for (int i : findTeams(*competition, name)) names.push_back(utf8(competition->teams[i].teamName.view()));
+        return names;
+    }
+
+    test::TempDir dir;
+    std::unique_ptr<Competition> competition;
+};
+
+TEST_F(ReportTeamNames, ExactMatchWinsOverCaseInsensitive) {
+    EXPECT_EQ(found("alfa"), std::vector<std::string>{"alfa"});
+    EXPECT_EQ(found("ALFA"), std::vector<std::string>{"ALFA"});
+}
+
+TEST_F(ReportTeamNames, CaseInsensitiveMatchWhenNoExactOne) {
+    EXPECT_EQ(found("Alfa"), (std::vector<std::string>{"alfa", "ALFA"}));
+    EXPECT_EQ(found("ÁRVÍZTŰRŐ"), std::vector<std::string>{"Árvíztűrő"});
+    EXPECT_EQ(found("árvíztűrő"), std::vector<std::string>{"Árvíztűrő"});
+}
+
+TEST_F(ReportTeamNames, SpacesAroundEitherNameDoNotCount) {
+    EXPECT_EQ(found("  Árvíztűrő "), std::vector<std::string>{"Árvíztűrő"});
+    EXPECT_EQ(found("Tisza"), std::vector<std::string>{" Tisza "});
+}
+
+TEST_F(ReportTeamNames, EveryTeamOfTheNameIsFound) { EXPECT_EQ(found("Duna"), (std::vector<std::string>{"Duna", "Duna"})); }
+
+TEST_F(ReportTeamNames, NoMatch) {
+    EXPECT_TRUE(found("Alf").empty());
+    EXPECT_TRUE(found("Arvizturo").empty());  // accented letters are letters of their own
+    EXPECT_TRUE(found("").empty());
+}
+
+}  // namespace
+}  // namespace zk::report

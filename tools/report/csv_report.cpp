@@ -1,0 +1,67 @@
+#include "report/csv_report.h"
+
+#include "tui/cp852.h"
+#include "values/number_texts.h"
+
+namespace zk::report {
+namespace {
+
+// A record of code page 852 field texts.
+void record(LineSink& out, const std::vector<std::string>& fields) {
+    std::string bytes;
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+        if (k > 0) bytes += ',';
+        bytes += csvField(encodeText(fields[k], out.encoding()));
+    }
+    out.encodedLine(bytes);
+}
+
+std::string hu(std::string_view utf8) { return cp852::fromUtf8(utf8); }
+
+std::string withoutColon(std::string_view label) {
+    if (!label.empty() && label.back() == ':') label.remove_suffix(1);
+    return std::string(label);
+}
+
+}  // namespace
+
+std::string csvField(std::string_view encodedText) {
+    if (encodedText.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(encodedText);
+    std::string quoted = "\"";
+    for (char ch : encodedText) {
+        if (ch == '"') quoted += '"';
+        quoted += ch;
+    }
+    quoted += '"';
+    return quoted;
+}
+
+void writeCsvOverallRanking(LineSink& out, const std::vector<RankingRow>& rows) {
+    record(out, {hu("Hely"), hu("Csapat"), hu("Pont")});
+    for (const RankingRow& row : rows) {
+        record(out, {std::to_string(row.place), row.name, trimSpaces(row.points)});
+    }
+}
+
+void writeCsvDayRanking(LineSink& out, int day, const std::vector<RankingRow>& rows) {
+    record(out, {hu("Nap"), hu("Hely"), hu("Csapat"), hu("Pont"), hu("Vétel"), hu("Jel"), hu("Vonal előtte")});
+    for (const RankingRow& row : rows) {
+        record(out, {std::to_string(day), std::to_string(row.place), row.name, trimSpaces(row.points),
+                     std::to_string(row.vetel), std::string(1, row.mark), row.separatorBefore ? "1" : "0"});
+    }
+}
+
+void writeCsvTeamSheets(LineSink& out, const std::vector<TeamSheet>& sheets) {
+    record(out, {hu("Csapat"), hu("Nap"), hu("Tétel"), hu("Hozott"), hu("Súly"), hu("Pont"), hu("Max")});
+    for (const TeamSheet& sheet : sheets) {
+        for (const TeamSheetItem& item : sheet.items) {
+            record(out, {sheet.name, item.day == 0 ? std::string() : std::to_string(item.day), withoutColon(item.label),
+                         trimSpaces(item.brought), item.weight, trimSpaces(item.weighted), trimSpaces(item.maximum)});
+        }
+        record(out, {sheet.name, "", hu("Összesen"), "", "", trimSpaces(sheet.total), "500.0"});
+        record(out, {sheet.name, "", hu("Összesen ÷ 5"), "", "", trimSpaces(sheet.fifth), "100.0"});
+        record(out, {sheet.name, "", hu("Helyezés"), "", "", std::to_string(sheet.place), ""});
+    }
+}
+
+}  // namespace zk::report

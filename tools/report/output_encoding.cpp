@@ -1,0 +1,38 @@
+#include "report/output_encoding.h"
+
+#include <cstdio>
+
+#include "tui/cp852.h"
+
+namespace zk::report {
+namespace {
+
+bool isControlByte(unsigned char byte) { return byte < 0x20 || byte == 0x7F; }
+
+}  // namespace
+
+std::string encodeText(std::string_view cp852Text, OutputEncoding encoding) {
+    if (encoding == OutputEncoding::Utf8) return cp852::toUtf8(cp852Text);
+    std::string bytes(cp852Text);
+    for (char& ch : bytes) {
+        if (isControlByte(static_cast<unsigned char>(ch))) ch = '?';
+    }
+    return bytes;
+}
+
+std::string printableArgument(std::string_view text) {
+    std::string shown;
+    for (char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (isControlByte(byte)) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            shown += escaped;
+        } else {
+            shown.push_back(ch);
+        }
+    }
+    return shown;
+}
+
+}  // namespace zk::report

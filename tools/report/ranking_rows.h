@@ -1,0 +1,36 @@
+#pragma once
+// The lines of the ranking screens as data: what the overall ranking and a
+// day's ranking list right after they have brought their values up to date,
+// every team, in the screens' order (place 1, 2, ... and, within a place,
+// table order).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/competition.h"
+
+namespace zk::report {
+
+// Marks of the day ranking, code page 852.
+inline constexpr char DisqualifiedMark = '\x9E';  // "×"
+inline constexpr char CompletedMark = '+';
+inline constexpr char PartialMark = '-';
+
+struct RankingRow {
+    int place = 0;       // the place number the line carries
+    int team = 0;        // position in the team table
+    std::string name;    // teamName, code page 852
+    std::string points;  // pointsText of totalPoints or of the day's dayPoints: 7 characters
+    // Day ranking only.
+    int vetel = 0;
+    char mark = 0;
+    bool separatorBefore = false;  // the separator line stands just before this team
+};
+
+// computeDay(1..4), computeTotals, computeOverallPlaces, then the lines.
+std::vector<RankingRow> overallRanking(Competition& competition);
+// computeDay(day), computeDayPlaces(day), then the lines; day is 1..4.
+std::vector<RankingRow> dayRanking(Competition& competition, int day);
+
+}  // namespace zk::report

@@ -1,0 +1,145 @@
+#include "report/report_options.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+#include "report/output_encoding.h"
+
+namespace zk::report {
+namespace {
+
+std::string lowered(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+bool setFormat(ReportOptions& options, std::string_view value) {
+    const std::string v = lowered(value);
+    if (v == "text") {
+        options.format = OutputFormat::Text;
+    } else if (v == "csv") {
+        options.format = OutputFormat::Csv;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool setEncoding(ReportOptions& options, std::string_view value) {
+    const std::string v = lowered(value);
+    if (v == "utf-8" || v == "utf8") {
+        options.encoding = OutputEncoding::Utf8;
+    } else if (v == "cp852") {
+        options.encoding = OutputEncoding::Cp852;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool setList(ReportOptions& options, std::string_view value) {
+    const std::string v = lowered(value);
+    if (v == "overall") {
+        options.list = OverallList;
+    } else if (v.size() == 1 && v[0] >= '1' && v[0] <= '4') {
+        options.list = v[0] - '0';
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+ParsedOptions parseReportOptions(const std::vector<std::string>& args) {
+    ParsedOptions parsed;
+    ReportOptions& options = parsed.options;
+    bool haveDirectory = false;
+    bool optionsEnded = false;
+    auto fail = [&](std::string message) {
+        parsed.error = std::move(message);
+        return parsed;
+    };
+
+    for (std::size_t k = 0; k < args.size(); ++k) {
+        const std::string& arg = args[k];
+        const bool isOption = !optionsEnded && arg.size() > 1 && arg[0] == '-';
+        if (!isOption) {
+            if (haveDirectory) return fail("more than one data directory: " + printableArgument(arg));
+            options.dataDirectory = arg;
+            haveDirectory = true;
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            continue;
+        }
+        if (arg == "--version") {
+            options.version = true;
+            continue;
+        }
+
+        // Options with a value: "--name value" or "--name=value".
+        std::string name = arg;
+        std::optional<std::string> value;
+        if (const auto eq = arg.find('='); eq != std::string::npos && arg.rfind("--", 0) == 0) {
+            name = arg.substr(0, eq);
+            value = arg.substr(eq + 1);
+        }
+        if (name != "--format" && name != "--encoding" && name != "--list" && name != "--team") {
+            return fail("unknown option: " + printableArgument(arg));
+        }
+        if (!value) {
+            if (k + 1 >= args.size()) return fail("option " + name + " needs a value");
+            value = args[++k];
+        }
+        if (name == "--format") {
+            if (!setFormat(options, *value)) return fail("--format is text or csv, not " + printableArgument(*value));
+        } else if (name == "--encoding") {
+            if (!setEncoding(options, *value)) {
+                return fail("--encoding is utf-8 or cp852, not " + printableArgument(*value));
+            }
+        } else if (name == "--list") {
+            if (options.list) return fail("--list is given more than once");
+            if (!setList(options, *value)) {
+                return fail("--list is overall, 1, 2, 3 or 4, not " + printableArgument(*value));
+            }
+        } else {
+            if (options.team) return fail("--team is given more than once");
+            options.team = *value;
+        }
+    }
+    if (options.team && options.list) return fail("--team and --list cannot be combined");
+    return parsed;
+}
+
+std::string usageText() {
+    return "Usage: zerkam15-report [options] [DATADIR/]\n"
+           "Prints the rankings of the Zerkam 15 team competition as the viewer computes\n"
+           "them, every team of every list, for printing or for spreadsheets.\n"
+           "Reads DATADIR/15korvex.dat (the directory is joined to the file name as given,\n"
+           "so it needs its trailing separator); without DATADIR the current directory.\n"
+           "The file is only read.\n"
+           "\n"
+           "  --list overall|1|2|3|4  only the overall ranking or one day's ranking\n"
+           "  --team NAME             the team's overall sheet instead of the rankings\n"
+           "                          (exact name first, then regardless of case)\n"
+           "  --format text|csv       plain text for printing (default) or CSV (RFC 4180)\n"
+           "  --encoding utf-8|cp852  output in UTF-8 (default) or in code page 852\n"
+           "  --help                  show this text and exit\n"
+           "  --version               show the version and exit\n"
+           "\n"
+           "Exit codes: 0 done; 1 the data file cannot be opened, no team of that name,\n"
+           "or the output cannot be written; 2 wrong command line; 100 the data file is\n"
+           "truncated (\"Runtime error 100\").\n";
+}
+
+std::string versionText(std::string_view version) { return "zerkam15-report " + std::string(version) + "\n"; }
+
+}  // namespace zk::report

@@ -1,0 +1,38 @@
+#pragma once
+// The command line of zerkam15-report.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "report/output_encoding.h"
+
+namespace zk::report {
+
+enum class OutputFormat { Text, Csv };
+
+// Which list: 0 for the overall ranking, 1..4 for a day.
+inline constexpr int OverallList = 0;
+
+struct ReportOptions {
+    OutputFormat format = OutputFormat::Text;
+    OutputEncoding encoding = OutputEncoding::Utf8;
+    std::optional<int> list;         // all lists when empty
+    std::optional<std::string> team; // a team's overall sheet instead of the lists
+    std::string dataDirectory;       // joined to "15korvex.dat" as it stands
+    bool help = false;
+    bool version = false;
+};
+
+struct ParsedOptions {
+    ReportOptions options;
+    std::string error;  // empty when the command line is valid
+};
+
+ParsedOptions parseReportOptions(const std::vector<std::string>& args);
+
+std::string usageText();
+std::string versionText(std::string_view version);
+
+}  // namespace zk::report

@@ -1,0 +1,131 @@
+#include "report/report_run.h"
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include "data/loader.h"
+#include "report/csv_report.h"
+#include "report/ranking_rows.h"
+#include "report/report_options.h"
+#include "report/team_lookup.h"
+#include "report/team_sheet.h"
+#include "report/text_report.h"
+
+namespace zk::report {
+namespace {
+
+constexpr std::string_view kProgram = "zerkam15-report: ";
+constexpr std::string_view kFileName = "15korvex.dat";
+
+ReportResult failure(int code, std::string message) {
+    ReportResult result;
+    result.exitCode = code;
+    result.err = message;
+    return result;
+}
+
+// Every list starts from the competition as loaded, as each ranking screen
+// would right after start-up.
+std::vector<RankingRow> rowsOf(const Competition& loaded, int list) {
+    auto work = std::make_unique<Competition>(loaded);
+    return list == OverallList ? overallRanking(*work) : dayRanking(*work, list);
+}
+
+void writeList(LineSink& out, OutputFormat format, const Competition& loaded, int list) {
+    const std::vector<RankingRow> rows = rowsOf(loaded, list);
+    if (format == OutputFormat::Csv) {
+        if (list == OverallList) {
+            writeCsvOverallRanking(out, rows);
+        } else {
+            writeCsvDayRanking(out, list, rows);
+        }
+    } else if (list == OverallList) {
+        writeTextOverallRanking(out, rows);
+    } else {
+        writeTextDayRanking(out, list, rows);
+    }
+}
+
+}  // namespace
+
+ReportResult runReport(const std::vector<std::string>& args, std::string_view version) {
+    const ParsedOptions parsed = parseReportOptions(args);
+    if (!parsed.error.empty()) {
+        return failure(ExitUsage, std::string(kProgram) + parsed.error + "\n" + usageText());
+    }
+    const ReportOptions& options = parsed.options;
+    ReportResult result;
+    if (options.help) {
+        result.out = usageText();
+        return result;
+    }
+    if (options.version) {
+        result.out = versionText(version);
+        return result;
+    }
+
+    const std::string path = options.dataDirectory + std::string(kFileName);
+    auto loaded = std::make_unique<Competition>();
+    // The data directory is held in 255 characters; a longer one would be
+    // cut and name another file.
+    if (options.dataDirectory.size() > decltype(loaded->dataDirectory)::capacity) {
+        return failure(ExitFailed, std::string(kProgram) + "cannot open the data file " + printableArgument(path) +
+                                       ": the directory name is longer than 255 characters\n");
+    }
+    loaded->dataDirectory = options.dataDirectory;
+    errno = 0;
+    const LoadResult load = loadCompetition(*loaded);
+    const int openError = errno;
+    if (load == LoadResult::CannotOpen) {
+        const std::string reason = openError != 0 ? std::strerror(openError) : "not a regular file";
+        return failure(ExitFailed, std::string(kProgram) + "cannot open the data file " + printableArgument(path) +
+                                       ": " + reason + "\n");
+    }
+    if (load == LoadResult::ReadError) {
+        return failure(ReadErrorCode, "Runtime error " + std::to_string(ReadErrorCode) + "\n");
+    }
+
+    const bool csv = options.format == OutputFormat::Csv;
+    LineSink out(options.encoding, csv ? CsvLineEnd : std::string_view("\n"));
+
+    if (options.team) {
+        const std::vector<int> teams = findTeams(*loaded, *options.team);
+        if (teams.empty()) {
+            return failure(ExitFailed, std::string(kProgram) + "no team named " + printableArgument(*options.team) +
+                                           " in " + printableArgument(path) + "\n");
+        }
+        std::vector<TeamSheet> sheets;
+        for (int team : teams) {
+            auto work = std::make_unique<Competition>(*loaded);
+            sheets.push_back(teamSheet(*work, team));
+        }
+        if (csv) {
+            writeCsvTeamSheets(out, sheets);
+        } else {
+            writeTextHeader(out, *loaded);
+            for (const TeamSheet& sheet : sheets) {
+                out.blank();
+                writeTextTeamSheet(out, sheet);
+            }
+        }
+        result.out = out.bytes();
+        return result;
+    }
+
+    std::vector<int> lists;
+    if (options.list) {
+        lists.push_back(*options.list);
+    } else {
+        for (int list = OverallList; list <= Days; ++list) lists.push_back(list);
+    }
+    if (!csv) writeTextHeader(out, *loaded);
+    for (std::size_t k = 0; k < lists.size(); ++k) {
+        if (!csv || k > 0) out.blank();
+        writeList(out, options.format, *loaded, lists[k]);
+    }
+    result.out = out.bytes();
+    return result;
+}
+
+}  // namespace zk::report

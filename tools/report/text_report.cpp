@@ -1,0 +1,130 @@
+#include "report/text_report.h"
+
+#include <string>
+
+#include "tui/cp852.h"
+#include "values/number_texts.h"
+
+namespace zk::report {
+namespace {
+
+std::string hu(std::string_view utf8) { return cp852::fromUtf8(utf8); }
+
+// Columns of the ranking tables (0-based): place, team, points, and on the
+// day ranking the Vétel value and the mark.
+constexpr std::size_t kPlaceWidth = 4;
+constexpr std::size_t kNameColumn = 6;
+constexpr std::size_t kNameWidth = 20;  // the capacity of a team name
+constexpr std::size_t kPointsColumn = 28;
+constexpr std::size_t kPointsWidth = 7;
+constexpr std::size_t kVetelColumn = 37;
+constexpr std::size_t kVetelWidth = 5;
+constexpr std::size_t kMarkColumn = 44;
+constexpr std::size_t kDayTableWidth = 47;
+
+// Columns of the team sheet.
+constexpr std::size_t kItemLabelColumn = 8;
+constexpr std::size_t kBroughtColumn = 20;
+constexpr std::size_t kWeightColumn = 29;
+constexpr std::size_t kWeightedColumn = 38;
+constexpr std::size_t kMaximumColumn = 47;
+
+std::string placeText(int place) { return padLeft(std::to_string(place) + ".", kPlaceWidth); }
+
+std::string rankingLine(const RankingRow& row) {
+    std::string line = placeText(row.place);
+    placeAt(line, kNameColumn, padRight(row.name, kNameWidth));
+    placeAt(line, kPointsColumn, row.points);
+    return line;
+}
+
+}  // namespace
+
+std::string dayName(const Competition& competition, int day) {
+    const std::string& label = competition.dayMenu[day];
+    return label.size() > 4 ? trimSpaces(std::string_view(label).substr(4)) : std::string();
+}
+
+void writeTextHeader(LineSink& out, const Competition& competition) {
+    out.line(hu("Zerkam 15 kiértékelés"));
+    std::string terrain = hu("Terep:");
+    placeAt(terrain, 8, competition.terrain.view());
+    out.line(terrain);
+    for (int d = 1; d <= Days; ++d) {
+        std::string line = d == 1 ? hu("Napok:") : std::string();
+        placeAt(line, 8, std::to_string(d) + ". " + dayName(competition, d));
+        out.line(line);
+    }
+}
+
+void writeTextOverallRanking(LineSink& out, const std::vector<RankingRow>& rows) {
+    out.line(hu("Főösszesítő"));
+    out.blank();
+    std::string heading = hu("Hely");
+    placeAt(heading, kNameColumn, hu("Csapat"));
+    placeAt(heading, kPointsColumn, padLeft(hu("Pont"), kPointsWidth));
+    out.line(heading);
+    for (const RankingRow& row : rows) out.line(rankingLine(row));
+}
+
+void writeTextDayRanking(LineSink& out, int day, const std::vector<RankingRow>& rows) {
+    out.line(std::to_string(day) + hu(". nap (összesítő)"));
+    out.blank();
+    std::string heading = hu("Hely");
+    placeAt(heading, kNameColumn, hu("Csapat"));
+    placeAt(heading, kPointsColumn, padLeft(hu("Pont"), kPointsWidth));
+    placeAt(heading, kVetelColumn, hu("Vétel"));
+    placeAt(heading, kMarkColumn, hu("Jel"));
+    out.line(heading);
+    for (const RankingRow& row : rows) {
+        if (row.separatorBefore) out.line(std::string(kDayTableWidth, '-'));
+        std::string line = rankingLine(row);
+        placeAt(line, kVetelColumn, padLeft(std::to_string(row.vetel), kVetelWidth));
+        placeAt(line, kMarkColumn, std::string(1, row.mark));
+        out.line(line);
+    }
+    out.blank();
+    out.line(hu("Jel: × kizárva (Disco), + teljes táv, - résztáv"));
+}
+
+void writeTextTeamSheet(LineSink& out, const TeamSheet& sheet) {
+    out.line(sheet.name + hu(" (összesítő)"));
+    out.blank();
+    std::string heading;
+    placeAt(heading, kBroughtColumn, hu("Hozott:"));
+    placeAt(heading, kWeightColumn, hu("Súly:"));
+    placeAt(heading, kWeightedColumn, hu("Pont:"));
+    placeAt(heading, kMaximumColumn, hu("Max:"));
+    out.line(heading);
+
+    int lastDay = -1;
+    for (const TeamSheetItem& item : sheet.items) {
+        std::string line;
+        if (item.day != lastDay) {
+            // The days stand apart, as on the sheet.
+            out.blank();
+            if (item.day != 0) line = std::to_string(item.day) + hu(". nap");
+            lastDay = item.day;
+        }
+        placeAt(line, kItemLabelColumn, item.label);
+        placeAt(line, kBroughtColumn, item.brought);
+        placeAt(line, kWeightColumn, "* " + item.weight + " =");
+        placeAt(line, kWeightedColumn, item.weighted);
+        placeAt(line, kMaximumColumn, item.maximum);
+        out.line(line);
+    }
+
+    out.blank();
+    std::string total;
+    placeAt(total, kItemLabelColumn, hu("Összesen:"));
+    placeAt(total, kBroughtColumn, "(" + std::to_string(sheet.place) + hu(". helyezés)"));
+    placeAt(total, kWeightedColumn, sheet.total);
+    placeAt(total, kMaximumColumn, "500.0");
+    out.line(total);
+    std::string fifth;
+    placeAt(fifth, kWeightedColumn, sheet.fifth);
+    placeAt(fifth, kMaximumColumn, "100.0");
+    out.line(fifth);
+}
+
+}  // namespace zk::report
