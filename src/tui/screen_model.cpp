@@ -50,6 +50,7 @@ void ScreenModel::endLine() {
 }
 
 void ScreenModel::scrollRegionUp() {
+    if (region_.y2 == Rows) ++scrollsPastTheScreen_;
     for (int row = region_.y1; row < region_.y2; ++row) {
         for (int column = region_.x1; column <= region_.x2; ++column) {
             cells_[index(column, row)] = cells_[index(column, row + 1)];

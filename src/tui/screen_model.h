@@ -40,6 +40,9 @@ public:
     // Cursor placements ignored because they were off the screen; every
     // caller keeps within the screen, so tests expect this to stay 0.
     long ignoredPlacements() const { return ignoredPlacements_; }
+    // Times output ran past the screen's last row, so that the rows scrolled
+    // up; the program never writes past row 25 column 79, so tests expect 0.
+    long scrollsPastTheScreen() const { return scrollsPastTheScreen_; }
 
     // Rows changed since the last call of takeDirtyRows (bit r-1 for row r).
     std::uint32_t takeDirtyRows();
@@ -57,6 +60,7 @@ private:
     std::uint8_t attribute_ = 0x07;
     Rect region_{};
     long ignoredPlacements_ = 0;
+    long scrollsPastTheScreen_ = 0;
     std::uint32_t dirtyRows_ = (1u << Rows) - 1;
 };
 

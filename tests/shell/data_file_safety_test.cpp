@@ -99,6 +99,7 @@ struct Session {
     ProgramResult result;
     test::Tour tour;
     bool endedAtClosingBox = false;
+    bool renamedTeamShown = false;  // the roster's edit in a later window title
     bool threw = false;
 };
 
@@ -108,6 +109,9 @@ Session runTour(const std::string& dir) {
     HeadlessConsole con;
     con.beforeKeyRead = [&] {
         s.endedAtClosingBox = test::closingBoxUp(con);
+        if (test::screenAt(con) == "team summary" && con.rowText(2).find("Javított") != std::string::npos) {
+            s.renamedTeamShown = true;
+        }
         if (s.tour.keysPushed() < 2000) s.tour.step(con);
     };
     try {
@@ -151,6 +155,8 @@ TEST_P(DataFileSafety, SessionThroughEveryScreenLeavesTheFileAsItWas) {
                                "basic data weights"}) {
         EXPECT_TRUE(session.tour.screensSeen().count(screen)) << "the session did not reach the " << screen;
     }
+    EXPECT_EQ(session.tour.fieldsRetyped(), 4) << "roster name and captain, terrain, day 1's name";
+    EXPECT_TRUE(session.renamedTeamShown) << "the roster's new name did not reach the overall sheet";
 
     EXPECT_TRUE(after.bytes == before.bytes) << "the bytes changed";
     EXPECT_TRUE(sameTime(after.info.st_mtim, before.info.st_mtim)) << "the modification time changed";

@@ -1,9 +1,9 @@
 // The whole program on the headless console under long random key sequences:
 // ordinary characters, every extended key and some unknown ones, Hungarian
 // letters, Esc bursts, Enter, Tab and Backspace. At every key read the menu
-// being run keeps its page around the current row and nothing has been
-// placed off the screen; every run ends, after a closing sequence of keys,
-// through the closing box with exit code 0.
+// being run keeps its page around the current row; nothing is ever placed off
+// the screen or written past its end; every run ends, after a closing
+// sequence of keys, through the closing box with exit code 0.
 
 #include <gtest/gtest.h>
 
@@ -23,15 +23,6 @@
 #include "tui/toolkit.h"
 
 namespace zk {
-namespace {
-
-using test::SampleCompetition;
-using test::closingBoxUp;
-using test::blankScreen;
-using test::pushClosingKeys;
-using test::screenAt;
-
-}  // namespace
 
 namespace test {
 // Test names and failure messages show a competition by its name.
@@ -39,6 +30,13 @@ void PrintTo(const SampleCompetition& competition, std::ostream* out) { *out << 
 }  // namespace test
 
 namespace {
+
+using test::blankScreen;
+using test::closingBoxUp;
+using test::pushClosingKeys;
+using test::SampleCompetition;
+using test::screenAt;
+using test::weightsWindowUp;
 
 // Random keys given to each competition per seed, over as many runs of the
 // program as they last; a run that is still going after kMostRandomKeysPerRun
@@ -62,6 +60,8 @@ public:
 
     bool randomKeysLeft() const { return randomLeft_ > 0; }
     const std::map<std::string, int>& screensSeen() const { return screensSeen_; }
+    // Key reads of the closing sequence in a day's weights window.
+    int closingWeightReads() const { return closingWeightReads_; }
 
     // One run of the whole program on dir; failures are reported with the
     // number of the run and of the key read.
@@ -72,6 +72,7 @@ public:
         int closingKeys = 0;
         int menuViolations = 0;
         long firstOffScreenAt = 0;
+        long firstScrollAt = 0;
         bool lastReadAtClosingBox = false;
         std::string firstViolation;
 
@@ -89,6 +90,7 @@ public:
                 }
             }
             if (firstOffScreenAt == 0 && con.model().ignoredPlacements() != 0) firstOffScreenAt = keyReads;
+            if (firstScrollAt == 0 && con.model().scrollsPastTheScreen() != 0) firstScrollAt = keyReads;
             lastReadAtClosingBox = closingBoxUp(con);
             if (const std::string screen = screenAt(con); !screen.empty()) ++screensSeen_[screen];
             if (con.pendingKeys() != 0) return;
@@ -97,6 +99,7 @@ public:
             } else if (randomLeft_ > 0 && runLeft_ > 0) {
                 pushRandomBatch(con);
             } else if (closingKeys < kMostClosingKeys) {
+                if (weightsWindowUp(con)) ++closingWeightReads_;
                 closingKeys += pushClosingKeys(con);
             }  // else: the read throws KeysExhausted and the run fails
         };
@@ -113,6 +116,8 @@ public:
         EXPECT_EQ(menuViolations, 0) << what << ", first at " << firstViolation;
         EXPECT_EQ(con.model().ignoredPlacements(), 0)
             << what << ": off-screen cursor placements, the first before key read " << firstOffScreenAt;
+        EXPECT_EQ(con.model().scrollsPastTheScreen(), 0)
+            << what << ": output ran past the screen, the first time before key read " << firstScrollAt;
         EXPECT_TRUE(lastReadAtClosingBox) << what << ": the last key was not read at the closing box\n"
                                           << con.screenText();
         EXPECT_TRUE(blankScreen(con)) << what << ": the screen is not blank at the end\n" << con.screenText();
@@ -174,6 +179,7 @@ private:
     int randomLeft_;
     int runLeft_ = 0;
     std::map<std::string, int> screensSeen_;
+    int closingWeightReads_ = 0;
 };
 
 class KeyFuzzTest : public ::testing::TestWithParam<SampleCompetition> {};
@@ -184,6 +190,7 @@ TEST_P(KeyFuzzTest, RandomKeysKeepTheScreenAndMenusSoundAndEveryRunEndsThroughTh
     test::writeDataFile(dir.path(), competition.record0, competition.teams);
 
     std::map<std::string, int> screens;
+    int closingWeightReads = 0;
     for (unsigned seed : {1u, 15u, 2002u, 729u}) {
         KeyFuzz fuzz(seed, kRandomKeysPerSeed);
         for (int run = 1; fuzz.randomKeysLeft(); ++run) {
@@ -192,6 +199,7 @@ TEST_P(KeyFuzzTest, RandomKeysKeepTheScreenAndMenusSoundAndEveryRunEndsThroughTh
             if (HasFailure()) return;
         }
         for (const auto& [screen, reads] : fuzz.screensSeen()) screens[screen] += reads;
+        closingWeightReads += fuzz.closingWeightReads();
     }
 
     // The random keys reach every screen the competition has, so that the
@@ -201,6 +209,11 @@ TEST_P(KeyFuzzTest, RandomKeysKeepTheScreenAndMenusSoundAndEveryRunEndsThroughTh
         for (const char* screen : {"day sheet", "team summary", "roster"}) expected.push_back(screen);
     }
     for (const auto& screen : expected) EXPECT_GT(screens[screen], 0) << competition.name << ": " << screen;
+    // Maxima that do not add up to 100 hold runs in the weights window until
+    // the closing sequence types a valid set.
+    if (!competition.maximaAddUpTo100) {
+        EXPECT_GT(closingWeightReads, 0) << competition.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Competitions, KeyFuzzTest, ::testing::ValuesIn(test::allSampleCompetitions()),

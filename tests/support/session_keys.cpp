@@ -123,12 +123,16 @@ void Tour::step(HeadlessConsole& con) {
         }
     } else if (screen == "roster" && row == kRosterNameRow) {
         retype(con, "Javított", 20);
+        ++fieldsRetyped_;
     } else if (screen == "roster" && row == kRosterCaptainRow) {
         retype(con, "Új Kapitány", 30);
+        ++fieldsRetyped_;
     } else if (screen == "basic data" && row == kTerrainRow) {
         retype(con, "Mátra", 30);
+        ++fieldsRetyped_;
     } else if (screen == "basic data" && row == kFirstDayRow && column < kVetelColumn) {
         retype(con, "Erdei futás", 22);
+        ++fieldsRetyped_;
     } else if (screen == "basic data weights" && row >= kTimeWeightRow && row <= kLastWeightRow) {
         pushClosingKeys(con);
     } else if (screen == "roster" || screen == "basic data") {

@@ -40,11 +40,14 @@ public:
     void step(HeadlessConsole& con);
     const std::set<std::string>& screensSeen() const { return screensSeen_; }
     int keysPushed() const { return keysPushed_; }
+    // Fields given a new text: 4 in a whole tour with teams.
+    int fieldsRetyped() const { return fieldsRetyped_; }
 
 private:
     std::size_t nextMenuStep_ = 0;
     std::set<std::string> screensSeen_;
     int keysPushed_ = 0;
+    int fieldsRetyped_ = 0;
 };
 
 }  // namespace zk::test

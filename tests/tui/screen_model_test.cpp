@@ -58,6 +58,24 @@ TEST(ScreenModel, OutputRegionConfinesAndScrolls) {
     EXPECT_EQ(con.text(34, 5, 4), "    ");
     EXPECT_EQ(con.text(1, 1, 7), "outside");
     EXPECT_EQ(con.model().cursorRow(), 5);
+    // A region above the screen's last row scrolls within the screen.
+    EXPECT_EQ(con.model().scrollsPastTheScreen(), 0);
+}
+
+TEST(ScreenModel, OutputPastTheLastRowScrollsTheScreenAndIsCounted) {
+    HeadlessConsole con;
+    con.gotoXY(79, 25);
+    con.write("a");  // column 79 of row 25, where the status line ends
+    EXPECT_EQ(con.model().scrollsPastTheScreen(), 0);
+    // The last cell leaves the cursor nowhere on the screen to go: every row
+    // moves up at once.
+    con.write("b");
+    EXPECT_EQ(con.model().scrollsPastTheScreen(), 1);
+    EXPECT_EQ(con.text(79, 24, 2), "ab");
+    EXPECT_EQ(con.model().cursorColumn(), 1);
+    EXPECT_EQ(con.model().cursorRow(), 25);
+    con.endLine();
+    EXPECT_EQ(con.model().scrollsPastTheScreen(), 2);
 }
 
 TEST(HeadlessConsole, RecordsWaitsTonesAndKeysOnTheVirtualClock) {

@@ -1,0 +1,47 @@
+#pragma once
+// What the ranking lists hold, apart from how they are drawn: the teams in
+// listing order (place 1, 2, ..., n and, within a place, table order), the
+// separator before the first listed team without full completion, the
+// completion mark and the texts of each line's pieces, all in code page 852.
+// They read places and points as stored: the caller brings them up to date
+// first.
+
+#include <string>
+#include <vector>
+
+#include "data/competition.h"
+
+namespace zk {
+
+// Columns of the team piece: the name, ":" and spaces, cut to this width.
+inline constexpr int OverallTeamWidth = 25;
+inline constexpr int DayTeamWidth = 21;
+
+struct RankingLine {
+    int place = 0;                 // the place number the line carries
+    int team = 0;                  // position in the team table
+    bool separatorBefore = false;  // day ranking: the separator line stands just before this team
+    char mark = 0;                 // day ranking: "×", "+" or "-"; 0 on the overall ranking
+    std::string placePiece;        // " " + place + ". hely: ", 11 columns
+    std::string teamPiece;         // 25 (overall) or 21 (day) columns
+    std::string pointsPiece;       // pointsText of totalPoints or of the day's dayPoints
+    std::string markPiece;         // day ranking: " ", Vétel in 2 columns, mark; empty on the overall ranking
+};
+
+// Every team whose overallPlace is 1..teamCount, in listing order.
+std::vector<RankingLine> overallRankingLines(const Competition& competition);
+// Every team whose dayPlace of the day (1..4) is 1..teamCount, in listing
+// order, with the day's marks and the one separator.
+std::vector<RankingLine> dayRankingLines(const Competition& competition, int day);
+
+// "×" when disqualified, otherwise "+" with full completion, "-" without.
+char completionMark(const DayEntry& entry);
+
+// The line of hyphens that divides the day ranking: 43 columns.
+const std::string& rankingSeparator();
+
+std::string placePiece(int place);
+std::string teamPiece(const TeamRecord& team, int width);
+std::string markPiece(const DayEntry& entry);
+
+}  // namespace zk

@@ -1,0 +1,53 @@
+#pragma once
+// The scoring items of the team overall sheet, apart from how they are drawn:
+// which day and dimension each line shows, its weight, and a team's brought
+// points, weighted points and weighted maximum on it. Weighted values are
+// products in extended precision, stored as Real6, as the sheet shows them.
+
+#include <array>
+#include <string>
+
+#include "data/competition.h"
+
+namespace zk {
+
+enum class SummaryDimension { Time, Tasks, Capture, FrameGame };
+
+struct SummaryItem {
+    int row;  // the sheet's row offset
+    int day;  // 1..4; 0 for the frame game
+    SummaryDimension dimension;
+    long double weight;
+    const char* label;   // UTF-8, the 11-character field label ("Menetidő:  ")
+    const char* factor;  // the weight with two decimals ("1.50")
+};
+
+inline constexpr int SummaryItemCount = 10;
+
+// Running time and tasks on day 1, point capture and tasks on day 2, running
+// time and tasks on day 3 (weight 1.50), running time, point capture and
+// tasks on day 4, the frame game (weight 0.50); top to bottom.
+const std::array<SummaryItem, SummaryItemCount>& summaryItems();
+
+// "* ", the factor, " =" and nine spaces: 17 columns.
+std::string weightText(const SummaryItem& item);
+
+// The points the team brought in on the item.
+const Real6& broughtPoints(const TeamRecord& team, const SummaryItem& item);
+// Brought points × weight.
+Real6 weightedPoints(const TeamRecord& team, const SummaryItem& item);
+// The day's whole-number maximum of the dimension, or frameGameMax, × weight.
+Real6 weightedMaximum(const Competition& competition, const SummaryItem& item);
+
+// The texts of an item's values as the sheet writes them, code page 852.
+struct SummaryItemTexts {
+    std::string brought;   // pointsText, 7 columns
+    std::string weighted;  // pointsText, 7 columns
+    std::string maximum;   // the first 5 columns of the pointsText
+};
+SummaryItemTexts summaryItemTexts(const Competition& competition, int team, const SummaryItem& item);
+
+// totalPoints ÷ 5: the total scaled to 100.
+Real6 totalOutOfHundred(const TeamRecord& team);
+
+}  // namespace zk
