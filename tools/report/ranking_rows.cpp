@@ -1,16 +1,26 @@
 #include "report/ranking_rows.h"
 
+#include <cstddef>
+
 #include "scoring/day_scores.h"
 #include "scoring/overall_scores.h"
 #include "scoring/placements.h"
-#include "values/number_texts.h"
+#include "screens/ranking_lines.h"
 
 namespace zk::report {
 namespace {
 
-char markOf(const DayEntry& entry) {
-    if (entry.disqualified != 0) return DisqualifiedMark;
-    return entry.completed != 0 ? CompletedMark : PartialMark;
+// The screen's line as a row: the name without the team piece's ":" and
+// padding, the points text as the screen writes it.
+RankingRow rowOf(const Competition& competition, const RankingLine& line) {
+    RankingRow row;
+    row.place = line.place;
+    row.team = line.team;
+    row.name = competition.teams[static_cast<std::size_t>(line.team)].teamName.str();
+    row.points = line.pointsPiece;
+    row.mark = line.mark;
+    row.separatorBefore = line.separatorBefore;
+    return row;
 }
 
 }  // namespace
@@ -21,19 +31,7 @@ std::vector<RankingRow> overallRanking(Competition& competition) {
     computeOverallPlaces(competition);
 
     std::vector<RankingRow> rows;
-    const int n = competition.teamCount;
-    for (int p = 1; p <= n; ++p) {
-        for (int i = 1; i <= n; ++i) {
-            const TeamRecord& team = competition.teams[i];
-            if (team.overallPlace != p) continue;
-            RankingRow row;
-            row.place = p;
-            row.team = i;
-            row.name = team.teamName.str();
-            row.points = pointsText(team.totalPoints);
-            rows.push_back(row);
-        }
-    }
+    for (const RankingLine& line : overallRankingLines(competition)) rows.push_back(rowOf(competition, line));
     return rows;
 }
 
@@ -42,28 +40,10 @@ std::vector<RankingRow> dayRanking(Competition& competition, int day) {
     computeDayPlaces(competition, day);
 
     std::vector<RankingRow> rows;
-    bool separatorPending = true;
-    const int n = competition.teamCount;
-    for (int p = 1; p <= n; ++p) {
-        for (int i = 1; i <= n; ++i) {
-            const TeamRecord& team = competition.teams[i];
-            const DayEntry& entry = team.days[day];
-            if (entry.dayPlace != p) continue;
-            RankingRow row;
-            row.place = p;
-            row.team = i;
-            row.name = team.teamName.str();
-            row.points = pointsText(team.scores[day].dayPoints);
-            row.vetel = entry.vetel;
-            row.mark = markOf(entry);
-            // The list is divided once, before the first team without full
-            // completion.
-            if (entry.completed == 0 && separatorPending) {
-                row.separatorBefore = true;
-                separatorPending = false;
-            }
-            rows.push_back(row);
-        }
+    for (const RankingLine& line : dayRankingLines(competition, day)) {
+        RankingRow row = rowOf(competition, line);
+        row.vetel = competition.teams[static_cast<std::size_t>(line.team)].days[static_cast<std::size_t>(day)].vetel;
+        rows.push_back(row);
     }
     return rows;
 }

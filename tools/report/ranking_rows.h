@@ -2,7 +2,8 @@
 // The lines of the ranking screens as data: what the overall ranking and a
 // day's ranking list right after they have brought their values up to date,
 // every team, in the screens' order (place 1, 2, ... and, within a place,
-// table order).
+// table order). The order, the separator and the marks are the ranking
+// screens' own (screens/ranking_lines.h).
 
 #include <cstdint>
 #include <string>
@@ -12,11 +13,6 @@
 
 namespace zk::report {
 
-// Marks of the day ranking, code page 852.
-inline constexpr char DisqualifiedMark = '\x9E';  // "×"
-inline constexpr char CompletedMark = '+';
-inline constexpr char PartialMark = '-';
-
 struct RankingRow {
     int place = 0;       // the place number the line carries
     int team = 0;        // position in the team table
@@ -24,7 +20,7 @@ struct RankingRow {
     std::string points;  // pointsText of totalPoints or of the day's dayPoints: 7 characters
     // Day ranking only.
     int vetel = 0;
-    char mark = 0;
+    char mark = 0;                 // completionMark: "×", "+" or "-", code page 852
     bool separatorBefore = false;  // the separator line stands just before this team
 };
 

@@ -1,12 +1,14 @@
 #pragma once
 // The lines of a team's overall sheet as data: for each scoring item the
 // brought points, the weight, the weighted points and the weighted maximum;
-// then the total, the total divided by 5 and the overall place.
+// then the total, the total divided by 5 and the overall place. The items,
+// weights and values are the sheet's own (screens/summary_items.h).
 
 #include <array>
 #include <string>
 
 #include "data/competition.h"
+#include "screens/summary_items.h"
 
 namespace zk::report {
 
@@ -19,7 +21,7 @@ struct TeamSheetItem {
     std::string maximum;     // first 5 characters of the pointsText of the weighted maximum
 };
 
-inline constexpr int TeamSheetItems = 10;
+inline constexpr int TeamSheetItems = SummaryItemCount;
 
 struct TeamSheet {
     int team = 0;
