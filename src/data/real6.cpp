@@ -73,9 +73,10 @@ Real6 Real6::fromLongDouble(long double value) {
         exponent = 255;
         fraction = kFractionLimit - 1;
     }
-    r.bytes_[0] = static_cast<std::uint8_t>(exponent);
-    for (int i = 0; i < 5; ++i) r.bytes_[1 + i] = static_cast<std::uint8_t>(fraction >> (8 * i));
-    if (negative) r.bytes_[5] = static_cast<std::uint8_t>(r.bytes_[5] | 0x80);
+    // Exponent, 39 fraction bits and the sign packed into the six bytes at once.
+    const std::uint64_t packed = static_cast<std::uint64_t>(exponent) | (fraction << 8) |
+                                 (negative ? std::uint64_t{1} << 47 : 0);
+    for (int i = 0; i < 6; ++i) r.bytes_[i] = static_cast<std::uint8_t>(packed >> (8 * i));
     return r;
 }
 
