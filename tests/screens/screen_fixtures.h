@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/competition.h"
+#include "support/console_expectations.h"
 #include "screens/screen_context.h"
 #include "tui/cp852.h"
 #include "tui/headless_console.h"
@@ -20,18 +21,18 @@
 
 namespace zk::screen_testing {
 
-inline constexpr std::uint8_t PlainAttr = 0x08;
-inline constexpr std::uint8_t ActiveAttr = 0x7E;
-inline constexpr std::uint8_t HeadingAttr = 0x0F;
-inline constexpr std::uint8_t FrameAttr = 0x09;
-inline constexpr std::uint8_t ValueAttr = 0x78;
-inline constexpr std::uint8_t AlertAttr = 0x0C;
-inline constexpr std::uint8_t HighlightAttr = 0x0E;
+using testing::ActiveAttr;
+using testing::AlertAttr;
+using testing::FrameAttr;
+using testing::HeadingAttr;
+using testing::HighlightAttr;
+using testing::PlainAttr;
+using testing::ValueAttr;
 // What attrSpan gives when the cells of a span differ.
 inline constexpr std::uint8_t MixedAttr = 0xFF;
 
-inline std::string cp(std::string_view utf8) { return cp852::fromUtf8(utf8); }
-inline std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+using testing::blanks;
+using testing::cp;
 // The UTF-8 text padded with blanks to n characters.
 inline std::string padded(std::string_view utf8, int n) {
     std::string text = cp(utf8);
@@ -92,21 +93,8 @@ protected:
         for (int i = 0; i < count; ++i) con.pushKey(key::Enter);
     }
 
-    // One error beep is three tones, the 200 Hz one in the middle.
-    int beeps() const {
-        int count = 0;
-        for (const auto& e : con.events()) {
-            if (e.kind == ConsoleEvent::Kind::ToneOn && e.value == 200) ++count;
-        }
-        return count;
-    }
-    int keyReads() const {
-        int count = 0;
-        for (const auto& e : con.events()) {
-            if (e.kind == ConsoleEvent::Kind::KeyRead) ++count;
-        }
-        return count;
-    }
+    int beeps() const { return testing::beepCount(con); }
+    int keyReads() const { return testing::keyReadCount(con); }
 
     const ScreenModel& screenAtKey(std::size_t read) const { return con.atKeyRead.at(read); }
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/competition.h"
+#include "support/console_expectations.h"
 #include "screens/screen_context.h"
 #include "tui/cp852.h"
 #include "tui/headless_console.h"
@@ -21,14 +22,13 @@ namespace zk::sheet_testing {
 inline constexpr int WindowColumn = 33;
 inline constexpr int WindowRow = 2;
 
-inline constexpr std::uint8_t PlainAttr = 0x08;
-inline constexpr std::uint8_t ValueAttr = 0x78;
-inline constexpr std::uint8_t HighlightAttr = 0x0E;
-inline constexpr std::uint8_t AlertAttr = 0x0C;
-inline constexpr std::uint8_t FrameAttr = 0x09;
-
-inline std::string cp(const char* utf8) { return cp852::fromUtf8(utf8); }
-inline std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+using testing::AlertAttr;
+using testing::blanks;
+using testing::cp;
+using testing::FrameAttr;
+using testing::HighlightAttr;
+using testing::PlainAttr;
+using testing::ValueAttr;
 
 struct LoggedWrite {
     int column;
@@ -87,21 +87,8 @@ protected:
         return first;
     }
 
-    // One error beep is three tones, the 200 Hz one in the middle.
-    int beeps() const {
-        int count = 0;
-        for (const auto& e : con.events()) {
-            if (e.kind == ConsoleEvent::Kind::ToneOn && e.value == 200) ++count;
-        }
-        return count;
-    }
-    int keyReads() const {
-        int count = 0;
-        for (const auto& e : con.events()) {
-            if (e.kind == ConsoleEvent::Kind::KeyRead) ++count;
-        }
-        return count;
-    }
+    int beeps() const { return testing::beepCount(con); }
+    int keyReads() const { return testing::keyReadCount(con); }
 
     DayEntry& entry(int team, int day) { return comp.teams[team].days[day]; }
 

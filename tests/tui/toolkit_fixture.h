@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tui/cp852.h"
+#include "support/console_expectations.h"
 #include "tui/headless_console.h"
 #include "tui/toolkit.h"
 
@@ -63,13 +64,5 @@ inline std::uint8_t cp(const char* utf8) {
 
 inline std::string spaces(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
-// Attributes of the schemes, as the colour table gives them.
-inline constexpr std::uint8_t PlainAttr = 0x08;
-inline constexpr std::uint8_t ActiveAttr = 0x7E;
-inline constexpr std::uint8_t HeadingAttr = 0x0F;
-inline constexpr std::uint8_t FrameAttr = 0x09;
-inline constexpr std::uint8_t ValueAttr = 0x78;
-inline constexpr std::uint8_t AlertAttr = 0x0C;
-inline constexpr std::uint8_t HighlightAttr = 0x0E;
 
 }  // namespace zk::testing
