@@ -225,7 +225,7 @@ TmuxSession::TmuxSession(const std::vector<std::string>& argv, TmuxOptions optio
     // The program runs under a shell that records its pid (by exec) and its
     // exit status, written at once and moved into place whole.
     std::ostringstream script;
-    script << "unset TMUX TMUX_PANE\n";
+    script << "unset TMUX TMUX_PANE LC_ALL LC_CTYPE\nexport LANG=C.UTF-8\n";
     if (!options.term.empty()) script << "export TERM=" << shellQuote(options.term) << "\n";
     for (const auto& [name, value] : options.environment) script << "export " << name << "=" << shellQuote(value) << "\n";
     if (!options.workingDirectory.empty()) script << "cd " << shellQuote(options.workingDirectory) << " || exit 127\n";
@@ -242,9 +242,14 @@ TmuxSession::TmuxSession(const std::vector<std::string>& argv, TmuxOptions optio
         file << script.str();
     }
     int status = -1;
-    tmux({"new-session", "-d", "-s", kSession, "-x", std::to_string(columns_), "-y", std::to_string(rows_), "sh",
-          dir_ + "/run.sh"},
-         &status);
+    std::vector<std::string> start = {"new-session", "-d", "-s", kSession, "-x", std::to_string(columns_),
+                                      "-y", std::to_string(rows_), "sh", dir_ + "/run.sh"};
+    if (!options.outputLog.empty()) {
+        // In the same command list: the server reads nothing from the pane
+        // before the pipe is in place.
+        start.insert(start.end(), {";", "pipe-pane", "-O", "-t", kSession, "cat > " + shellQuote(options.outputLog)});
+    }
+    tmux(start, &status);
     started_ = true;
     if (status != 0) throw std::runtime_error("tmux new-session failed");
 }

@@ -18,13 +18,18 @@ struct TmuxOptions {
     int rows = 25;
     // TERM inside the pane; empty keeps tmux's own (tmux-256color).
     std::string term;
-    // Further environment of the program, as name and value.
+    // Further environment of the program, as name and value. The pane's
+    // locale is C.UTF-8 (LANG, with LC_ALL and LC_CTYPE unset), as on a
+    // UTF-8 terminal, whatever the test's own; set LC_ALL here for another.
     std::vector<std::pair<std::string, std::string>> environment;
     // Empty: the test's current directory.
     std::string workingDirectory;
     // Shell commands run in the pane after the program has ended; $rc holds
     // its exit status.
     std::string afterExit;
+    // A file that receives every byte written to the pane from the start
+    // (tmux pipe-pane); empty for none.
+    std::string outputLog;
 };
 
 // One cell of the pane. Colours are terminal palette numbers (0-7 the

@@ -4,6 +4,7 @@
 
 #include "tui/console.h"
 #include "tui/cp852.h"
+#include "tui/terminal/ascii_fallback.h"
 
 namespace zk::terminal {
 namespace {
@@ -68,6 +69,15 @@ DecodedKey decodeKey(bool isKeyCode, std::uint32_t value) {
     // or the house) never becomes a control code.
     if (byte < 0x20 || byte == 0x7F) return action(DecodedKey::Action::Ignore);
     return keys(byte);
+}
+
+DecodedKey decodeNarrowKey(int value) {
+    if (value >= KEY_MIN) return decodeKeyCode(static_cast<std::uint32_t>(value));
+    if (value < 0) return action(DecodedKey::Action::Ignore);
+    if (value < 0x80) return decodeKey(false, static_cast<std::uint32_t>(value));
+    if (value > 0xFF) return action(DecodedKey::Action::Ignore);
+    const int byte = hungarianLetterOfLatin2(static_cast<unsigned char>(value));
+    return byte < 0 ? action(DecodedKey::Action::Ignore) : keys(byte);
 }
 
 }  // namespace zk::terminal

@@ -26,4 +26,9 @@ struct DecodedKey {
 // otherwise value is the wide character typed.
 DecodedKey decodeKey(bool isKeyCode, std::uint32_t value);
 
+// One result of curses' getch, used where the terminal does not decode
+// UTF-8: a KEY_* code or one byte as typed. ASCII is read as decodeKey reads
+// it; a byte above 0x7F is a Hungarian letter in ISO-8859-2 or ignored.
+DecodedKey decodeNarrowKey(int value);
+
 }  // namespace zk::terminal

@@ -18,10 +18,12 @@
 #include <unistd.h>
 
 #include "tui/cp852.h"
+#include "tui/terminal/ascii_fallback.h"
 #include "tui/terminal/colour_map.h"
 #include "tui/terminal/curses_wide.h"
 #include "tui/terminal/exit_signals.h"
 #include "tui/terminal/key_decoder.h"
+#include "tui/terminal/output_charset.h"
 #include "tui/terminal/size_notice.h"
 #include "tui/terminal/wait_deadline.h"
 
@@ -35,11 +37,20 @@ constexpr int PitTimerHz = 1193180;     // the PC speaker's timer, divided by th
 constexpr std::uint32_t AllRows = (1u << ScreenModel::Rows) - 1;
 constexpr int MaxFailedReads = 1000;
 
-// Terminal output must be UTF-8 for the code page 852 glyphs; a C or POSIX
-// locale would show nothing outside ASCII.
-void chooseUtf8Locale() {
-    std::setlocale(LC_ALL, "");
-    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+// The user's locale tells what their terminal decodes. With UTF-8, curses
+// needs a UTF-8 character type for the code page 852 glyphs (a UTF-8 locale
+// asked for but not installed is stood in for by C.UTF-8). Otherwise the
+// locale stays the user's and every cell is drawn in ASCII, which any
+// terminal shows.
+terminal::OutputCharset chooseLocale() {
+    const bool loaded = std::setlocale(LC_ALL, "") != nullptr;
+    const terminal::OutputCharset charset =
+        terminal::chooseOutputCharset(nl_langinfo(CODESET), loaded, terminal::ctypeLocaleName());
+    if (charset == terminal::OutputCharset::Utf8 && std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0 &&
+        std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr) {
+        return terminal::OutputCharset::Ascii;
+    }
+    return charset;
 }
 
 void appendCapability(std::string& out, const char* name) {
@@ -84,6 +95,7 @@ struct TerminalConsole::Terminal {
     int speakerFd = -1;  // a Linux virtual console: the PC speaker is reachable
     termios shellModes{};
     terminal::ColourMode colourMode = terminal::ColourMode::Mono;
+    terminal::OutputCharset charset = terminal::OutputCharset::Utf8;
     terminal::WaitDeadline deadline;
     std::deque<int> pendingCodes;  // the scan code of an extended key
     bool active = false;           // curses owns the terminal
@@ -107,7 +119,7 @@ struct TerminalConsole::Terminal {
 };
 
 void TerminalConsole::Terminal::start() {
-    chooseUtf8Locale();
+    charset = chooseLocale();
     ::tcgetattr(inputFd, &shellModes);
     screen = newterm(nullptr, stdout, stdin);
     // A terminal that cannot place the cursor (TERM=dumb) cannot show the screen.
@@ -161,7 +173,10 @@ void TerminalConsole::Terminal::setCell(cchar_t& out, const Cell& cell) const {
     attr_t attrs = A_NORMAL;
     if (look.bold) attrs |= A_BOLD;
     if (look.reverse) attrs |= A_REVERSE;
-    wchar_t text[2] = {static_cast<wchar_t>(cp852::toUnicode(cell.ch)), L'\0'};
+    const bool ascii = charset == terminal::OutputCharset::Ascii;
+    wchar_t text[2] = {ascii ? static_cast<wchar_t>(terminal::asciiGlyph(cell.ch))
+                             : static_cast<wchar_t>(cp852::toUnicode(cell.ch)),
+                       L'\0'};
     setcchar(&out, text, attrs, static_cast<short>(look.pair), nullptr);
 }
 
@@ -203,6 +218,14 @@ void TerminalConsole::Terminal::paint() {
 
 bool TerminalConsole::Terminal::readCursesKey(terminal::DecodedKey& decoded) {
     for (int failures = 0; failures < MaxFailedReads; ++failures) {
+        if (charset == terminal::OutputCharset::Ascii) {
+            // Bytes as typed: the locale is not UTF-8, so get_wch would
+            // refuse every byte above 0x7F.
+            int value = getch();
+            if (value == ERR) continue;
+            decoded = terminal::decodeNarrowKey(value);
+            return true;
+        }
         wint_t value = 0;
         int status = get_wch(&value);
         if (status == ERR) continue;  // interrupted by a signal (a resize, say)

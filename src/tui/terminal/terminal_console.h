@@ -3,6 +3,10 @@
 // decodes keys back to PC key codes, times the waits, rings the bell for
 // tones, and restores the terminal on every way out.
 //
+// A terminal whose locale is not UTF-8 gets every cell in ASCII: frames as
+// + - | =, accented letters as their base letters, the rest as ?; typed
+// Hungarian letters are read as ISO-8859-2 bytes (ascii_fallback.h).
+//
 // Ways out: Ctrl-C (which raw mode delivers as a key, not as a signal) gives
 // the terminal back and ends the program with exit code 130, as an
 // interrupted program does; SIGINT, SIGTERM and SIGHUP give it back and end
