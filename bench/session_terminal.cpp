@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_in_pane.h"
+
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -256,48 +258,12 @@ int runInPane(int argc, char** argv) {
         std::cerr << kProgram << " is not built\n";
         return 1;
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
-
-int runInTmux(int argc, char** argv) {
-    if (!zk::test::TmuxSession::available()) {
-        std::cerr << "tmux is not installed; run this inside an 80 x 25 terminal with --in-pane\n";
-        return 1;
-    }
-    zk::test::TempDir dir;
-    const std::string results = dir.path() + "results.txt";
-    std::vector<std::string> command = {"/proc/self/exe", "--in-pane", "--benchmark_out=" + results,
-                                        "--benchmark_out_format=console"};
-    std::vector<char> self(4096);
-    ssize_t n = ::readlink("/proc/self/exe", self.data(), self.size() - 1);
-    if (n > 0) command[0] = std::string(self.data(), static_cast<std::size_t>(n));
-    for (int i = 1; i < argc; ++i) command.emplace_back(argv[i]);
-    zk::test::TmuxSession pane(command);
-    auto rc = pane.waitExit(std::chrono::minutes(5));
-    std::ifstream in(results);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::cout << text.str();
-    if (!rc || *rc != 0) {
-        std::cerr << "the run in tmux failed (" << (rc ? std::to_string(*rc) : "no exit") << "):\n"
-                  << pane.screenText();
-        return 1;
-    }
-    return 0;
+    return zk::bench::runRegisteredBenchmarks(argc, argv);
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], "--in-pane") == 0) {
-        argv[1] = argv[0];
-        return runInPane(argc - 1, argv + 1);
-    }
-    return runInTmux(argc, argv);
-}
+int main(int argc, char** argv) { return zk::bench::mainInPane(argc, argv, runInPane); }
 
 // Last: <term.h> defines macros named after every capability.
 #include "tui/terminal/curses_wide.h"

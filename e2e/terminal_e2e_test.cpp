@@ -9,18 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "screen_checks.h"
 #include "support/data_files.h"
 #include "support/tmux_session.h"
 
 namespace {
 
-using zk::test::ansiOfPcColour;
-using zk::test::TmuxCell;
-using zk::test::TmuxOptions;
-using zk::test::TmuxSession;
-using Grid = std::vector<std::vector<TmuxCell>>;
-
-constexpr int Black = 0, LightGrey = 7, DarkGrey = 8, LightBlue = 9, Yellow = 14, White = 15;
+using namespace zk::test;  // NOLINT: the pane checks and colour names
 
 // After the program: its exit status, whether the terminal is in canonical
 // mode with echo again, on lines of their own.
@@ -57,57 +52,6 @@ protected:
     zk::test::TempDir data_;
 };
 
-std::string textAt(const Grid& g, int column, int row, int length) {
-    std::string out;
-    for (int c = column; c < column + length; ++c) out += g[row - 1][c - 1].text;
-    return out;
-}
-
-// Text and PC colours of a run of cells.
-void expectRun(const Grid& g, int column, int row, const std::string& text, int pcFg, int pcBg) {
-    int length = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) length += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
-    EXPECT_EQ(textAt(g, column, row, length), text) << "at " << column << "," << row;
-    for (int c = column; c < column + length; ++c) {
-        const TmuxCell& cell = g[row - 1][c - 1];
-        EXPECT_EQ(cell.foreground, ansiOfPcColour(pcFg)) << "foreground at " << c << "," << row;
-        EXPECT_EQ(cell.background, ansiOfPcColour(pcBg)) << "background at " << c << "," << row;
-    }
-}
-
-// A frame with its corners and edges in Frame colours (light blue on black).
-void expectFrame(const Grid& g, int x1, int y1, int x2, int y2, int titleStart = 0, int titleLength = 0) {
-    expectRun(g, x1, y1, "╔", LightBlue, Black);
-    expectRun(g, x2, y1, "╗", LightBlue, Black);
-    expectRun(g, x1, y2, "╚", LightBlue, Black);
-    expectRun(g, x2, y2, "╝", LightBlue, Black);
-    for (int x = x1 + 1; x < x2; ++x) {
-        if (x < titleStart || x >= titleStart + titleLength) expectRun(g, x, y1, "═", LightBlue, Black);
-        expectRun(g, x, y2, "═", LightBlue, Black);
-    }
-    for (int y = y1 + 1; y < y2; ++y) {
-        expectRun(g, x1, y, "║", LightBlue, Black);
-        expectRun(g, x2, y, "║", LightBlue, Black);
-    }
-}
-
-void expectStatusLine(const Grid& g) {
-    expectRun(g, 2, 25, "Zerkam 15 kiértékelés", DarkGrey, Black);
-    expectRun(g, 69, 25, "2002.07.29.", DarkGrey, Black);
-}
-
-void expectTitleBox(const Grid& g) {
-    expectFrame(g, 28, 8, 52, 14);
-    expectRun(g, 36, 9, "Zerkam 15", White, Black);
-    expectRun(g, 41, 13, "2002.07.29.", DarkGrey, Black);
-    expectRun(g, 29, 11, std::string(23, ' '), LightBlue, Black);  // rows 10 to 12 stay blank
-}
-
-// " Zerkam 15 kiértékelés (csak olvasás) " is 38 wide: it starts at 1 + 79 div 2 - 19 = 21.
-void expectMainWindow(const Grid& g) {
-    expectFrame(g, 1, 1, 80, 24, 21, 38);
-    expectRun(g, 21, 1, " Zerkam 15 kiértékelés (csak olvasás) ", White, Black);
-}
 
 TEST_F(TerminalE2E, TitleBoxThenMainWindowInTheirCellsAndColours) {
     auto s = start();
