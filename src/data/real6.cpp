@@ -1,5 +1,6 @@
 #include "data/real6.h"
 
+#include <bit>
 #include <cstring>
 
 namespace zk {
@@ -76,7 +77,8 @@ Real6 Real6::fromLongDouble(long double value) {
     // Exponent, 39 fraction bits and the sign packed into the six bytes at once.
     const std::uint64_t packed = static_cast<std::uint64_t>(exponent) | (fraction << 8) |
                                  (negative ? std::uint64_t{1} << 47 : 0);
-    for (int i = 0; i < 6; ++i) r.bytes_[i] = static_cast<std::uint8_t>(packed >> (8 * i));
+    static_assert(std::endian::native == std::endian::little);
+    std::memcpy(r.bytes_.data(), &packed, r.bytes_.size());
     return r;
 }
 
