@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "screens/screen_windows.h"
 #include "screens/screens.h"
 #include "tui/cp852.h"
 #include "values/clock_times.h"
@@ -17,16 +18,6 @@
 namespace zk {
 
 namespace {
-
-constexpr int DataLeft = 33;
-constexpr int DataTop = 2;
-constexpr int DataRight = 78;
-constexpr int DataBottom = 13;
-
-constexpr int WeightsLeft = 33;
-constexpr int WeightsTop = 14;
-constexpr int WeightsRight = 78;
-constexpr int WeightsBottom = 23;
 
 constexpr int TerrainWidth = 30;
 constexpr int DayNameWidth = 22;
@@ -147,8 +138,8 @@ void editMaxima(ScreenContext& context, int day) {
     Competition& competition = context.competition;
     const auto index = static_cast<std::size_t>(day);
 
-    toolkit.openWindow(WeightsLeft, WeightsTop, WeightsRight, WeightsBottom,
-                       std::to_string(day) + ". nap (" + trimSpaces(dayName(competition, day)) + ")");
+    openWindowAt(toolkit, LowerScreenWindow,
+                 std::to_string(day) + ". nap (" + trimSpaces(dayName(competition, day)) + ")");
     toolkit.writeAt(9, 2, cp852::fromUtf8("Versenydimenziók  súlyozása:"), Plain);
     DayMaxima working = competition.dayMaxima[index];
 
@@ -160,7 +151,7 @@ void editMaxima(ScreenContext& context, int day) {
     }
 
     competition.dayMaxima[index] = working;
-    toolkit.closeWindow(WeightsLeft, WeightsTop, WeightsRight, WeightsBottom);
+    closeWindowAt(toolkit, LowerScreenWindow);
 }
 
 }  // namespace
@@ -169,14 +160,14 @@ void showBasicData(ScreenContext& context) {
     Toolkit& toolkit = context.toolkit;
     Competition& competition = context.competition;
 
-    toolkit.openWindow(DataLeft, DataTop, DataRight, DataBottom, cp852::fromUtf8("Verseny alapadatok"));
+    openWindowAt(toolkit, UpperScreenWindow, cp852::fromUtf8("Verseny alapadatok"));
     competition.terrain = trimSpaces(
         toolkit.editField(2, 2, cp852::fromUtf8("Terep:   "), TerrainWidth, competition.terrain.view(), true));
 
     for (int day = 1; day <= Days; ++day) editDay(context, day);
     for (int day = 1; day <= Days; ++day) editMaxima(context, day);
 
-    toolkit.closeWindow(DataLeft, DataTop, DataRight, DataBottom);
+    closeWindowAt(toolkit, UpperScreenWindow);
 }
 
 }  // namespace zk

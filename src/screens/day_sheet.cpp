@@ -8,6 +8,7 @@
 #include "scoring/overall_scores.h"
 #include "scoring/placements.h"
 #include "screens/day_panels.h"
+#include "screens/screen_windows.h"
 #include "screens/screens.h"
 #include "tui/cp852.h"
 #include "values/clock_times.h"
@@ -16,11 +17,6 @@
 namespace zk {
 
 namespace {
-
-constexpr int SheetX1 = 33;
-constexpr int SheetY1 = 2;
-constexpr int SheetX2 = 78;
-constexpr int SheetY2 = 23;
 
 constexpr int BestColumn = 21;
 constexpr int BestWidth = 8;
@@ -87,8 +83,7 @@ void showDaySheet(ScreenContext& context, int team, int day) {
 
     bool recomputeNeeded = false;
 
-    tk.openWindow(SheetX1, SheetY1, SheetX2, SheetY2,
-                  record.teamName.str() + " (" + std::to_string(day) + ". nap)");
+    openWindowAt(tk, FullScreenWindow, record.teamName.str() + " (" + std::to_string(day) + ". nap)");
 
     showTimesPanel(context, team, day, recomputeNeeded);
     showVetelPanel(context, team, day, recomputeNeeded);
@@ -167,7 +162,7 @@ void showDaySheet(ScreenContext& context, int team, int day) {
     // key that dismisses the sheet.
     if (day == 4 || entry.completed != 0) tk.console().readKey();
 
-    tk.closeWindow(SheetX1, SheetY1, SheetX2, SheetY2);
+    closeWindowAt(tk, FullScreenWindow);
 }
 
 }  // namespace zk

@@ -9,6 +9,7 @@
 #include "scoring/overall_scores.h"
 #include "scoring/placements.h"
 #include "screens/ranking_lines.h"
+#include "screens/screen_windows.h"
 #include "screens/screens.h"
 #include "tui/cp852.h"
 
@@ -16,15 +17,11 @@ namespace zk {
 
 namespace {
 
-constexpr int WindowLeft = 33;
-constexpr int WindowTop = 2;
-constexpr int WindowRight = 78;
-constexpr int WindowBottom = 23;
-
 // Opens the window and confines console output to its interior.
 void openList(ScreenContext& context, const std::string& title) {
-    context.toolkit.openWindow(WindowLeft, WindowTop, WindowRight, WindowBottom, title);
-    context.toolkit.console().setOutputRegion(WindowLeft + 1, WindowTop + 1, WindowRight - 1, WindowBottom - 1);
+    openWindowAt(context.toolkit, FullScreenWindow, title);
+    const WindowRect& w = FullScreenWindow;
+    context.toolkit.console().setOutputRegion(w.x1 + 1, w.y1 + 1, w.x2 - 1, w.y2 - 1);
 }
 
 // Waits for a key (not used), gives the console its whole screen back and
@@ -33,7 +30,7 @@ void closeList(ScreenContext& context) {
     Console& console = context.toolkit.console();
     console.readKey();
     console.setOutputRegion(1, 1, 80, 25);
-    context.toolkit.closeWindow(WindowLeft, WindowTop, WindowRight, WindowBottom);
+    closeWindowAt(context.toolkit, FullScreenWindow);
 }
 
 // One team's line, each piece in its colours.

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "screens/screen_windows.h"
 #include "screens/screens.h"
 #include "tui/cp852.h"
 #include "values/number_texts.h"
@@ -12,11 +13,6 @@
 namespace zk {
 
 namespace {
-
-constexpr int WindowLeft = 33;
-constexpr int WindowTop = 2;
-constexpr int WindowRight = 78;
-constexpr int WindowBottom = 13;
 
 constexpr int NameWidth = 20;
 constexpr int PersonWidth = 30;
@@ -50,7 +46,7 @@ void showRoster(ScreenContext& context, int team) {
     Toolkit& toolkit = context.toolkit;
     TeamRecord& record = context.competition.teams[static_cast<std::size_t>(team)];
 
-    toolkit.openWindow(WindowLeft, WindowTop, WindowRight, WindowBottom, record.teamName.view());
+    openWindowAt(toolkit, UpperScreenWindow, record.teamName.view());
 
     // The team menu keeps its label: only the record changes.
     editRosterField(toolkit, 3, 2, cp852::fromUtf8("Csapat neve:       "), NameWidth, record.teamName);
@@ -59,7 +55,7 @@ void showRoster(ScreenContext& context, int team) {
                         record.persons[static_cast<std::size_t>(field.slot)]);
     }
 
-    toolkit.closeWindow(WindowLeft, WindowTop, WindowRight, WindowBottom);
+    closeWindowAt(toolkit, UpperScreenWindow);
 }
 
 }  // namespace zk

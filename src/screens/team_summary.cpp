@@ -9,6 +9,7 @@
 
 #include "scoring/overall_scores.h"
 #include "scoring/placements.h"
+#include "screens/screen_windows.h"
 #include "screens/screens.h"
 #include "screens/summary_items.h"
 #include "tui/cp852.h"
@@ -17,11 +18,6 @@
 namespace zk {
 
 namespace {
-
-constexpr int WindowLeft = 33;
-constexpr int WindowTop = 2;
-constexpr int WindowRight = 78;
-constexpr int WindowBottom = 23;
 
 constexpr int PointsWidth = 7;
 
@@ -32,8 +28,7 @@ void showTeamSummary(ScreenContext& context, int team) {
     Competition& competition = context.competition;
     TeamRecord& record = competition.teams[static_cast<std::size_t>(team)];
 
-    toolkit.openWindow(WindowLeft, WindowTop, WindowRight, WindowBottom,
-                       record.teamName.str() + cp852::fromUtf8(" (összesítő)"));
+    openWindowAt(toolkit, FullScreenWindow, record.teamName.str() + cp852::fromUtf8(" (összesítő)"));
     toolkit.writeAt(14, 2, cp852::fromUtf8("Hozott:   Súly:  Pont:    Max:"), Plain);
 
     const auto& items = summaryItems();
@@ -63,7 +58,7 @@ void showTeamSummary(ScreenContext& context, int team) {
                     Highlight);
 
     toolkit.console().readKey();
-    toolkit.closeWindow(WindowLeft, WindowTop, WindowRight, WindowBottom);
+    closeWindowAt(toolkit, FullScreenWindow);
 }
 
 }  // namespace zk
