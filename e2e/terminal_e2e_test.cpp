@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "screen_checks.h"
@@ -76,6 +78,27 @@ struct WayOut {
     int exitCode;
 };
 
+// The program has ended with the exit code, and the shell after it has the
+// terminal back: canonical mode and echo, the normal screen, a visible
+// cursor, plain attributes.
+void expectTerminalGivenBack(TmuxSession& session, int exitCode) {
+    TmuxSession* s = &session;
+    EXPECT_EQ(s->waitExit(), exitCode);
+    std::string rc = "rc=" + std::to_string(exitCode);
+    ASSERT_TRUE(s->waitFor("\necho ")) << s->screenText();
+    std::vector<std::string> lines = s->screen();
+    EXPECT_EQ(lines[0].substr(0, rc.size() + 1), rc + " ") << s->screenText();
+    EXPECT_EQ(lines[1].substr(0, 7), "icanon ") << s->screenText();
+    EXPECT_EQ(lines[2].substr(0, 5), "echo ") << s->screenText();
+    EXPECT_EQ(s->screenText().find("║"), std::string::npos) << "still the program's screen:\n" << s->screenText();
+    EXPECT_EQ(s->paneFormat("#{alternate_on}"), "0");
+    EXPECT_EQ(s->paneFormat("#{cursor_flag}"), "1");
+    TmuxCell after = s->cell(1, 1);
+    EXPECT_EQ(after.foreground, -1);
+    EXPECT_EQ(after.background, -1);
+    EXPECT_FALSE(after.bold);
+}
+
 class WaysOut : public TerminalE2E, public ::testing::WithParamInterface<WayOut> {};
 
 // After the program, the pane is the shell's again: the normal screen, the
@@ -94,20 +117,22 @@ TEST_P(WaysOut, GiveTheTerminalBack) {
         ASSERT_TRUE(s->waitStable());
         s->sendKeys("Enter");
     }
-    EXPECT_EQ(s->waitExit(), way.exitCode);
-    std::string rc = "rc=" + std::to_string(way.exitCode);
-    ASSERT_TRUE(s->waitFor("\necho ")) << s->screenText();
-    std::vector<std::string> lines = s->screen();
-    EXPECT_EQ(lines[0].substr(0, rc.size() + 1), rc + " ") << s->screenText();
-    EXPECT_EQ(lines[1].substr(0, 7), "icanon ") << s->screenText();
-    EXPECT_EQ(lines[2].substr(0, 5), "echo ") << s->screenText();
-    EXPECT_EQ(s->screenText().find("║"), std::string::npos) << "still the program's screen:\n" << s->screenText();
-    EXPECT_EQ(s->paneFormat("#{alternate_on}"), "0");
-    EXPECT_EQ(s->paneFormat("#{cursor_flag}"), "1");
-    TmuxCell after = s->cell(1, 1);
-    EXPECT_EQ(after.foreground, -1);
-    EXPECT_EQ(after.background, -1);
-    EXPECT_FALSE(after.bold);
+    expectTerminalGivenBack(*s, way.exitCode);
+}
+
+// A signal while an animation runs (the main window opening, then a day
+// menu's) finds the program in a wait, not at a key read: the terminal
+// comes back all the same.
+class SignalDuringAnimation : public WaysOut {};
+
+TEST_P(SignalDuringAnimation, GivesTheTerminalBack) {
+    const WayOut& way = GetParam();
+    auto s = start();
+    awaitTitleBox(*s);
+    s->sendKeys("Enter");
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));  // of the 360 ms opening
+    s->sendSignal(way.signal);
+    expectTerminalGivenBack(*s, way.exitCode);
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminal, WaysOut,
@@ -120,6 +145,12 @@ INSTANTIATE_TEST_SUITE_P(Terminal, WaysOut,
                              for (char& c : n) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                              return n;
                          });
+
+INSTANTIATE_TEST_SUITE_P(Terminal, SignalDuringAnimation,
+                         ::testing::Values(WayOut{"SIGINT", nullptr, SIGINT, 130},
+                                           WayOut{"SIGTERM", nullptr, SIGTERM, 143},
+                                           WayOut{"SIGHUP", nullptr, SIGHUP, 129}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TerminalE2E, TooSmallTerminalShowsANoticeUntilEnlarged) {
     TmuxOptions options;
