@@ -116,12 +116,13 @@ void BM_WholeProgram(benchmark::State& state) {
     std::int64_t waitedMs = 0;
     for (auto _ : state) {
         zk::HeadlessConsole console;
+        zk::Toolkit toolkit(console);
         zk::test::Tour tour;
         console.beforeKeyRead = [&] {
             ++keys;
-            tour.step(console);
+            tour.step(console, toolkit);
         };
-        const zk::ProgramResult result = zk::runProgram(console, {dir.path()});
+        const zk::ProgramResult result = zk::runProgram(toolkit, {dir.path()});
         if (result.exitCode != 0) state.SkipWithError("the program did not end normally");
         waitedMs += console.totalWait();
         benchmark::DoNotOptimize(result);

@@ -68,9 +68,10 @@ struct Script {
 
 Script headlessTour() {
     zk::HeadlessConsole console;
+    zk::Toolkit toolkit(console);
     zk::test::Tour tour;
-    console.beforeKeyRead = [&] { tour.step(console); };
-    const zk::ProgramResult result = zk::runProgram(console, {kDemo});
+    console.beforeKeyRead = [&] { tour.step(console, toolkit); };
+    const zk::ProgramResult result = zk::runProgram(toolkit, {kDemo});
     if (result.exitCode != 0) throw std::runtime_error("the headless tour did not end normally");
     Script script;
     for (const auto& event : console.events()) {

@@ -53,6 +53,11 @@ std::optional<std::string> commandLineInfo(const std::vector<std::string>& args)
 
 ProgramResult runProgram(Console& console, const std::vector<std::string>& args) {
     Toolkit tk(console);
+    return runProgram(tk, args);
+}
+
+ProgramResult runProgram(Toolkit& tk, const std::vector<std::string>& args) {
+    Console& console = tk.console();
     auto competition = std::make_unique<Competition>();
     const std::string statusLine = makeStatusLine();
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tui/console.h"
+#include "tui/toolkit.h"
 
 namespace zk {
 
@@ -18,6 +19,9 @@ struct ProgramResult {
 
 // args are the command-line arguments after the program name.
 ProgramResult runProgram(Console& console, const std::vector<std::string>& args);
+// The same on a toolkit the caller keeps, so that an observer (a test) can
+// look at the toolkit's state while the program runs.
+ProgramResult runProgram(Toolkit& toolkit, const std::vector<std::string>& args);
 
 // The text of --help or --version when the first argument asks for it.
 std::optional<std::string> commandLineInfo(const std::vector<std::string>& args);

@@ -24,32 +24,32 @@ unsigned char searchLetter(int code) {
     }
 }
 
+}  // namespace
+
 // The menu being run, seen from outside: set for the length of one runMenu
 // call, also when the call is left by an exception.
-struct RunningMenu {
+struct Toolkit::RunningMenu {
     int count;
     int visibleRows;
     const int* top;
     const int* current;
 };
-const RunningMenu* runningMenu = nullptr;
 
-class RunningMenuScope {
+class Toolkit::RunningMenuScope {
 public:
-    explicit RunningMenuScope(const RunningMenu& menu) : outer_(runningMenu) { runningMenu = &menu; }
-    ~RunningMenuScope() { runningMenu = outer_; }
+    RunningMenuScope(const RunningMenu*& slot, const RunningMenu& menu) : slot_(slot), outer_(slot) { slot_ = &menu; }
+    ~RunningMenuScope() { slot_ = outer_; }
     RunningMenuScope(const RunningMenuScope&) = delete;
     RunningMenuScope& operator=(const RunningMenuScope&) = delete;
 
 private:
+    const RunningMenu*& slot_;
     const RunningMenu* outer_;
 };
 
-}  // namespace
-
-std::optional<MenuPage> Toolkit::runningMenuPage() {
-    if (runningMenu == nullptr) return std::nullopt;
-    return MenuPage{runningMenu->count, runningMenu->visibleRows, *runningMenu->top, *runningMenu->current};
+std::optional<MenuPage> Toolkit::runningMenuPage() const {
+    if (runningMenu_ == nullptr) return std::nullopt;
+    return MenuPage{runningMenu_->count, runningMenu_->visibleRows, *runningMenu_->top, *runningMenu_->current};
 }
 
 MenuEnd Toolkit::runMenu(int x, int y, int count, int height, int width, MenuLabels labels, std::string_view title,
@@ -73,7 +73,7 @@ MenuEnd Toolkit::runMenu(int x, int y, int count, int height, int width, MenuLab
     };
     align();
     const RunningMenu page{count, h, &menuTop_, &current};
-    const RunningMenuScope running(page);
+    const RunningMenuScope running(runningMenu_, page);
 
     for (;;) {
         if (count > 0) {

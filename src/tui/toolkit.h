@@ -70,12 +70,14 @@ public:
     int menuVisibleRows() const { return menuVisibleRows_; }
     // The current row's page during and after the last runMenu.
     int menuTop() const { return menuTop_; }
-    // The page of the menu whose runMenu is running, wherever its toolkit
-    // lives (observers such as tests read it before each key read); empty
-    // when no menu is running.
-    static std::optional<MenuPage> runningMenuPage();
+    // The page of the menu whose runMenu is running on this toolkit
+    // (observers such as tests read it before each key read); empty when no
+    // menu is running.
+    std::optional<MenuPage> runningMenuPage() const;
 
 private:
+    struct RunningMenu;
+    class RunningMenuScope;
     void drawFrameLevel(int x1, int y1, int x2, int y2, int k);
 
     Console& console_;
@@ -83,6 +85,7 @@ private:
     std::uint8_t originRow_ = 1;
     std::uint8_t menuVisibleRows_ = 0;
     int menuTop_ = 1;
+    const RunningMenu* runningMenu_ = nullptr;  // set while runMenu reads keys
 };
 
 }  // namespace zk

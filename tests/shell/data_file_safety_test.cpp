@@ -107,15 +107,16 @@ struct Session {
 Session runTour(const std::string& dir) {
     Session s;
     HeadlessConsole con;
+    Toolkit tk(con);
     con.beforeKeyRead = [&] {
         s.endedAtClosingBox = test::closingBoxUp(con);
         if (test::screenAt(con) == "team summary" && con.rowText(2).find("Javított") != std::string::npos) {
             s.renamedTeamShown = true;
         }
-        if (s.tour.keysPushed() < 2000) s.tour.step(con);
+        if (s.tour.keysPushed() < 2000) s.tour.step(con, tk);
     };
     try {
-        s.result = runProgram(con, {dir});
+        s.result = runProgram(tk, {dir});
     } catch (const KeysExhausted&) {
         s.threw = true;
     }

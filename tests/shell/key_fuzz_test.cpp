@@ -67,6 +67,7 @@ public:
     // number of the run and of the key read.
     void runOnce(const std::string& dir, const std::string& what) {
         HeadlessConsole con;
+        Toolkit tk(con);
         runLeft_ = kMostRandomKeysPerRun;
         int keyReads = 0;
         int closingKeys = 0;
@@ -78,7 +79,7 @@ public:
 
         con.beforeKeyRead = [&] {
             ++keyReads;
-            if (auto page = Toolkit::runningMenuPage()) {
+            if (auto page = tk.runningMenuPage()) {
                 const auto& p = *page;
                 if (!(1 <= p.top && p.top <= p.current && p.current <= p.top + p.visibleRows - 1 &&
                       p.top + p.visibleRows - 1 <= p.count)) {
@@ -106,7 +107,7 @@ public:
 
         ProgramResult result;
         try {
-            result = runProgram(con, {dir});
+            result = runProgram(tk, {dir});
         } catch (const KeysExhausted&) {
             FAIL() << what << ": the program did not end after " << closingKeys << " closing keys\n"
                    << con.screenText();

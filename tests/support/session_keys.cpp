@@ -106,7 +106,7 @@ int pushClosingKeys(HeadlessConsole& con) {
     return 1;
 }
 
-void Tour::step(HeadlessConsole& con) {
+void Tour::step(HeadlessConsole& con, const Toolkit& toolkit) {
     const std::string screen = screenAt(con);
     if (!screen.empty()) screensSeen_.insert(screen);
     if (con.pendingKeys() != 0) return;
@@ -115,7 +115,7 @@ void Tour::step(HeadlessConsole& con) {
     const int column = con.model().cursorColumn();
     const auto& steps = tourMenuSteps();
 
-    if (Toolkit::runningMenuPage()) {
+    if (toolkit.runningMenuPage()) {
         if (nextMenuStep_ < steps.size()) {
             pushKeys(con, steps[nextMenuStep_++]);
         } else {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tui/headless_console.h"
+#include "tui/toolkit.h"
 
 namespace zk::test {
 
@@ -34,10 +35,11 @@ int pushClosingKeys(HeadlessConsole& con);
 // the basic data (terrain and one day name retyped, every day's weights set
 // to 100, 0, 0, 0), team 1's roster (name and captain retyped), team 1's
 // overall sheet, the overall ranking, then out through the closing box.
-// Call step() before every key read (HeadlessConsole::beforeKeyRead).
+// Call step() before every key read (HeadlessConsole::beforeKeyRead), with
+// the toolkit the program runs on.
 class Tour {
 public:
-    void step(HeadlessConsole& con);
+    void step(HeadlessConsole& con, const Toolkit& toolkit);
     const std::set<std::string>& screensSeen() const { return screensSeen_; }
     int keysPushed() const { return keysPushed_; }
     // Fields given a new text: 4 in a whole tour with teams.

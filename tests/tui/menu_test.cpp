@@ -334,15 +334,15 @@ TEST(RunMenu, RunningMenuPageIsSeenOnlyWhileTheMenuReadsKeys) {
     const auto labels = numberedLabels(21);
     std::vector<MenuPage> seen;
     con.beforeKeyRead = [&] {
-        auto page = Toolkit::runningMenuPage();
+        auto page = tk.runningMenuPage();
         ASSERT_TRUE(page.has_value());
         seen.push_back(*page);
     };
-    EXPECT_FALSE(Toolkit::runningMenuPage().has_value());
+    EXPECT_FALSE(tk.runningMenuPage().has_value());
     pushKeys(con, {End, Up, key::Enter});
     int current = 5;
     tk.runMenu(X, Y, 21, 11, W, labels, "Csapat", current);
-    EXPECT_FALSE(Toolkit::runningMenuPage().has_value());
+    EXPECT_FALSE(tk.runningMenuPage().has_value());
     // Reads: 0 and 79 of End, 0 and 72 of Up, Enter.
     ASSERT_EQ(seen.size(), 5u);
     auto expectSeen = [&](std::size_t read, int top, int cur) {
