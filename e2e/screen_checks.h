@@ -78,4 +78,14 @@ inline void expectMainWindow(const Grid& g) {
 
 inline bool rowIsBlank(const Grid& g, int row) { return textAt(g, 1, row, 80) == std::string(80, ' '); }
 
+// The viewer on the bundled demo competition.
+inline std::vector<std::string> demoCommand() { return {ZK_BINARY_DIR "/zerkam15", ZK_SOURCE_DIR "/examples/"}; }
+
+// Waits until the title box stands still, then presses the key that ends it.
+inline void passTitleBox(TmuxSession& s) {
+    ASSERT_TRUE(s.waitFor("2002.07.29.")) << s.screenText();
+    ASSERT_TRUE(s.waitStable());
+    s.sendKeys("Enter");
+}
+
 }  // namespace zk::test

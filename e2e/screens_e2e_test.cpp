@@ -229,11 +229,8 @@ class ScreensE2E : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-        session_ = std::make_unique<TmuxSession>(
-            std::vector<std::string>{ZK_BINARY_DIR "/zerkam15", ZK_SOURCE_DIR "/examples/"});
-        ASSERT_TRUE(session_->waitFor("2002.07.29.")) << session_->screenText();
-        ASSERT_TRUE(session_->waitStable());
-        session_->sendKeys("Enter");
+        session_ = std::make_unique<TmuxSession>(demoCommand());
+        ASSERT_NO_FATAL_FAILURE(passTitleBox(*session_));
         ASSERT_NO_FATAL_FAILURE(waitAt(10, 2, " Versenynap "));
     }
 

@@ -3,10 +3,6 @@
 // the tests do not lean on the record code they exercise.
 
 #include <cstdint>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,36 +11,6 @@
 namespace zk::testing {
 
 inline constexpr std::size_t kRecord = 511;
-
-// A fresh directory under the system's temporary directory, removed by the
-// destructor.
-class TempDir {
-public:
-    TempDir() {
-        static int counter = 0;
-        path_ = std::filesystem::temp_directory_path() /
-                ("zk-shell-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    // The directory with its trailing separator, as the program expects it.
-    std::string withSeparator() const { return path_.string() + "/"; }
-    const std::filesystem::path& path() const { return path_; }
-
-    void writeFile(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
-        std::ofstream out(path_ / name, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-
-private:
-    std::filesystem::path path_;
-};
 
 // A record of zero bytes with the text at offset 0 (team name; title of
 // record 0) given in UTF-8.

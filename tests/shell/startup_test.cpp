@@ -7,13 +7,15 @@
 
 #include "shell/program.h"
 #include "shell/shell_fixtures.h"
+#include "support/data_files.h"
 #include "tui/headless_console.h"
 
 namespace zk {
 namespace {
 
 using testing::rawFile;
-using testing::TempDir;
+using test::TempDir;
+using test::writeDataFileBytes;
 
 struct Snapshot {
     std::string screen;
@@ -50,7 +52,7 @@ std::string repeat(const std::string& piece, int n) {
 
 TEST(StartUp, WithoutDataFileShowsTitleMessageAndClosingBoxThenEndsWithZero) {
     TempDir dir;  // empty: no data file
-    ProgramRun run({dir.withSeparator()}, 3);
+    ProgramRun run({dir.path()}, 3);
 
     ASSERT_EQ(run.keysRead(), 3);
     EXPECT_EQ(run.result.exitCode, 0);
@@ -106,15 +108,16 @@ TEST(StartUp, ColoursOfStatusLineAndTitleBox) {
         EXPECT_EQ(con.attrAt(41, 13), 0x08);
         EXPECT_EQ(con.attrAt(40, 11), 0x09);
     };
-    EXPECT_THROW(runProgram(con, {dir.withSeparator()}), KeysExhausted);
+    EXPECT_THROW(runProgram(con, {dir.path()}), KeysExhausted);
     EXPECT_TRUE(checked);
 }
 
 TEST(StartUp, DirectoryWithoutTrailingSeparatorDoesNotFindTheFile) {
     TempDir dir;
-    dir.writeFile("15korvex.dat", rawFile({}));
+    writeDataFileBytes(dir.path(), rawFile({}));
     // Three keys: title, message, closing box.
-    ProgramRun run({dir.path().string()}, 3);
+    // The directory without its trailing separator.
+    ProgramRun run({dir.path().substr(0, dir.path().size() - 1)}, 3);
     EXPECT_EQ(run.keysRead(), 3);
     EXPECT_EQ(run.result.exitCode, 0);
     EXPECT_NE(line(run.atKeys[1].screen, 25).find("Az adatállományt nem lehet megnyitni."), std::string::npos);
@@ -126,8 +129,8 @@ TEST(StartUp, IncompleteFilesEndWithRuntimeError100) {
         TempDir dir;
         std::vector<std::uint8_t> bytes = rawFile({"Alfa", "Beta"});
         bytes.resize(size, 0);
-        dir.writeFile("15korvex.dat", bytes);
-        ProgramRun run({dir.withSeparator()}, 1);
+        writeDataFileBytes(dir.path(), bytes);
+        ProgramRun run({dir.path()}, 1);
         EXPECT_EQ(run.keysRead(), 1);
         EXPECT_EQ(run.result.exitCode, 100);
         EXPECT_EQ(run.result.report, "Runtime error 100");
@@ -136,7 +139,7 @@ TEST(StartUp, IncompleteFilesEndWithRuntimeError100) {
 
 TEST(StartUp, FurtherArgumentsAreIgnored) {
     TempDir dir;
-    ProgramRun run({dir.withSeparator(), "--help", "x"}, 3);
+    ProgramRun run({dir.path(), "--help", "x"}, 3);
     EXPECT_EQ(run.keysRead(), 3);
     EXPECT_EQ(run.result.exitCode, 0);
 }
