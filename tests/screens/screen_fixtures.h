@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/competition.h"
+#include "screens/screen_test_base.h"
 #include "support/console_expectations.h"
 #include "screens/screen_context.h"
 #include "tui/cp852.h"
@@ -70,15 +71,8 @@ public:
     std::function<void()> onKeyRead;
 };
 
-class ScreenTest : public ::testing::Test {
+class ScreenTest : public testing::ScreenTestBase<SnapshotConsole> {
 protected:
-    SnapshotConsole con;
-    Toolkit tk{con};
-    Competition comp;
-    std::string statusLine = cp("Zerkam 15  F1: súgó");
-    ScreenContext context{tk, comp, statusLine};
-
-    void SetUp() override { tk.initToolkit(); }
 
     // Appends a team to the table and gives its number.
     int addTeam(std::string_view utf8Name) {
@@ -93,8 +87,6 @@ protected:
         for (int i = 0; i < count; ++i) con.pushKey(key::Enter);
     }
 
-    int beeps() const { return testing::beepCount(con); }
-    int keyReads() const { return testing::keyReadCount(con); }
 
     const ScreenModel& screenAtKey(std::size_t read) const { return con.atKeyRead.at(read); }
 };

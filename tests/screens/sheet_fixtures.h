@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/competition.h"
+#include "screens/screen_test_base.h"
 #include "support/console_expectations.h"
 #include "screens/screen_context.h"
 #include "tui/cp852.h"
@@ -64,15 +65,8 @@ public:
     std::vector<KeyMoment> keyMoments;
 };
 
-class SheetTest : public ::testing::Test {
+class SheetTest : public testing::ScreenTestBase<LoggingConsole> {
 protected:
-    LoggingConsole con;
-    Toolkit tk{con};
-    Competition comp;
-    std::string statusLine = cp("Zerkam 15  F1: súgó");
-    ScreenContext context{tk, comp, statusLine};
-
-    void SetUp() override { tk.initToolkit(); }
 
     // Window-relative read-back.
     std::string at(int x, int y, int length) const { return con.text(WindowColumn + x, WindowRow + y, length); }
@@ -87,8 +81,6 @@ protected:
         return first;
     }
 
-    int beeps() const { return testing::beepCount(con); }
-    int keyReads() const { return testing::keyReadCount(con); }
 
     DayEntry& entry(int team, int day) { return comp.teams[team].days[day]; }
 
