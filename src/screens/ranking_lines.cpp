@@ -3,6 +3,9 @@
 #include <cstddef>
 #include <utility>
 
+#include "scoring/day_scores.h"
+#include "scoring/overall_scores.h"
+#include "scoring/placements.h"
 #include "tui/cp852.h"
 #include "values/number_texts.h"
 
@@ -26,6 +29,17 @@ std::vector<int> listingOrder(const Competition& competition, PlaceOf placeOf) {
 }
 
 }  // namespace
+
+void updateOverallRanking(Competition& competition) {
+    for (int day = 1; day <= Days; ++day) computeDay(competition, day);
+    computeTotals(competition);
+    computeOverallPlaces(competition);
+}
+
+void updateDayRanking(Competition& competition, int day) {
+    computeDay(competition, day);
+    computeDayPlaces(competition, day);
+}
 
 std::vector<RankingLine> overallRankingLines(const Competition& competition) {
     std::vector<RankingLine> lines;

@@ -28,6 +28,12 @@ struct RankingLine {
     std::string markPiece;         // day ranking: " ", Vétel in 2 columns, mark; empty on the overall ranking
 };
 
+// What the overall ranking brings up to date before it lists the teams:
+// every day's scores, the totals and the overall places.
+void updateOverallRanking(Competition& competition);
+// What a day's ranking brings up to date: the day's scores and places.
+void updateDayRanking(Competition& competition, int day);
+
 // Every team whose overallPlace is 1..teamCount, in listing order.
 std::vector<RankingLine> overallRankingLines(const Competition& competition);
 // Every team whose dayPlace of the day (1..4) is 1..teamCount, in listing

@@ -5,9 +5,6 @@
 
 #include <string>
 
-#include "scoring/day_scores.h"
-#include "scoring/overall_scores.h"
-#include "scoring/placements.h"
 #include "screens/ranking_lines.h"
 #include "screens/screen_windows.h"
 #include "screens/screens.h"
@@ -53,9 +50,7 @@ void showOverallRanking(ScreenContext& context) {
 
     openList(context, cp852::fromUtf8("Főösszesítő"));
 
-    for (int day = 1; day <= Days; ++day) computeDay(competition, day);
-    computeTotals(competition);
-    computeOverallPlaces(competition);
+    updateOverallRanking(competition);
 
     for (const RankingLine& line : overallRankingLines(competition)) writeLine(context.toolkit, line);
 
@@ -69,8 +64,7 @@ void showDayRanking(ScreenContext& context, int day) {
 
     openList(context, std::to_string(day) + cp852::fromUtf8(". nap (összesítő)"));
 
-    computeDay(competition, day);
-    computeDayPlaces(competition, day);
+    updateDayRanking(competition, day);
 
     for (const RankingLine& line : dayRankingLines(competition, day)) {
         // The separator takes the colours in force.

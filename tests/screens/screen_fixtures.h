@@ -73,7 +73,6 @@ public:
 
 class ScreenTest : public testing::ScreenTestBase<SnapshotConsole> {
 protected:
-
     // Appends a team to the table and gives its number.
     int addTeam(std::string_view utf8Name) {
         const int number = ++comp.teamCount;

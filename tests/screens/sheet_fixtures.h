@@ -67,7 +67,6 @@ public:
 
 class SheetTest : public testing::ScreenTestBase<LoggingConsole> {
 protected:
-
     // Window-relative read-back.
     std::string at(int x, int y, int length) const { return con.text(WindowColumn + x, WindowRow + y, length); }
     std::uint8_t attr(int x, int y) const { return con.attrAt(WindowColumn + x, WindowRow + y); }

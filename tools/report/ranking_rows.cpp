@@ -2,9 +2,6 @@
 
 #include <cstddef>
 
-#include "scoring/day_scores.h"
-#include "scoring/overall_scores.h"
-#include "scoring/placements.h"
 #include "screens/ranking_lines.h"
 
 namespace zk::report {
@@ -26,9 +23,7 @@ RankingRow rowOf(const Competition& competition, const RankingLine& line) {
 }  // namespace
 
 std::vector<RankingRow> overallRanking(Competition& competition) {
-    for (int d = 1; d <= Days; ++d) computeDay(competition, d);
-    computeTotals(competition);
-    computeOverallPlaces(competition);
+    updateOverallRanking(competition);
 
     std::vector<RankingRow> rows;
     for (const RankingLine& line : overallRankingLines(competition)) rows.push_back(rowOf(competition, line));
@@ -36,8 +31,7 @@ std::vector<RankingRow> overallRanking(Competition& competition) {
 }
 
 std::vector<RankingRow> dayRanking(Competition& competition, int day) {
-    computeDay(competition, day);
-    computeDayPlaces(competition, day);
+    updateDayRanking(competition, day);
 
     std::vector<RankingRow> rows;
     for (const RankingLine& line : dayRankingLines(competition, day)) {
