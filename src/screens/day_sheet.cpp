@@ -1,13 +1,13 @@
 // The team day sheet: a team's raw results of one day beside the day's
 // bests, its points and the maxima, the day total and the place, warnings
 // for disqualification and partial completion, and on day 4 the frame game.
+// The result panels draw the raw results; the values beside them come from
+// day_sheet_values.h and are drawn here.
 
 #include <string>
 
-#include "scoring/day_scores.h"
-#include "scoring/overall_scores.h"
-#include "scoring/placements.h"
 #include "screens/day_panels.h"
+#include "screens/day_sheet_values.h"
 #include "screens/screen_windows.h"
 #include "screens/screens.h"
 #include "tui/cp852.h"
@@ -48,18 +48,6 @@ const SheetTexts& texts() {
     return all;
 }
 
-// Which dimensions have rows on the day: those with a maximum.
-struct ShownDimensions {
-    bool time;
-    bool capture;
-    bool tasks;
-    bool test;
-};
-
-ShownDimensions shownOn(const DayMaxima& maxima) {
-    return {maxima.timeMax > 0, maxima.captureMax != 0, maxima.tasksMax != 0, maxima.testMax != 0};
-}
-
 void showBest(Toolkit& tk, int row, std::int32_t best) {
     tk.editField(BestColumn, row, "", BestWidth, alignRight(numberText(best)), false);
 }
@@ -71,6 +59,40 @@ void showPoints(Toolkit& tk, int row, const Real6& points) {
 void showMaximum(Toolkit& tk, int row, std::int32_t maximum) {
     const std::string t = std::to_string(maximum);
     tk.writeAt(MaximumEnd - static_cast<int>(t.size()), row, " (" + t + ")", Plain);
+}
+
+// The scored dimensions on their rows, top to bottom.
+struct DimensionRow {
+    int row;
+    const SheetDimension& values;
+};
+
+void drawSheetValues(Toolkit& tk, const DaySheetValues& v, const SheetTexts& tx) {
+    const DimensionRow rows[] = {
+        {RunSecondsRow, v.time}, {CaptureRow, v.capture}, {TasksRow, v.tasks}, {TestRow, v.test}};
+
+    // Bests: the running time also as a clock time, on its own row.
+    if (v.time.shown) tk.editField(BestColumn, RunTimeRow, "", BestWidth, secondsToTime(v.time.best), false);
+    for (const DimensionRow& r : rows) {
+        if (r.values.shown) showBest(tk, r.row, r.values.best);
+    }
+    for (const DimensionRow& r : rows) {
+        if (r.values.shown) showPoints(tk, r.row, r.values.points);
+    }
+    for (const DimensionRow& r : rows) {
+        if (r.values.shown) showMaximum(tk, r.row, r.values.maximum);
+    }
+
+    // The day total out of 100, and the place.
+    tk.writeAt(2, TotalRow, tx.total, Plain);
+    tk.writeAt(39, TotalRow, tx.outOf, Plain);
+    showPoints(tk, TotalRow, v.dayPoints);
+    tk.writeAt(PlaceColumn, TotalRow, "(" + trimSpaces(numberText(v.place)) + tx.placeEnd, Highlight);
+}
+
+void drawFrameGameValues(Toolkit& tk, const FrameGameValues& v) {
+    showBest(tk, FrameGameRow, v.best);
+    showPoints(tk, FrameGameRow, v.points);
 }
 
 }  // namespace
@@ -90,77 +112,34 @@ void showDaySheet(ScreenContext& context, int team, int day) {
 
     tk.writeAt(13, 6, tx.heading, Plain);
 
-    // The maxima decide which rows the day has; they are read once, and no
-    // operation below changes them.
-    const DayMaxima& maxima = comp.dayMaxima[day];
-    const ShownDimensions shown = shownOn(maxima);
-
-    // Own values.
+    // Own values of the dimensions the day has.
+    const ShownDimensions shown = shownOn(comp.dayMaxima[day]);
     if (shown.time) showRunSecondsPanel(context, team, day, recomputeNeeded);
     if (shown.capture) showCapturePanel(context, team, day, recomputeNeeded);
     if (shown.tasks) showTasksPanel(context, team, day, recomputeNeeded);
     if (shown.test) showTestPanel(context, team, day, recomputeNeeded);
 
-    // Bests.
-    computeDayBests(comp, day);
-    const DayBests& bests = comp.dayBests[day];
-    if (shown.time) {
-        tk.editField(BestColumn, RunTimeRow, "", BestWidth, secondsToTime(bests.bestSeconds), false);
-        showBest(tk, RunSecondsRow, bests.bestSeconds);
-    }
-    if (shown.capture) showBest(tk, CaptureRow, bests.bestCapture);
-    if (shown.tasks) showBest(tk, TasksRow, bests.bestTasks);
-    if (shown.test) showBest(tk, TestRow, bests.bestTest);
+    // The panels have derived the running time and the flags and said
+    // whether the whole day is due; the rest of the sheet's values follow
+    // from them, and drawing them reads no key and changes nothing.
+    const DaySheetValues values = computeDaySheetValues(comp, team, day, recomputeNeeded);
+    drawSheetValues(tk, values, tx);
 
-    // Points.
-    computeDayScore(comp, team, day);
-    const DayScore& score = record.scores[day];
-    if (shown.time) showPoints(tk, RunSecondsRow, score.timePoints);
-    if (shown.capture) showPoints(tk, CaptureRow, score.capturePoints);
-    if (shown.tasks) showPoints(tk, TasksRow, score.tasksPoints);
-    if (shown.test) showPoints(tk, TestRow, score.testPoints);
-
-    // Maxima.
-    if (shown.time) showMaximum(tk, RunSecondsRow, maxima.timeMax);
-    if (shown.capture) showMaximum(tk, CaptureRow, maxima.captureMax);
-    if (shown.tasks) showMaximum(tk, TasksRow, maxima.tasksMax);
-    if (shown.test) showMaximum(tk, TestRow, maxima.testMax);
-
-    // The day total out of 100.
-    tk.writeAt(2, TotalRow, tx.total, Plain);
-    tk.writeAt(39, TotalRow, tx.outOf, Plain);
-    computeDayTotal(comp, team, day);
-    showPoints(tk, TotalRow, score.dayPoints);
-
-    // A panel found a value beyond the day's stored bests: every team's
-    // points of the day and every total are brought up to date before the
-    // team is placed.
-    if (recomputeNeeded) {
-        computeDay(comp, day);
-        computeTotals(comp);
-    }
-
-    const DayEntry& entry = record.days[day];
-    computeDayPlace(comp, team, day);
-    tk.writeAt(PlaceColumn, TotalRow, "(" + trimSpaces(numberText(entry.dayPlace)) + tx.placeEnd, Highlight);
-
-    if (entry.disqualified != 0) {
+    if (values.warning == DaySheetWarning::Disqualified) {
         tk.showMessage(StatusRow, tx.disqualified, context.statusLine, Alert);
-    } else if (entry.completed == 0) {
+    } else if (values.warning == DaySheetWarning::PartialDistance) {
         tk.showMessage(StatusRow, tx.partial, context.statusLine, Alert);
     }
 
+    // The frame game comes after the warning's key.
     if (day == 4) {
         showFrameGamePanel(context, team, day, recomputeNeeded);
-        computeFrameGameBest(comp);
-        showBest(tk, FrameGameRow, comp.frameGameBest);
-        computeFrameGamePoints(comp, team);
-        showPoints(tk, FrameGameRow, record.frameGamePoints);
+        drawFrameGameValues(tk, computeFrameGameValues(comp, team));
     }
 
     // After a partial completion on days 1 to 3 the message has taken the
     // key that dismisses the sheet.
-    if (day == 4 || entry.completed != 0) tk.console().readKey();
+    if (day == 4 || record.days[day].completed != 0) tk.console().readKey();
 
     closeWindowAt(tk, FullScreenWindow);
 }
