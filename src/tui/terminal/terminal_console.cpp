@@ -8,7 +8,6 @@
 #include <cstring>
 #include <ctime>
 #include <deque>
-#include <exception>
 #include <string>
 
 #include <langinfo.h>
@@ -17,6 +16,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "tui/backend/exit_restore.h"
 #include "tui/cp852.h"
 #include "tui/terminal/ascii_fallback.h"
 #include "tui/terminal/colour_map.h"
@@ -69,18 +69,9 @@ bool isLinuxConsole(int fd) {
 }
 
 TerminalConsole* liveConsole = nullptr;
-std::terminate_handler previousTerminate = nullptr;
 
 void restoreAtExit() {
     if (liveConsole != nullptr) liveConsole->restore();
-}
-
-// An exception nobody catches ends the program without unwinding: give the
-// terminal back before the report and the abort.
-[[noreturn]] void restoreOnTerminate() {
-    restoreAtExit();
-    if (previousTerminate != nullptr) previousTerminate();
-    std::abort();
 }
 
 }  // namespace
@@ -325,11 +316,7 @@ void TerminalConsole::Terminal::terminalLost() {
 
 TerminalConsole::TerminalConsole() : terminal_(std::make_unique<Terminal>(mutableModel())) {
     terminal_->start();
-    static const bool registered = [] {
-        previousTerminate = std::set_terminate(restoreOnTerminate);
-        return std::atexit(restoreAtExit) == 0;
-    }();
-    (void)registered;
+    backend::giveBackOnExit(restoreAtExit);
     liveConsole = this;
 }
 
