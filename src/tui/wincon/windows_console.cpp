@@ -8,10 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <exception>
 #include <mutex>
 #include <string>
 
+#include "tui/backend/exit_restore.h"
 #include "tui/backend/size_notice.h"
 #include "tui/backend/wait_deadline.h"
 #include "tui/wincon/console_cells.h"
@@ -60,7 +60,6 @@ struct Takeover {
 std::mutex consoleLock;
 Takeover takeover;  // guarded by consoleLock
 std::atomic<WindowsConsole*> liveConsole{nullptr};
-std::terminate_handler previousTerminate = nullptr;
 
 BOOL WINAPI onControlEvent(DWORD controlEvent) {
     const int exitCode = wincon::exitCodeOfControlEvent(controlEvent);
@@ -78,14 +77,6 @@ void giveBackConsole() {
 
 void restoreAtExit() {
     if (WindowsConsole* console = liveConsole.exchange(nullptr)) console->restore();
-}
-
-// An exception nobody catches ends the program without unwinding: give the
-// console back before the report and the abort.
-[[noreturn]] void restoreOnTerminate() {
-    restoreAtExit();
-    if (previousTerminate != nullptr) previousTerminate();
-    std::abort();
 }
 
 [[noreturn]] void cannotUseTheConsole(const char* why) {
@@ -309,11 +300,7 @@ void WindowsConsole::Session::consoleLost() {
 
 WindowsConsole::WindowsConsole() : session_(std::make_unique<Session>(mutableModel())) {
     session_->start();
-    static const bool registered = [] {
-        previousTerminate = std::set_terminate(restoreOnTerminate);
-        return std::atexit(restoreAtExit) == 0;
-    }();
-    (void)registered;
+    backend::giveBackOnExit(restoreAtExit);
     liveConsole = this;
 }
 
