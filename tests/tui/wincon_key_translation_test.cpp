@@ -6,6 +6,14 @@
 
 #include <gtest/gtest.h>
 
+namespace zk::wincon {
+// Failures show the action and the codes.
+void PrintTo(const TranslatedKey& key, std::ostream* out) {
+    *out << "action " << static_cast<int>(key.action) << ", " << key.count << " codes " << key.codes[0] << " "
+         << key.codes[1];
+}
+}  // namespace zk::wincon
+
 namespace {
 
 using zk::wincon::KeyEventFields;

@@ -55,8 +55,7 @@ TranslatedKey typedCharacter(char16_t c) {
     }
     if (c == 0) return action(TranslatedKey::Action::Ignore);
     if (c < 0x80) return keys(c);
-    // Half of a character beyond the 16-bit range: none has a byte.
-    if (c >= 0xD800 && c <= 0xDFFF) return action(TranslatedKey::Action::Ignore);
+    // Halves of characters beyond the 16-bit range have no byte either.
     int byte = cp852::fromUnicode(static_cast<char32_t>(c));
     // Only printable bytes: a typed PC glyph never becomes a control code.
     if (byte < 0x20 || byte == 0x7F) return action(TranslatedKey::Action::Ignore);
