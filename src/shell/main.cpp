@@ -1,11 +1,18 @@
-// zerkam15 [DATADIR/]: the results viewer on a real terminal.
+// zerkam15 [DATADIR/]: the results viewer on a real terminal, or in the
+// console window on Windows.
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "shell/program.h"
+#ifdef _WIN32
+#include "tui/wincon/windows_console.h"
+using PlatformConsole = zk::WindowsConsole;
+#else
 #include "tui/terminal/terminal_console.h"
+using PlatformConsole = zk::TerminalConsole;
+#endif
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -15,9 +22,9 @@ int main(int argc, char** argv) {
     }
     zk::ProgramResult result;
     {
-        zk::TerminalConsole console;
+        PlatformConsole console;
         result = zk::runProgram(console, args);
-    }  // the terminal is given back here, before any report
+    }  // the terminal or console is given back here, before any report
     if (!result.report.empty()) {
         std::fputs(result.report.c_str(), stdout);
         std::fputs("\n", stdout);

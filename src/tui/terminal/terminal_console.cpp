@@ -8,7 +8,6 @@
 #include <cstring>
 #include <ctime>
 #include <deque>
-#include <exception>
 #include <string>
 
 #include <langinfo.h>
@@ -17,6 +16,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "tui/backend/exit_restore.h"
 #include "tui/cp852.h"
 #include "tui/terminal/ascii_fallback.h"
 #include "tui/terminal/colour_map.h"
@@ -24,8 +24,8 @@
 #include "tui/terminal/exit_signals.h"
 #include "tui/terminal/key_decoder.h"
 #include "tui/terminal/output_charset.h"
-#include "tui/terminal/size_notice.h"
-#include "tui/terminal/wait_deadline.h"
+#include "tui/backend/size_notice.h"
+#include "tui/backend/wait_deadline.h"
 
 namespace zk {
 
@@ -69,18 +69,9 @@ bool isLinuxConsole(int fd) {
 }
 
 TerminalConsole* liveConsole = nullptr;
-std::terminate_handler previousTerminate = nullptr;
 
 void restoreAtExit() {
     if (liveConsole != nullptr) liveConsole->restore();
-}
-
-// An exception nobody catches ends the program without unwinding: give the
-// terminal back before the report and the abort.
-[[noreturn]] void restoreOnTerminate() {
-    restoreAtExit();
-    if (previousTerminate != nullptr) previousTerminate();
-    std::abort();
 }
 
 }  // namespace
@@ -96,7 +87,7 @@ struct TerminalConsole::Terminal {
     termios shellModes{};
     terminal::ColourMode colourMode = terminal::ColourMode::Mono;
     terminal::OutputCharset charset = terminal::OutputCharset::Utf8;
-    terminal::WaitDeadline deadline;
+    backend::WaitDeadline deadline;
     std::deque<int> pendingCodes;  // the scan code of an extended key
     bool active = false;           // curses owns the terminal
     bool repaintAll = true;
@@ -152,7 +143,7 @@ void TerminalConsole::Terminal::start() {
     appendCapability(resetBytes, "rmcup");
     terminal::armExitSignals(outputFd, inputFd, shellModes, resetBytes, speakerFd);
 
-    if (!terminal::terminalFits(COLS, LINES)) waitUntilLargeEnough();
+    if (!backend::terminalFits(COLS, LINES)) waitUntilLargeEnough();
 }
 
 void TerminalConsole::Terminal::setUpColours() {
@@ -243,7 +234,7 @@ void TerminalConsole::Terminal::handle(const terminal::DecodedKey& decoded) {
             std::exit(InterruptExitCode);
         case Action::Suspend: suspend(); break;
         case Action::Resize:
-            if (!terminal::terminalFits(COLS, LINES)) waitUntilLargeEnough();
+            if (!backend::terminalFits(COLS, LINES)) waitUntilLargeEnough();
             repaintAll = true;
             clearok(curscr, TRUE);
             break;
@@ -255,7 +246,7 @@ void TerminalConsole::Terminal::handle(const terminal::DecodedKey& decoded) {
 // Keys typed meanwhile are dropped: the user sees the notice, not the screen
 // they would act on.
 void TerminalConsole::Terminal::waitUntilLargeEnough() {
-    while (!terminal::terminalFits(COLS, LINES)) {
+    while (!backend::terminalFits(COLS, LINES)) {
         showSizeNotice();
         terminal::DecodedKey decoded;
         if (!readCursesKey(decoded)) terminalLost();
@@ -277,7 +268,7 @@ void TerminalConsole::Terminal::showSizeNotice() {
     if (look.reverse) attrs |= A_REVERSE;
     attr_set(attrs, static_cast<short>(look.pair), nullptr);
     int y = 0;
-    for (const std::string& line : terminal::sizeNoticeLines(COLS, LINES)) {
+    for (const std::string& line : backend::sizeNoticeLines(COLS, LINES)) {
         if (y >= LINES) break;
         mvaddnstr(y++, 0, line.c_str(), COLS);
     }
@@ -299,7 +290,7 @@ void TerminalConsole::Terminal::suspend() {
     refresh();
     clearok(curscr, TRUE);
     repaintAll = true;
-    if (!terminal::terminalFits(COLS, LINES)) waitUntilLargeEnough();
+    if (!backend::terminalFits(COLS, LINES)) waitUntilLargeEnough();
     paint();
 }
 
@@ -325,11 +316,7 @@ void TerminalConsole::Terminal::terminalLost() {
 
 TerminalConsole::TerminalConsole() : terminal_(std::make_unique<Terminal>(mutableModel())) {
     terminal_->start();
-    static const bool registered = [] {
-        previousTerminate = std::set_terminate(restoreOnTerminate);
-        return std::atexit(restoreAtExit) == 0;
-    }();
-    (void)registered;
+    backend::giveBackOnExit(restoreAtExit);
     liveConsole = this;
 }
 
@@ -365,7 +352,7 @@ int TerminalConsole::readKey() {
 }
 
 void TerminalConsole::wait(int milliseconds) {
-    auto deadline = terminal_->deadline.next(terminal::WaitDeadline::Clock::now(), milliseconds);
+    auto deadline = terminal_->deadline.next(backend::WaitDeadline::Clock::now(), milliseconds);
     terminal_->paint();
     auto sinceEpoch = deadline.time_since_epoch();
     auto seconds = std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch);

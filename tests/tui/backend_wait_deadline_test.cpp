@@ -2,13 +2,13 @@
 // deadline counts from it, so that 12 frames of 30 ms add up to 360 ms
 // whatever the drawing between them costs.
 
-#include "tui/terminal/wait_deadline.h"
+#include "tui/backend/wait_deadline.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using zk::terminal::WaitDeadline;
+using zk::backend::WaitDeadline;
 using namespace std::chrono_literals;
 
 const WaitDeadline::Clock::time_point T0 = WaitDeadline::Clock::time_point() + 1000s;

@@ -1,10 +1,10 @@
-#include "tui/terminal/size_notice.h"
+#include "tui/backend/size_notice.h"
 
 #include <sstream>
 
 #include "tui/screen_model.h"
 
-namespace zk::terminal {
+namespace zk::backend {
 
 bool terminalFits(int columns, int rows) { return columns >= ScreenModel::Columns && rows >= ScreenModel::Rows; }
 
@@ -35,4 +35,4 @@ std::vector<std::string> sizeNoticeLines(int columns, int rows) {
     return lines;
 }
 
-}  // namespace zk::terminal
+}  // namespace zk::backend

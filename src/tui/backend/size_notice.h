@@ -1,11 +1,11 @@
 #pragma once
-// The notice shown instead of the screen while the terminal is smaller than
-// the 80 x 25 the program draws on.
+// The notice shown instead of the screen while the terminal (or the console
+// window) is smaller than the 80 x 25 the program draws on.
 
 #include <string>
 #include <vector>
 
-namespace zk::terminal {
+namespace zk::backend {
 
 bool terminalFits(int columns, int rows);
 
@@ -13,4 +13,4 @@ bool terminalFits(int columns, int rows);
 // `columns` characters (at word boundaries where possible).
 std::vector<std::string> sizeNoticeLines(int columns, int rows);
 
-}  // namespace zk::terminal
+}  // namespace zk::backend

@@ -1,6 +1,6 @@
-#include "tui/terminal/wait_deadline.h"
+#include "tui/backend/wait_deadline.h"
 
-namespace zk::terminal {
+namespace zk::backend {
 
 WaitDeadline::Clock::time_point WaitDeadline::next(Clock::time_point now, int milliseconds) {
     Clock::time_point start = now;
@@ -10,4 +10,4 @@ WaitDeadline::Clock::time_point WaitDeadline::next(Clock::time_point now, int mi
     return deadline;
 }
 
-}  // namespace zk::terminal
+}  // namespace zk::backend

@@ -1,13 +1,13 @@
 // The notice for a terminal smaller than 80 x 25.
 
-#include "tui/terminal/size_notice.h"
+#include "tui/backend/size_notice.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using zk::terminal::sizeNoticeLines;
-using zk::terminal::terminalFits;
+using zk::backend::sizeNoticeLines;
+using zk::backend::terminalFits;
 
 TEST(SizeNotice, EightyByTwentyFiveOrLargerFits) {
     struct Case {

@@ -8,7 +8,7 @@
 #include <chrono>
 #include <optional>
 
-namespace zk::terminal {
+namespace zk::backend {
 
 class WaitDeadline {
 public:
@@ -24,4 +24,4 @@ private:
     std::optional<Clock::time_point> last_;
 };
 
-}  // namespace zk::terminal
+}  // namespace zk::backend
