@@ -1,5 +1,5 @@
 // Loading "15korvex.dat": record 0, then up to 30 teams sorted by name as
-// they are read, the menu labels, and the scoring of the whole competition.
+// they are read, and the menu labels.
 
 #include "data/loader.h"
 
@@ -13,9 +13,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "scoring/day_scores.h"
-#include "scoring/overall_scores.h"
-#include "tui/cp852.h"
 
 namespace zk {
 namespace {
@@ -120,9 +117,6 @@ LoadResult loadCompetitionFromBytes(Competition& c, const unsigned char* data, s
 
     --c.teamCount;
     c.teamMenu[c.teamCount + 1] = summaryRowLabel();
-
-    for (int d = 1; d <= Days; ++d) computeDay(c, d);
-    computeTotals(c);
     return LoadResult::Loaded;
 }
 

@@ -1,5 +1,5 @@
 // Loading the data file: record 0, the teams in name order, the menu labels,
-// the values taken from record 0, the scoring at the end, and the failures.
+// the values taken from record 0, and the failures.
 
 #include <gtest/gtest.h>
 
@@ -213,38 +213,6 @@ TEST(Loading, LengthBytesAboveTheCapacityAreCut) {
     EXPECT_EQ(c->terrain.view(), std::string(30, 'T'));
     EXPECT_EQ(c->teams[1].teamName.view(), std::string(20, 'N'));
     EXPECT_EQ(c->teamMenu[1], std::string(20, 'N'));
-}
-
-TEST(Loading, EndsByScoringEveryDayAndTheTotals) {
-    TeamRecord fast = namedTeam("Gyors");
-    TeamRecord slow = namedTeam("Lassú");
-    for (int d = 1; d <= Days; ++d) {
-        fast.days[d].runSeconds = 3600;
-        fast.days[d].tasksResult = 17;
-        slow.days[d].runSeconds = 4500;
-        slow.days[d].tasksResult = 10;
-        fast.scores[d].dayPoints = Real6::fromLongDouble(1.0L);  // stale values of the file
-        slow.scores[d].timePoints = Real6::fromLongDouble(1.0L);
-    }
-    fast.frameGamePoints = Real6::fromLongDouble(40.0L);  // stands: not recomputed at load
-    fast.totalPoints = Real6::fromLongDouble(1.0L);
-    auto c = load(plainCompetitionRecord(), {slow, fast});
-    ASSERT_EQ(c->teamCount, 2);
-    const TeamRecord& first = c->teams[1];
-    const TeamRecord& second = c->teams[2];
-    ASSERT_EQ(first.teamName.view(), "Gyors");
-    for (int d = 1; d <= Days; ++d) {
-        EXPECT_EQ(c->dayBests[d].bestSeconds, 3600) << "day " << d;
-        EXPECT_EQ(first.scores[d].timePoints.value(), 66.0L) << "day " << d;
-        EXPECT_EQ(first.scores[d].tasksPoints.value(), 34.0L) << "day " << d;
-        EXPECT_EQ(first.scores[d].dayPoints.value(), 100.0L) << "day " << d;
-        // 66 / 4500 * 3600 = 52.8 and 34 / 17 * 10 = 20.
-        EXPECT_EQ(second.scores[d].timePoints, Real6::fromLongDouble(52.8L)) << "day " << d;
-        EXPECT_EQ(second.scores[d].tasksPoints.value(), 20.0L) << "day " << d;
-    }
-    EXPECT_EQ(first.frameGamePoints.value(), 40.0L);
-    // 100 + 100 + 1.5 * 100 + 100 + 0.5 * 40.
-    EXPECT_EQ(first.totalPoints.value(), 470.0L);
 }
 
 // --- Failures -------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "report/team_lookup.h"
 #include "report/team_sheet.h"
 #include "report/text_report.h"
+#include "scoring/score_competition.h"
 
 namespace zk::report {
 namespace {
@@ -25,8 +26,8 @@ ReportResult failure(int code, std::string message) {
     return result;
 }
 
-// Every list starts from the competition as loaded, as each ranking screen
-// would right after start-up.
+// Every list starts from the competition as loaded and scored, as each
+// ranking screen would right after start-up.
 std::vector<RankingRow> rowsOf(const Competition& loaded, int list) {
     auto work = std::make_unique<Competition>(loaded);
     return list == OverallList ? overallRanking(*work) : dayRanking(*work, list);
@@ -85,6 +86,7 @@ ReportResult runReport(const std::vector<std::string>& args, std::string_view ve
     if (load == LoadResult::ReadError) {
         return failure(ReadErrorCode, "Runtime error " + std::to_string(ReadErrorCode) + "\n");
     }
+    scoreCompetition(*loaded);
 
     const bool csv = options.format == OutputFormat::Csv;
     LineSink out(options.encoding, csv ? CsvLineEnd : std::string_view("\n"));
