@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
+#include "screens/error_beep.h"
 #include "screens/screen_windows.h"
 #include "screens/screens.h"
 #include "tui/cp852.h"
-#include "values/clock_times.h"
 #include "values/number_texts.h"
 #include "values/whole_number.h"
 

@@ -1,6 +1,5 @@
 #include "values/number_texts.h"
 
-#include "values/clock_times.h"
 #include "values/whole_number.h"
 
 namespace zk {
@@ -45,11 +44,10 @@ std::optional<std::int32_t> parseCount(std::string_view text) {
     return value;
 }
 
-bool isValidNumber(Console& console, std::string_view text) {
+ValueCheck checkNumber(std::string_view text) {
     const auto value = readWholeNumber(trimSpaces(text));
     const bool valid = value && *value >= 0 && *value <= kLargestEnteredNumber;
-    if (!valid) errorBeep(console);
-    return valid;
+    return ValueCheck{valid, valid ? 0 : 1};
 }
 
 }  // namespace zk

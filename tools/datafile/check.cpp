@@ -6,7 +6,6 @@
 
 #include "data/records.h"
 #include "tui/cp852.h"
-#include "tui/headless_console.h"
 #include "values/clock_times.h"
 
 namespace zk::datafile {
@@ -135,8 +134,7 @@ private:
     void time(const std::string& who, const char* field, std::string_view text) {
         std::string shown(text);
         shown.resize(8, ' ');
-        HeadlessConsole quiet;
-        if (!isValidTime(quiet, shown)) {
+        if (!checkTime(shown).valid) {
             add(who + ", " + field + ": " + quoted(text) +
                 " is not a valid time (hh 0..48, mm and ss 0..59, at most 48:00:00); the viewer beeps");
         }
