@@ -1,5 +1,5 @@
 #pragma once
-// Reading "15korvex.dat": record 0, the teams in name order, the menu labels.
+// Reading "15korvex.dat": record 0 and the teams in name order.
 // The loader reports what happened; showing a message is the caller's part,
 // and so is the scoring (scoreCompetition) that must follow a load before
 // anything is shown.

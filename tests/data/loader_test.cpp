@@ -1,5 +1,5 @@
-// Loading the data file: record 0, the teams in name order, the menu labels,
-// the values taken from record 0, and the failures.
+// Loading the data file: record 0, the teams in name order, the values taken
+// from record 0, and the failures.
 
 #include <gtest/gtest.h>
 
@@ -24,8 +24,6 @@ using test::dataFileBytes;
 using test::namedTeam;
 using test::plainCompetitionRecord;
 
-const std::string kSummary = cp852::fromUtf8("    ö s s z e s í t é s   ");
-
 // Competition is large; keep it off the stack.
 std::unique_ptr<Competition> loadBytes(const std::vector<std::uint8_t>& bytes, LoadResult expected = LoadResult::Loaded) {
     auto c = std::make_unique<Competition>();
@@ -43,22 +41,16 @@ std::vector<std::string> namesOf(const Competition& c) {
     return names;
 }
 
-void expectMenuFollowsTable(const Competition& c) {
-    for (int i = 1; i <= c.teamCount; ++i) EXPECT_EQ(c.teamMenu[i], c.teams[i].teamName.str()) << "label " << i;
-    EXPECT_EQ(c.teamMenu[c.teamCount + 1], kSummary);
-}
-
 TEST(Loading, RecordZeroOnlyGivesNoTeams) {
     auto c = load(plainCompetitionRecord(), {});
     EXPECT_EQ(c->teamCount, 0);
-    EXPECT_EQ(c->teamMenu[1], kSummary);
     EXPECT_EQ(c->frameGameMax.value(), 100.0L);
     // The slots hold fresh records.
     EXPECT_EQ(encodeRecord(c->teams[1]), encodeRecord(freshTeamRecord()));
     EXPECT_EQ(encodeRecord(c->teams[30]), encodeRecord(freshTeamRecord()));
 }
 
-TEST(Loading, SortsTeamsByNameAndKeepsTheMenuInStep) {
+TEST(Loading, SortsTeamsByName) {
     std::vector<TeamRecord> teams;
     for (const char* n : {"Zebra", "Ökör", "Vadász", "Pók", "Óra", "Yeti", "Olló", "Xénia", "Alma", "Ász"}) {
         teams.push_back(namedTeam(n));
@@ -66,7 +58,6 @@ TEST(Loading, SortsTeamsByNameAndKeepsTheMenuInStep) {
     auto c = load(plainCompetitionRecord(), teams);
     EXPECT_EQ(namesOf(*c), (std::vector<std::string>{"Alma", "Ász", "Olló", "Óra", "Ökör", "Pók", "Xénia", "Yeti",
                                                      "Vadász", "Zebra"}));
-    expectMenuFollowsTable(*c);
 }
 
 TEST(Loading, EqualNamesEndUpInReverseFileOrder) {
@@ -80,7 +71,6 @@ TEST(Loading, EqualNamesEndUpInReverseFileOrder) {
     std::vector<std::string> order;
     for (int i = 1; i <= c->teamCount; ++i) order.push_back(c->teams[i].persons[1].str());
     EXPECT_EQ(order, (std::vector<std::string>{"third", "second", "first", "b", "f2", "f1"}));
-    expectMenuFollowsTable(*c);
 }
 
 TEST(Loading, AnEmptyNameComparesEqualToEveryName) {
@@ -88,7 +78,6 @@ TEST(Loading, AnEmptyNameComparesEqualToEveryName) {
     // name moves before it in turn.
     auto c = load(plainCompetitionRecord(), {namedTeam("Zebra"), namedTeam(""), namedTeam("Alma")});
     EXPECT_EQ(namesOf(*c), (std::vector<std::string>{"Alma", "", "Zebra"}));
-    expectMenuFollowsTable(*c);
 }
 
 // Names in a..h only, where the letter order and the byte order agree.
@@ -111,36 +100,32 @@ TEST(Loading, ReadsTheFirstThirtyTeamsOnly) {
     auto c = load(plainCompetitionRecord(), teams);
     EXPECT_EQ(c->teamCount, 30);
     EXPECT_EQ(namesOf(*c), expected);
-    expectMenuFollowsTable(*c);
 }
 
-TEST(Loading, DayNamesBecomeTheDayMenuLabels) {
+TEST(Loading, TakesTheDayNamesCutTo23Characters) {
     CompetitionRecord r0 = plainCompetitionRecord();
     r0.persons[1] = "-";
     r0.persons[2] = "";
     r0.persons[3] = "abcdefghijklmnopqrstuvwxyz1234";  // 30 characters
     r0.persons[4] = cp852::fromUtf8("Éjszakai");
     auto c = load(r0, {});
-    EXPECT_EQ(c->dayMenu[1], " 1. nap                   ");
-    EXPECT_EQ(c->dayMenu[2], " 2. ");
-    EXPECT_EQ(c->dayMenu[3], " 3. abcdefghijklmnopqrstuvw");
-    EXPECT_EQ(c->dayMenu[4], cp852::fromUtf8(" 4. Éjszakai"));
-    EXPECT_EQ(c->dayMenu[5], "    a l a p a d a t o k   ");
-    EXPECT_EQ(c->dayMenu[6], "    c s a p a t o k       ");
-    EXPECT_EQ(c->dayMenu[7], kSummary);
+    EXPECT_EQ(c->dayNames[1], "nap                   ");
+    EXPECT_EQ(c->dayNames[2], "");
+    EXPECT_EQ(c->dayNames[3], "abcdefghijklmnopqrstuvw");
+    EXPECT_EQ(c->dayNames[4], cp852::fromUtf8("Éjszakai"));
 }
 
-TEST(Loading, OnlyExactlyADashKeepsTheDayLabel) {
+TEST(Loading, OnlyExactlyADashLeavesTheDayUnnamed) {
     CompetitionRecord r0 = plainCompetitionRecord();
     r0.persons[1] = " -";
     r0.persons[2] = "--";
     auto c = load(r0, {});
-    EXPECT_EQ(c->dayMenu[1], " 1.  -");
-    EXPECT_EQ(c->dayMenu[2], " 2. --");
-    EXPECT_EQ(c->dayMenu[3], " 3. nap                   ");
+    EXPECT_EQ(c->dayNames[1], " -");
+    EXPECT_EQ(c->dayNames[2], "--");
+    EXPECT_EQ(c->dayNames[3], "nap                   ");
 }
 
-TEST(Loading, LabelsOfAnEarlierLoadAreReplaced) {
+TEST(Loading, NamesOfAnEarlierLoadAreReplaced) {
     CompetitionRecord named = plainCompetitionRecord();
     named.persons[1] = "Erdei verseny";
     auto c = std::make_unique<Competition>();
@@ -148,9 +133,8 @@ TEST(Loading, LabelsOfAnEarlierLoadAreReplaced) {
     auto second = dataFileBytes(plainCompetitionRecord(), {});
     ASSERT_EQ(loadCompetitionFromBytes(*c, first.data(), first.size()), LoadResult::Loaded);
     ASSERT_EQ(loadCompetitionFromBytes(*c, second.data(), second.size()), LoadResult::Loaded);
-    EXPECT_EQ(c->dayMenu[1], " 1. nap                   ");
+    EXPECT_EQ(c->dayNames[1], "nap                   ");
     EXPECT_EQ(c->teamCount, 0);
-    EXPECT_EQ(c->teamMenu[1], kSummary);
     EXPECT_EQ(encodeRecord(c->teams[1]), encodeRecord(freshTeamRecord()));
 }
 
@@ -212,7 +196,6 @@ TEST(Loading, LengthBytesAboveTheCapacityAreCut) {
     auto c = loadBytes(bytes);
     EXPECT_EQ(c->terrain.view(), std::string(30, 'T'));
     EXPECT_EQ(c->teams[1].teamName.view(), std::string(20, 'N'));
-    EXPECT_EQ(c->teamMenu[1], std::string(20, 'N'));
 }
 
 // --- Failures -------------------------------------------------------------
@@ -261,10 +244,10 @@ TEST_F(LoadingFromDisk, ReadsTheFileInTheDataDirectory) {
 
 TEST_F(LoadingFromDisk, AMissingFileCannotBeOpenedAndChangesNothing) {
     c->teamCount = 7;
-    c->dayMenu[1] = "unchanged";
+    c->dayNames[1] = "unchanged";
     EXPECT_EQ(loadFrom(dir.path()), LoadResult::CannotOpen);
     EXPECT_EQ(c->teamCount, 7);
-    EXPECT_EQ(c->dayMenu[1], "unchanged");
+    EXPECT_EQ(c->dayNames[1], "unchanged");
 }
 
 TEST_F(LoadingFromDisk, TheDirectoryIsJoinedToTheNameAsItStands) {
