@@ -13,16 +13,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "data/record_layout.h"
+
 
 namespace zk {
 namespace {
 
-constexpr std::string_view kFileName = "15korvex.dat";
 // Record 0 and the 30 teams: nothing after them is ever read.
 constexpr std::size_t kMostBytesRead = RecordSize * (MaxTeams + 1);
 
-constexpr std::int32_t kTimeMaxLimit = 16777215;
-constexpr std::int32_t kCountMaxLimit = 65535;
 // A day's name is kept to its first 23 characters.
 constexpr std::size_t kDayNameLength = 23;
 
@@ -37,10 +36,10 @@ std::int32_t truncatedMaximum(const Real6& value, std::int32_t limit) {
 
 DayMaxima maximaOf(const DayScore& score) {
     DayMaxima m;
-    m.timeMax = truncatedMaximum(score.timePoints, kTimeMaxLimit);
-    m.tasksMax = static_cast<std::uint16_t>(truncatedMaximum(score.tasksPoints, kCountMaxLimit));
-    m.testMax = static_cast<std::uint16_t>(truncatedMaximum(score.testPoints, kCountMaxLimit));
-    m.captureMax = static_cast<std::uint16_t>(truncatedMaximum(score.capturePoints, kCountMaxLimit));
+    m.timeMax = truncatedMaximum(score.timePoints, layout::LargestTimeMaximum);
+    m.tasksMax = static_cast<std::uint16_t>(truncatedMaximum(score.tasksPoints, layout::LargestCount));
+    m.testMax = static_cast<std::uint16_t>(truncatedMaximum(score.testPoints, layout::LargestCount));
+    m.captureMax = static_cast<std::uint16_t>(truncatedMaximum(score.capturePoints, layout::LargestCount));
     return m;
 }
 
@@ -81,7 +80,7 @@ LoadResult loadCompetitionFromBytes(Competition& c, const unsigned char* data, s
     c.teamCount = 1;
     CompetitionRecord record0;
     if (atEnd() || !readRecord(record0)) return LoadResult::ReadError;
-    c.terrain = record0.persons[5].view();
+    c.terrain = record0.persons[TerrainSlot].view();
 
     for (int d = 1; d <= Days; ++d) {
         c.dayVetel[d] = record0.days[d].vetel;
@@ -115,7 +114,7 @@ LoadResult loadCompetitionFromBytes(Competition& c, const unsigned char* data, s
 
 LoadResult loadCompetition(Competition& c) {
     std::string path(c.dataDirectory.view());
-    path += kFileName;
+    path += DataFileName;
 
     // Read-only and non-blocking, so that a FIFO or a device cannot hold the
     // start-up; only a regular file is a data file.

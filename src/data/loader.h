@@ -19,6 +19,9 @@ enum class LoadResult {
 
 inline constexpr int ReadErrorCode = 100;
 
+// The data file's name, joined to the data directory as it stands.
+inline constexpr std::string_view DataFileName = "15korvex.dat";
+
 // True when a may stand before b in the team order.
 bool nameBeforeOrEqual(std::string_view a, std::string_view b);
 int collationCode(unsigned char ch);

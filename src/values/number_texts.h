@@ -21,8 +21,10 @@ std::string pointsText(const Real6& points);
 std::int32_t parseNumber(std::string_view text);
 // The trimmed text's whole number when it lies in 0..65535, else nothing.
 std::optional<std::int32_t> parseCount(std::string_view text);
-// A whole number 0..5000 is accepted; anything else is refused with one
-// error beep.
+// The largest count checkNumber accepts.
+inline constexpr std::int32_t LargestEnteredNumber = 5000;
+// A whole number 0..LargestEnteredNumber is accepted; anything else is
+// refused with one error beep.
 ValueCheck checkNumber(std::string_view text);
 
 }  // namespace zk

@@ -17,7 +17,6 @@ namespace zk::report {
 namespace {
 
 constexpr std::string_view kProgram = "zerkam15-report: ";
-constexpr std::string_view kFileName = "15korvex.dat";
 
 ReportResult failure(int code, std::string message) {
     ReportResult result;
@@ -66,7 +65,7 @@ ReportResult runReport(const std::vector<std::string>& args, std::string_view ve
         return result;
     }
 
-    const std::string path = options.dataDirectory + std::string(kFileName);
+    const std::string path = options.dataDirectory + std::string(DataFileName);
     auto loaded = std::make_unique<Competition>();
     // The data directory is held in 255 characters; a longer one would be
     // cut and name another file.
