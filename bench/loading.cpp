@@ -1,4 +1,5 @@
-// Loading a 30-team data file: from bytes in memory, and from the file.
+// Start-up's loading of a 30-team data file and the scoring after it: from
+// bytes in memory, and from the file.
 
 #include <benchmark/benchmark.h>
 
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "data/loader.h"
+#include "scoring/score_competition.h"
 #include "support/data_files.h"
 
 namespace {
@@ -43,6 +45,7 @@ void BM_LoadFromBytes(benchmark::State& state) {
     auto competition = std::make_unique<zk::Competition>();
     for (auto _ : state) {
         auto result = zk::loadCompetitionFromBytes(*competition, bytes.data(), bytes.size());
+        zk::scoreCompetition(*competition);
         benchmark::DoNotOptimize(result);
         benchmark::ClobberMemory();
     }
@@ -57,6 +60,7 @@ void BM_LoadFromFile(benchmark::State& state) {
     for (auto _ : state) {
         auto result = zk::loadCompetition(*competition);
         if (result != zk::LoadResult::Loaded) state.SkipWithError("the data file did not load");
+        zk::scoreCompetition(*competition);
         benchmark::DoNotOptimize(result);
         benchmark::ClobberMemory();
     }

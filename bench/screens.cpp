@@ -14,6 +14,7 @@
 
 #include "data/competition.h"
 #include "data/loader.h"
+#include "scoring/score_competition.h"
 #include "screens/screen_context.h"
 #include "screens/screens.h"
 #include "shell/program.h"
@@ -44,6 +45,7 @@ public:
         if (zk::loadCompetitionFromBytes(*competition_, bytes.data(), bytes.size()) != zk::LoadResult::Loaded) {
             throw std::runtime_error("the sample competition did not load");
         }
+        zk::scoreCompetition(*competition_);
         console_.beforeKeyRead = [this, key] {
             ++keysRead_;
             if (console_.pendingKeys() == 0) console_.pushKey(key);

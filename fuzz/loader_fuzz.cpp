@@ -9,6 +9,7 @@
 
 #include "data/competition.h"
 #include "data/loader.h"
+#include "scoring/score_competition.h"
 #include "screens/screens.h"
 #include "shell/status_line.h"
 #include "tui/headless_console.h"
@@ -36,6 +37,7 @@ void runScreen(zk::Competition& comp, const std::string& statusLine, Screen scre
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     auto comp = std::make_unique<zk::Competition>();
     if (zk::loadCompetitionFromBytes(*comp, data, size) != zk::LoadResult::Loaded) return 0;
+    zk::scoreCompetition(*comp);
     const std::string statusLine = zk::makeStatusLine();
     const int teams = comp->teamCount;
     for (int day = 1; day <= zk::Days; ++day) {

@@ -1,11 +1,13 @@
 #pragma once
 // The program-wide competition state: the team table, the values taken from
-// record 0, the day bests, the frame game best and the two menu label lists.
+// record 0 (terrain, day names, Vétel values, maxima), the day bests and the
+// frame game best.
 // One object is created at start-up; tests make fresh ones.
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "data/counted_string.h"
 #include "data/real6.h"
@@ -27,7 +29,9 @@ struct DayBests {
     std::uint16_t bestCapture = 0;
 };
 
-inline constexpr int DayMenuRows = 7;
+// The name of a day that the file leaves unnamed: "nap", with the blanks
+// that fill its day menu row " 1. nap" to 26 characters.
+inline constexpr std::string_view UnnamedDay = "nap                   ";
 
 struct Competition {
     // teams[1..30]; positions after teamCount hold fresh records.
@@ -35,6 +39,10 @@ struct Competition {
     std::uint8_t teamCount = 0;
 
     CountedString<30> terrain;
+    // dayNames[1..4], code page 852, as the day menu shows them after the
+    // day's number: record 0's name cut to 23 characters, UnnamedDay, or a
+    // correction from the basic data screen (22 characters, blank-filled).
+    std::array<std::string, Days + 1> dayNames;
     std::array<std::uint8_t, Days + 1> dayVetel{};
     std::array<DayMaxima, Days + 1> dayMaxima{};
     Real6 frameGameMax;
@@ -42,19 +50,12 @@ struct Competition {
     std::array<DayBests, Days + 1> dayBests{};
     std::uint16_t frameGameBest = 0;
 
-    // Menu labels, 1-based (index 0 unused), each at most 30 characters in
-    // code page 852: seven day-menu rows; team names then the summary row.
-    std::array<std::string, DayMenuRows + 1> dayMenu;
-    std::array<std::string, MaxTeams + 2> teamMenu;
-
     CountedString<255> dataDirectory;
 
     Competition();
 };
 
-// The seven labels of the day menu before any day name is read.
-void setInitialDayMenu(Competition& competition);
-// The last row of the team menu (and row 7 of the day menu), code page 852.
-const std::string& summaryRowLabel();
+// Every day without a name: UnnamedDay.
+void resetDayNames(Competition& competition);
 
 }  // namespace zk

@@ -1,5 +1,5 @@
 // Loading "15korvex.dat": record 0, then up to 30 teams sorted by name as
-// they are read, the menu labels, and the scoring of the whole competition.
+// they are read.
 
 #include "data/loader.h"
 
@@ -13,19 +13,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "scoring/day_scores.h"
-#include "scoring/overall_scores.h"
-#include "tui/cp852.h"
+#include "data/record_layout.h"
+
 
 namespace zk {
 namespace {
 
-constexpr std::string_view kFileName = "15korvex.dat";
 // Record 0 and the 30 teams: nothing after them is ever read.
 constexpr std::size_t kMostBytesRead = RecordSize * (MaxTeams + 1);
 
-constexpr std::int32_t kTimeMaxLimit = 16777215;
-constexpr std::int32_t kCountMaxLimit = 65535;
+// A day's name is kept to its first 23 characters.
+constexpr std::size_t kDayNameLength = 23;
 
 // A maximum of record 0 truncated toward zero and held within its field's
 // range: a damaged record cannot give a negative or overflowing maximum.
@@ -38,10 +36,10 @@ std::int32_t truncatedMaximum(const Real6& value, std::int32_t limit) {
 
 DayMaxima maximaOf(const DayScore& score) {
     DayMaxima m;
-    m.timeMax = truncatedMaximum(score.timePoints, kTimeMaxLimit);
-    m.tasksMax = static_cast<std::uint16_t>(truncatedMaximum(score.tasksPoints, kCountMaxLimit));
-    m.testMax = static_cast<std::uint16_t>(truncatedMaximum(score.testPoints, kCountMaxLimit));
-    m.captureMax = static_cast<std::uint16_t>(truncatedMaximum(score.capturePoints, kCountMaxLimit));
+    m.timeMax = truncatedMaximum(score.timePoints, layout::LargestTimeMaximum);
+    m.tasksMax = static_cast<std::uint16_t>(truncatedMaximum(score.tasksPoints, layout::LargestCount));
+    m.testMax = static_cast<std::uint16_t>(truncatedMaximum(score.testPoints, layout::LargestCount));
+    m.captureMax = static_cast<std::uint16_t>(truncatedMaximum(score.capturePoints, layout::LargestCount));
     return m;
 }
 
@@ -77,28 +75,23 @@ LoadResult loadCompetitionFromBytes(Competition& c, const unsigned char* data, s
     c.frameGameMax = Real6::fromLongDouble(100.0L);
     for (int i = 1; i <= MaxTeams; ++i) initTeamRecord(c.teams[i]);
     c.terrain = "";
-    setInitialDayMenu(c);
-    for (auto& label : c.teamMenu) label.clear();
+    resetDayNames(c);
 
     c.teamCount = 1;
     CompetitionRecord record0;
     if (atEnd() || !readRecord(record0)) return LoadResult::ReadError;
-    c.terrain = record0.persons[5].view();
+    c.terrain = record0.persons[TerrainSlot].view();
 
     for (int d = 1; d <= Days; ++d) {
         c.dayVetel[d] = record0.days[d].vetel;
-        const auto& dayName = record0.persons[d];
-        if (dayName.view() != "-") {
-            std::string label = c.dayMenu[d].substr(0, 4);
-            label += dayName.view().substr(0, 23);
-            c.dayMenu[d] = label;
-        }
+        const std::string_view dayName = record0.persons[d].view();
+        if (dayName != "-") c.dayNames[d] = dayName.substr(0, kDayNameLength);
         c.dayMaxima[d] = maximaOf(record0.scores[d]);
     }
 
-    // The insertion of step 7 runs on the positions: order[p] is the file
+    // The insertion sort runs on the positions: order[p] is the file
     // slot of the team now at position p. Moving a slot number stands for
-    // moving the team with its menu label; each team is copied once at the end.
+    // moving the team; each team is copied once at the end.
     std::array<TeamRecord, MaxTeams + 1> incoming;
     std::array<int, MaxTeams + 1> order{};
     while (c.teamCount <= MaxTeams && !atEnd()) {
@@ -113,22 +106,15 @@ LoadResult loadCompetitionFromBytes(Competition& c, const unsigned char* data, s
         order[p] = slot;
         ++c.teamCount;
     }
-    for (int p = 1; p < c.teamCount; ++p) {
-        c.teams[p] = incoming[order[p]];
-        c.teamMenu[p] = c.teams[p].teamName.str();
-    }
+    for (int p = 1; p < c.teamCount; ++p) c.teams[p] = incoming[order[p]];
 
     --c.teamCount;
-    c.teamMenu[c.teamCount + 1] = summaryRowLabel();
-
-    for (int d = 1; d <= Days; ++d) computeDay(c, d);
-    computeTotals(c);
     return LoadResult::Loaded;
 }
 
 LoadResult loadCompetition(Competition& c) {
     std::string path(c.dataDirectory.view());
-    path += kFileName;
+    path += DataFileName;
 
     // Read-only and non-blocking, so that a FIFO or a device cannot hold the
     // start-up; only a regular file is a data file.

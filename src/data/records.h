@@ -1,7 +1,7 @@
 #pragma once
 // The records of the data file "15korvex.dat": 511 bytes each, little-endian.
 // In memory they are plain structs, decoded from and encoded to the exact file
-// layout, field by field.
+// layout, field by field; data/record_layout.h says where each field lies.
 
 #include <array>
 #include <cstddef>
@@ -19,45 +19,46 @@ inline constexpr int PersonSlots = 5;
 
 // One team's raw results of one day (50 bytes in the file).
 struct DayEntry {
-    TimeText startTime;    // offset 0
-    TimeText finishTime;   // 9
-    TimeText waitTime;     // 18
-    TimeText runTime;      // 27
-    std::int32_t runSeconds = 0;        // 36, longint
-    std::uint16_t tasksResult = 0;      // 40
-    std::uint16_t testResult = 0;       // 42
-    std::uint16_t captureResult = 0;    // 44
-    std::uint8_t vetel = 0;             // 46
-    std::uint8_t dayPlace = 0;          // 47
-    std::uint8_t completed = 1;         // 48
-    std::uint8_t disqualified = 0;      // 49
+    TimeText startTime;
+    TimeText finishTime;
+    TimeText waitTime;
+    TimeText runTime;
+    std::int32_t runSeconds = 0;  // longint
+    std::uint16_t tasksResult = 0;
+    std::uint16_t testResult = 0;
+    std::uint16_t captureResult = 0;
+    std::uint8_t vetel = 0;
+    std::uint8_t dayPlace = 0;
+    std::uint8_t completed = 1;
+    std::uint8_t disqualified = 0;
 };
 
 // Five Real6 of one day (30 bytes).
 struct DayScore {
-    Real6 timePoints;     // 0
-    Real6 tasksPoints;    // 6
-    Real6 testPoints;     // 12
-    Real6 capturePoints;  // 18
-    Real6 dayPoints;      // 24
+    Real6 timePoints;
+    Real6 tasksPoints;
+    Real6 testPoints;
+    Real6 capturePoints;
+    Real6 dayPoints;
 };
 
 // One team (511 bytes). Arrays are indexed from 1; index 0 is unused.
 struct TeamRecord {
-    CountedString<20> teamName;                            // 0
-    std::array<CountedString<30>, PersonSlots + 1> persons; // 21 + 31 * (k - 1)
-    std::array<DayEntry, Days + 1> days;                   // 176 + 50 * (d - 1)
-    std::array<DayScore, Days + 1> scores;                 // 376 + 30 * (d - 1)
-    std::uint16_t frameGameResult = 0;                     // 496
-    Real6 frameGamePoints;                                 // 498
-    Real6 totalPoints;                                     // 504
-    std::uint8_t overallPlace = 0;                         // 510
+    CountedString<20> teamName;
+    std::array<CountedString<30>, PersonSlots + 1> persons;
+    std::array<DayEntry, Days + 1> days;
+    std::array<DayScore, Days + 1> scores;
+    std::uint16_t frameGameResult = 0;
+    Real6 frameGamePoints;
+    Real6 totalPoints;
+    std::uint8_t overallPlace = 0;
 };
 
 // Record 0 is read in the TeamRecord layout: dayNames[d] are the slots of
 // persons[1..4], terrain the slot of persons[5], days[d].vetel the day's
 // reference Vétel value and scores[d] the day's maxima.
 using CompetitionRecord = TeamRecord;
+inline constexpr int TerrainSlot = 5;
 
 // Fresh contents: empty name, every person "-", fresh days (times "00:00:00",
 // completed 1) and scores, bytes 496..510 zero.

@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
+#include "screens/error_beep.h"
 #include "screens/screen_windows.h"
 #include "screens/screens.h"
 #include "tui/cp852.h"
-#include "values/clock_times.h"
 #include "values/number_texts.h"
 #include "values/whole_number.h"
 
@@ -22,22 +22,19 @@ namespace {
 constexpr int TerrainWidth = 30;
 constexpr int DayNameWidth = 22;
 constexpr int NumberWidth = 3;
-constexpr std::size_t DayLabelPrefix = 4;  // " 1. " before the day name
 
 // The largest Vétel value a day holds.
 constexpr std::int32_t LargestVetel = 255;
 
-// Characters 5 to 26 of the day's menu label: the day name.
+// The day's name as its field offers it: the first 22 characters.
 std::string dayName(const Competition& competition, int day) {
-    const std::string& label = competition.dayMenu[static_cast<std::size_t>(day)];
-    if (label.size() <= DayLabelPrefix) return {};
-    return label.substr(DayLabelPrefix, DayNameWidth);
+    return competition.dayNames[static_cast<std::size_t>(day)].substr(0, DayNameWidth);
 }
 
 std::string countText(std::int32_t value) { return trimSpaces(numberText(value)); }
 
-// Window 1, day d: the day name, which becomes the rest of the day's menu
-// label, then the Vétel value, offered until it is acceptable.
+// Window 1, day d: the day name, which the day menu shows after the day's
+// number, then the Vétel value, offered until it is acceptable.
 void editDay(ScreenContext& context, int day) {
     Toolkit& toolkit = context.toolkit;
     Console& console = toolkit.console();
@@ -47,8 +44,7 @@ void editDay(ScreenContext& context, int day) {
 
     const std::string entered = toolkit.editField(2, row, std::to_string(day) + ". nap:", DayNameWidth,
                                                   dayName(competition, day), true);
-    std::string& label = competition.dayMenu[index];
-    label = label.substr(0, DayLabelPrefix) + entered;
+    competition.dayNames[index] = entered;
 
     const std::string vetelLabel = cp852::fromUtf8("Vétel:");
     std::string vetel;

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "screens/error_beep.h"
 #include "tui/cp852.h"
 #include "values/clock_times.h"
 #include "values/number_texts.h"

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "screens/screens.h"
+#include "shell/menu_labels.h"
 #include "tui/cp852.h"
 
 namespace zk {
@@ -17,7 +18,7 @@ constexpr int MenuWidth = 26;
 
 // The team loop under one day menu row; ends when the team menu is left
 // with Escape.
-void runTeamLoop(ScreenContext& context, MainMenuState& state) {
+void runTeamLoop(ScreenContext& context, MainMenuState& state, const TeamMenuLabels& labels) {
     Toolkit& tk = context.toolkit;
     Competition& comp = context.competition;
     const int rows = comp.teamCount + 1;
@@ -25,7 +26,7 @@ void runTeamLoop(ScreenContext& context, MainMenuState& state) {
     for (;;) {
         int current = state.currentTeam;
         MenuEnd code = tk.runMenu(MenuColumn, TeamMenuRow, rows, TeamMenuHeight, MenuWidth,
-                                  std::span<const std::string>(comp.teamMenu), title, current);
+                                  std::span<const std::string>(labels), title, current);
         state.currentTeam = static_cast<std::int16_t>(current);
         const int visible = tk.menuVisibleRows();
         if (code == MenuEnd::Enter) dispatchTeamChoice(context, state.currentDay, state.currentTeam);
@@ -59,16 +60,21 @@ void runMainMenu(ScreenContext& context, MainMenuState& state) {
     Toolkit& tk = context.toolkit;
     state.currentDay = 1;
     state.currentTeam = 1;
+    // The team menu keeps the names as they were loaded: a correction on the
+    // roster screen changes the team, not its row.
+    const TeamMenuLabels teamLabels = teamMenuLabels(context.competition);
     for (;;) {
+        // Built for every run: the basic data screen may have renamed a day.
+        const DayMenuLabels dayLabels = dayMenuLabels(context.competition);
         int current = state.currentDay;
         MenuEnd code = tk.runMenu(MenuColumn, DayMenuRow, DayMenuRows, DayMenuRows, MenuWidth,
-                                  std::span<const std::string>(context.competition.dayMenu), "Versenynap", current);
+                                  std::span<const std::string>(dayLabels), "Versenynap", current);
         state.currentDay = static_cast<std::int16_t>(current);
         if (code == MenuEnd::Enter) {
             if (state.currentDay == BasicDataRow) {
                 showBasicData(context);
             } else {
-                runTeamLoop(context, state);
+                runTeamLoop(context, state, teamLabels);
             }
         } else if (code == MenuEnd::Escape) {
             tk.closeWindow(MenuColumn, DayMenuRow, MenuColumn + MenuWidth + 1, DayMenuRow + DayMenuRows + 1);

@@ -4,6 +4,7 @@
 
 #include "data/competition.h"
 #include "data/loader.h"
+#include "scoring/score_competition.h"
 #include "screens/screen_context.h"
 #include "shell/main_menu.h"
 #include "shell/status_line.h"
@@ -77,6 +78,7 @@ ProgramResult runProgram(Toolkit& tk, const std::vector<std::string>& args) {
             tk.showMessage(StatusRow, cp852::fromUtf8("Az adatállományt nem lehet megnyitni."), statusLine, Alert);
             break;
         case LoadResult::Loaded: {
+            scoreCompetition(*competition);
             ScreenContext context{tk, *competition, statusLine};
             MainMenuState state;
             runMainMenu(context, state);

@@ -46,7 +46,7 @@ std::string secondsToTime(std::int32_t seconds) {
     return twoColumns(hours) + ":" + twoColumns(rest / 60) + ":" + twoColumns(rest % 60);
 }
 
-bool isValidTime(Console& console, std::string_view text) {
+ValueCheck checkTime(std::string_view text) {
     text = text.substr(0, std::min(text.size(), kTimeLength));
     const auto inRange = [](std::string_view part, std::int32_t highest) {
         const auto value = readWholeNumber(part);
@@ -55,8 +55,7 @@ bool isValidTime(Console& console, std::string_view text) {
     bool valid = text.size() >= 6 && text[2] == ':' && text[5] == ':';
     valid = valid && inRange(timePart(text, 0), 48) && inRange(timePart(text, 3), 59) &&
             inRange(timePart(text, 6), 59) && timeToSeconds(text) <= kLatestTime;
-    if (!valid) errorBeep(console);
-    return valid;
+    return ValueCheck{valid, valid ? 0 : 1};
 }
 
 std::string addTimes(std::string_view a, std::string_view b) {

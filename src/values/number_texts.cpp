@@ -1,14 +1,9 @@
 #include "values/number_texts.h"
 
-#include "values/clock_times.h"
+#include "data/record_layout.h"
 #include "values/whole_number.h"
 
 namespace zk {
-
-namespace {
-constexpr std::int32_t kLargestCount = 65535;
-constexpr std::int32_t kLargestEnteredNumber = 5000;
-}  // namespace
 
 std::string trimSpaces(std::string_view text) {
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
@@ -35,21 +30,20 @@ std::int32_t parseNumber(std::string_view text) {
     // wrapped, so that no out-of-range entry turns into a plausible count.
     const std::int32_t value = wholeNumberOrZero(trimSpaces(text));
     if (value < 0) return 0;
-    if (value > kLargestCount) return kLargestCount;
+    if (value > layout::LargestCount) return layout::LargestCount;
     return value;
 }
 
 std::optional<std::int32_t> parseCount(std::string_view text) {
     const auto value = readWholeNumber(trimSpaces(text));
-    if (!value || *value < 0 || *value > kLargestCount) return std::nullopt;
+    if (!value || *value < 0 || *value > layout::LargestCount) return std::nullopt;
     return value;
 }
 
-bool isValidNumber(Console& console, std::string_view text) {
+ValueCheck checkNumber(std::string_view text) {
     const auto value = readWholeNumber(trimSpaces(text));
-    const bool valid = value && *value >= 0 && *value <= kLargestEnteredNumber;
-    if (!valid) errorBeep(console);
-    return valid;
+    const bool valid = value && *value >= 0 && *value <= LargestEnteredNumber;
+    return ValueCheck{valid, valid ? 0 : 1};
 }
 
 }  // namespace zk

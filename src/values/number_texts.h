@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "data/real6.h"
-#include "tui/console.h"
+#include "values/value_check.h"
 
 namespace zk {
 
@@ -21,7 +21,10 @@ std::string pointsText(const Real6& points);
 std::int32_t parseNumber(std::string_view text);
 // The trimmed text's whole number when it lies in 0..65535, else nothing.
 std::optional<std::int32_t> parseCount(std::string_view text);
-// True for a whole number 0..5000; sounds errorBeep and gives false otherwise.
-bool isValidNumber(Console& console, std::string_view text);
+// The largest count checkNumber accepts.
+inline constexpr std::int32_t LargestEnteredNumber = 5000;
+// A whole number 0..LargestEnteredNumber is accepted; anything else is
+// refused with one error beep.
+ValueCheck checkNumber(std::string_view text);
 
 }  // namespace zk

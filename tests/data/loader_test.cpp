@@ -1,5 +1,5 @@
-// Loading the data file: record 0, the teams in name order, the menu labels,
-// the values taken from record 0, the scoring at the end, and the failures.
+// Loading the data file: record 0, the teams in name order, the values taken
+// from record 0, and the failures.
 
 #include <gtest/gtest.h>
 
@@ -24,8 +24,6 @@ using test::dataFileBytes;
 using test::namedTeam;
 using test::plainCompetitionRecord;
 
-const std::string kSummary = cp852::fromUtf8("    ö s s z e s í t é s   ");
-
 // Competition is large; keep it off the stack.
 std::unique_ptr<Competition> loadBytes(const std::vector<std::uint8_t>& bytes, LoadResult expected = LoadResult::Loaded) {
     auto c = std::make_unique<Competition>();
@@ -43,22 +41,16 @@ std::vector<std::string> namesOf(const Competition& c) {
     return names;
 }
 
-void expectMenuFollowsTable(const Competition& c) {
-    for (int i = 1; i <= c.teamCount; ++i) EXPECT_EQ(c.teamMenu[i], c.teams[i].teamName.str()) << "label " << i;
-    EXPECT_EQ(c.teamMenu[c.teamCount + 1], kSummary);
-}
-
 TEST(Loading, RecordZeroOnlyGivesNoTeams) {
     auto c = load(plainCompetitionRecord(), {});
     EXPECT_EQ(c->teamCount, 0);
-    EXPECT_EQ(c->teamMenu[1], kSummary);
     EXPECT_EQ(c->frameGameMax.value(), 100.0L);
     // The slots hold fresh records.
     EXPECT_EQ(encodeRecord(c->teams[1]), encodeRecord(freshTeamRecord()));
     EXPECT_EQ(encodeRecord(c->teams[30]), encodeRecord(freshTeamRecord()));
 }
 
-TEST(Loading, SortsTeamsByNameAndKeepsTheMenuInStep) {
+TEST(Loading, SortsTeamsByName) {
     std::vector<TeamRecord> teams;
     for (const char* n : {"Zebra", "Ökör", "Vadász", "Pók", "Óra", "Yeti", "Olló", "Xénia", "Alma", "Ász"}) {
         teams.push_back(namedTeam(n));
@@ -66,7 +58,6 @@ TEST(Loading, SortsTeamsByNameAndKeepsTheMenuInStep) {
     auto c = load(plainCompetitionRecord(), teams);
     EXPECT_EQ(namesOf(*c), (std::vector<std::string>{"Alma", "Ász", "Olló", "Óra", "Ökör", "Pók", "Xénia", "Yeti",
                                                      "Vadász", "Zebra"}));
-    expectMenuFollowsTable(*c);
 }
 
 TEST(Loading, EqualNamesEndUpInReverseFileOrder) {
@@ -80,7 +71,6 @@ TEST(Loading, EqualNamesEndUpInReverseFileOrder) {
     std::vector<std::string> order;
     for (int i = 1; i <= c->teamCount; ++i) order.push_back(c->teams[i].persons[1].str());
     EXPECT_EQ(order, (std::vector<std::string>{"third", "second", "first", "b", "f2", "f1"}));
-    expectMenuFollowsTable(*c);
 }
 
 TEST(Loading, AnEmptyNameComparesEqualToEveryName) {
@@ -88,7 +78,6 @@ TEST(Loading, AnEmptyNameComparesEqualToEveryName) {
     // name moves before it in turn.
     auto c = load(plainCompetitionRecord(), {namedTeam("Zebra"), namedTeam(""), namedTeam("Alma")});
     EXPECT_EQ(namesOf(*c), (std::vector<std::string>{"Alma", "", "Zebra"}));
-    expectMenuFollowsTable(*c);
 }
 
 // Names in a..h only, where the letter order and the byte order agree.
@@ -111,36 +100,32 @@ TEST(Loading, ReadsTheFirstThirtyTeamsOnly) {
     auto c = load(plainCompetitionRecord(), teams);
     EXPECT_EQ(c->teamCount, 30);
     EXPECT_EQ(namesOf(*c), expected);
-    expectMenuFollowsTable(*c);
 }
 
-TEST(Loading, DayNamesBecomeTheDayMenuLabels) {
+TEST(Loading, TakesTheDayNamesCutTo23Characters) {
     CompetitionRecord r0 = plainCompetitionRecord();
     r0.persons[1] = "-";
     r0.persons[2] = "";
     r0.persons[3] = "abcdefghijklmnopqrstuvwxyz1234";  // 30 characters
     r0.persons[4] = cp852::fromUtf8("Éjszakai");
     auto c = load(r0, {});
-    EXPECT_EQ(c->dayMenu[1], " 1. nap                   ");
-    EXPECT_EQ(c->dayMenu[2], " 2. ");
-    EXPECT_EQ(c->dayMenu[3], " 3. abcdefghijklmnopqrstuvw");
-    EXPECT_EQ(c->dayMenu[4], cp852::fromUtf8(" 4. Éjszakai"));
-    EXPECT_EQ(c->dayMenu[5], "    a l a p a d a t o k   ");
-    EXPECT_EQ(c->dayMenu[6], "    c s a p a t o k       ");
-    EXPECT_EQ(c->dayMenu[7], kSummary);
+    EXPECT_EQ(c->dayNames[1], "nap                   ");
+    EXPECT_EQ(c->dayNames[2], "");
+    EXPECT_EQ(c->dayNames[3], "abcdefghijklmnopqrstuvw");
+    EXPECT_EQ(c->dayNames[4], cp852::fromUtf8("Éjszakai"));
 }
 
-TEST(Loading, OnlyExactlyADashKeepsTheDayLabel) {
+TEST(Loading, OnlyExactlyADashLeavesTheDayUnnamed) {
     CompetitionRecord r0 = plainCompetitionRecord();
     r0.persons[1] = " -";
     r0.persons[2] = "--";
     auto c = load(r0, {});
-    EXPECT_EQ(c->dayMenu[1], " 1.  -");
-    EXPECT_EQ(c->dayMenu[2], " 2. --");
-    EXPECT_EQ(c->dayMenu[3], " 3. nap                   ");
+    EXPECT_EQ(c->dayNames[1], " -");
+    EXPECT_EQ(c->dayNames[2], "--");
+    EXPECT_EQ(c->dayNames[3], "nap                   ");
 }
 
-TEST(Loading, LabelsOfAnEarlierLoadAreReplaced) {
+TEST(Loading, NamesOfAnEarlierLoadAreReplaced) {
     CompetitionRecord named = plainCompetitionRecord();
     named.persons[1] = "Erdei verseny";
     auto c = std::make_unique<Competition>();
@@ -148,9 +133,8 @@ TEST(Loading, LabelsOfAnEarlierLoadAreReplaced) {
     auto second = dataFileBytes(plainCompetitionRecord(), {});
     ASSERT_EQ(loadCompetitionFromBytes(*c, first.data(), first.size()), LoadResult::Loaded);
     ASSERT_EQ(loadCompetitionFromBytes(*c, second.data(), second.size()), LoadResult::Loaded);
-    EXPECT_EQ(c->dayMenu[1], " 1. nap                   ");
+    EXPECT_EQ(c->dayNames[1], "nap                   ");
     EXPECT_EQ(c->teamCount, 0);
-    EXPECT_EQ(c->teamMenu[1], kSummary);
     EXPECT_EQ(encodeRecord(c->teams[1]), encodeRecord(freshTeamRecord()));
 }
 
@@ -212,39 +196,6 @@ TEST(Loading, LengthBytesAboveTheCapacityAreCut) {
     auto c = loadBytes(bytes);
     EXPECT_EQ(c->terrain.view(), std::string(30, 'T'));
     EXPECT_EQ(c->teams[1].teamName.view(), std::string(20, 'N'));
-    EXPECT_EQ(c->teamMenu[1], std::string(20, 'N'));
-}
-
-TEST(Loading, EndsByScoringEveryDayAndTheTotals) {
-    TeamRecord fast = namedTeam("Gyors");
-    TeamRecord slow = namedTeam("Lassú");
-    for (int d = 1; d <= Days; ++d) {
-        fast.days[d].runSeconds = 3600;
-        fast.days[d].tasksResult = 17;
-        slow.days[d].runSeconds = 4500;
-        slow.days[d].tasksResult = 10;
-        fast.scores[d].dayPoints = Real6::fromLongDouble(1.0L);  // stale values of the file
-        slow.scores[d].timePoints = Real6::fromLongDouble(1.0L);
-    }
-    fast.frameGamePoints = Real6::fromLongDouble(40.0L);  // stands: not recomputed at load
-    fast.totalPoints = Real6::fromLongDouble(1.0L);
-    auto c = load(plainCompetitionRecord(), {slow, fast});
-    ASSERT_EQ(c->teamCount, 2);
-    const TeamRecord& first = c->teams[1];
-    const TeamRecord& second = c->teams[2];
-    ASSERT_EQ(first.teamName.view(), "Gyors");
-    for (int d = 1; d <= Days; ++d) {
-        EXPECT_EQ(c->dayBests[d].bestSeconds, 3600) << "day " << d;
-        EXPECT_EQ(first.scores[d].timePoints.value(), 66.0L) << "day " << d;
-        EXPECT_EQ(first.scores[d].tasksPoints.value(), 34.0L) << "day " << d;
-        EXPECT_EQ(first.scores[d].dayPoints.value(), 100.0L) << "day " << d;
-        // 66 / 4500 * 3600 = 52.8 and 34 / 17 * 10 = 20.
-        EXPECT_EQ(second.scores[d].timePoints, Real6::fromLongDouble(52.8L)) << "day " << d;
-        EXPECT_EQ(second.scores[d].tasksPoints.value(), 20.0L) << "day " << d;
-    }
-    EXPECT_EQ(first.frameGamePoints.value(), 40.0L);
-    // 100 + 100 + 1.5 * 100 + 100 + 0.5 * 40.
-    EXPECT_EQ(first.totalPoints.value(), 470.0L);
 }
 
 // --- Failures -------------------------------------------------------------
@@ -293,10 +244,10 @@ TEST_F(LoadingFromDisk, ReadsTheFileInTheDataDirectory) {
 
 TEST_F(LoadingFromDisk, AMissingFileCannotBeOpenedAndChangesNothing) {
     c->teamCount = 7;
-    c->dayMenu[1] = "unchanged";
+    c->dayNames[1] = "unchanged";
     EXPECT_EQ(loadFrom(dir.path()), LoadResult::CannotOpen);
     EXPECT_EQ(c->teamCount, 7);
-    EXPECT_EQ(c->dayMenu[1], "unchanged");
+    EXPECT_EQ(c->dayNames[1], "unchanged");
 }
 
 TEST_F(LoadingFromDisk, TheDirectoryIsJoinedToTheNameAsItStands) {

@@ -47,10 +47,10 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         comp.terrain = cp("Bükk");
-        comp.dayMenu[1] = cp(" 1. Hegyi túra");
-        comp.dayMenu[2] = cp(" 2. Erdei verseny");
-        // Day 3 keeps its initial label " 3. nap" and blanks to 26.
-        comp.dayMenu[4] = cp(" 4. Éjszakai");
+        comp.dayNames[1] = cp("Hegyi túra");
+        comp.dayNames[2] = cp("Erdei verseny");
+        // Day 3 keeps its initial name "nap" and the blanks of its menu row.
+        comp.dayNames[4] = cp("Éjszakai");
         comp.dayVetel = {0, 3, 0, 2, 0};
         //                 time, tasks, test, capture
         comp.dayMaxima[1] = {66, 34, 0, 0};
@@ -95,13 +95,12 @@ TEST_F(BasicDataTest, EnterOnEveryFieldKeepsEveryValue) {
     EXPECT_EQ(comp.terrain, cp("Bükk"));
     EXPECT_EQ(comp.dayVetel, (std::array<std::uint8_t, 5>{0, 3, 0, 2, 0}));
     expectMaximaUnchangedExcept(0);
-    // Each label is its prefix and the 22-character value area as returned:
-    // the same name, blank-filled to the menu's width of 26.
-    EXPECT_EQ(comp.dayMenu[1], cp(padded(" 1. Hegyi túra", 26)));
-    EXPECT_EQ(comp.dayMenu[2], cp(padded(" 2. Erdei verseny", 26)));
-    EXPECT_EQ(comp.dayMenu[3], " 3. nap                   ");
-    EXPECT_EQ(comp.dayMenu[4], cp(padded(" 4. Éjszakai", 26)));
-    EXPECT_EQ(comp.dayMenu[5], "    a l a p a d a t o k   ");
+    // Each name is the 22-character value area as returned: the same name
+    // filled with blanks, so that " 1. " and the name fill the menu row.
+    EXPECT_EQ(comp.dayNames[1], cp(padded("Hegyi túra", 22)));
+    EXPECT_EQ(comp.dayNames[2], cp(padded("Erdei verseny", 22)));
+    EXPECT_EQ(comp.dayNames[3], "nap                   ");
+    EXPECT_EQ(comp.dayNames[4], cp(padded("Éjszakai", 22)));
 }
 
 TEST_F(BasicDataTest, WindowOneOffersTerrainThenEachDaysNameAndVetel) {
@@ -333,15 +332,15 @@ TEST_F(BasicDataTest, VetelWithTrailingBlanksIsShownRightAligned) {
     EXPECT_EQ(attrSpan(next, VetelColumn, dayRow(1), 3), ValueAttr);
 }
 
-TEST_F(BasicDataTest, DayNameChangesTheMenuLabelAndWindowTwosTitle) {
+TEST_F(BasicDataTest, DayNameChangesTheDaysNameAndWindowTwosTitle) {
     pushEnters(1);
     con.pushUtf8("Erdei verseny");  // over "Hegyi túra"
     pushEnters(1 + 7 + static_cast<int>(WindowTwoReads));
 
     run();
 
-    EXPECT_EQ(comp.dayMenu[1], cp(padded(" 1. Erdei verseny", 26)));
-    EXPECT_EQ(comp.dayMenu[1].size(), 26u);
+    EXPECT_EQ(comp.dayNames[1], cp(padded("Erdei verseny", 22)));
+    EXPECT_EQ(comp.dayNames[1].size(), 22u);
     const ScreenModel& weights = screenAtKey(1 + 13 + 1 + 7);
     EXPECT_EQ(titleAt(weights, 14, "1. nap (Erdei verseny)"), " 1. nap (Erdei verseny) ");
 }

@@ -122,11 +122,8 @@ TEST_F(RosterTest, EditsAreTrimmedAndAnEmptiedFieldKeepsItsValue) {
     expectClosed();
     EXPECT_EQ(team(alfa).teamName, cp("Omega"));
     expectPersons("Kiss Anna", "Nagy Béla", "Tóth Éva", "Szabó Ádám", "Horváth Ilona");
-    // The team menu keeps the name read from the file; the other team is
-    // untouched.
-    EXPECT_EQ(comp.teamMenu[static_cast<std::size_t>(alfa)], cp("Alfa"));
+    // The other team is untouched.
     EXPECT_EQ(team(beta).teamName, cp("Béta"));
-    EXPECT_EQ(comp.teamMenu[static_cast<std::size_t>(beta)], cp("Béta"));
 
     // Next time the window is titled with the new name.
     con.atKeyRead.clear();

@@ -77,7 +77,6 @@ protected:
     int addTeam(std::string_view utf8Name) {
         const int number = ++comp.teamCount;
         comp.teams[static_cast<std::size_t>(number)].teamName = cp(utf8Name);
-        comp.teamMenu[static_cast<std::size_t>(number)] = cp(utf8Name);
         return number;
     }
     TeamRecord& team(int number) { return comp.teams[static_cast<std::size_t>(number)]; }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "data/competition.h"
+#include "shell/menu_labels.h"
 #include "shell/program.h"
 #include "support/data_files.h"
 #include "support/sample_competitions.h"

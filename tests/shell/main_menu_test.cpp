@@ -26,9 +26,7 @@ protected:
         for (int i = 1; i <= count; ++i) {
             std::string name = "Team " + std::string(1, static_cast<char>('A' + i - 1));
             comp->teams[i].teamName = name;
-            comp->teamMenu[i] = name;
         }
-        comp->teamMenu[count + 1] = comp->dayMenu[7];
     }
     void down(int n = 1) {
         for (int i = 0; i < n; ++i) con.pushExtended(key::Down);
@@ -107,12 +105,8 @@ TEST_F(MainMenuTest, NoTeamsLeavesOnlyTheSummaryRow) {
 
 TEST_F(MainMenuTest, ThirtyTeamsReachRow23) {
     withTeams(26);  // letters A..Z; the remaining four get other names
-    for (int i = 27; i <= 30; ++i) {
-        comp->teams[i].teamName = "Team " + std::to_string(i);
-        comp->teamMenu[i] = "Team " + std::to_string(i);
-    }
+    for (int i = 27; i <= 30; ++i) comp->teams[i].teamName = "Team " + std::to_string(i);
     comp->teamCount = 30;
-    comp->teamMenu[31] = comp->dayMenu[7];
     con.pushKey(key::Enter);          // day 1
     con.pushExtended(key::End);       // keys 2, 3: the summary row
     con.pushKey(key::Esc);            // key 4
@@ -128,6 +122,41 @@ TEST_F(MainMenuTest, ThirtyTeamsReachRow23) {
     });
     run();
     EXPECT_EQ(state.currentTeam, 31);
+}
+
+TEST_F(MainMenuTest, ADayNameCorrectedOnTheBasicDataScreenShowsInTheDayMenu) {
+    for (int d = 1; d <= Days; ++d) comp->dayMaxima[d] = {100, 0, 0, 0};
+    down(4);                  // keys 1..8: the basic data row
+    con.pushKey(key::Enter);  // 9
+    con.pushKey(key::Enter);  // 10: terrain
+    con.pushUtf8("Erdei");    // 11..15: over day 1's "nap"
+    for (int i = 0; i < 1 + 1 + 6 + 16; ++i) con.pushKey(key::Enter);  // to 39: the rest of both windows
+    con.pushKey(key::Esc);    // key 40: the day menu again
+    atKey(40, [this] {
+        EXPECT_EQ(con.text(4, 3, 26), " 1. Erdei                 ");
+        EXPECT_EQ(con.text(4, 4, 26), " 2. nap                   ");
+        EXPECT_EQ(con.attrAt(4, 7), kActive);  // the basic data row stays current
+    });
+    run();
+    EXPECT_EQ(con.pendingKeys(), 0u);
+}
+
+TEST_F(MainMenuTest, ATeamRenamedOnTheRosterKeepsItsRowInTheTeamMenu) {
+    withTeams(3);
+    down(5);                  // keys 1..10: the teams row
+    con.pushKey(key::Enter);  // 11
+    con.pushKey(key::Enter);  // 12: team A's roster
+    con.pushUtf8("Omega");    // 13..17: over "Team "
+    for (int i = 0; i < 6; ++i) con.pushKey(key::Enter);  // to 23: the name and the five persons
+    con.pushKey(key::Esc);    // key 24: the team menu again
+    con.pushKey(key::Esc);
+    atKey(24, [this] {
+        EXPECT_EQ(con.text(4, 12, 6), "Team A");
+        EXPECT_EQ(con.attrAt(4, 12), kActive);
+    });
+    run();
+    EXPECT_EQ(comp->teams[1].teamName, "OmegaA");
+    EXPECT_EQ(con.pendingKeys(), 0u);
 }
 
 TEST_F(MainMenuTest, DeleteInsertAndF1RedrawTheMenuOnTheSameRow) {

@@ -18,6 +18,7 @@
 
 #include "data/competition.h"
 #include "data/loader.h"
+#include "scoring/score_competition.h"
 #include "support/data_files.h"
 #include "tui/cp852.h"
 
@@ -51,11 +52,13 @@ inline TeamRecord teamWithDay(std::string_view utf8Name, int day, const DayResul
     return team;
 }
 
-// The competition as loadCompetition gives it for dir + "15korvex.dat".
+// The competition of dir + "15korvex.dat" as the report works on it: loaded
+// and scored.
 inline std::unique_ptr<Competition> loadFrom(const std::string& dir) {
     auto c = std::make_unique<Competition>();
     c->dataDirectory = dir;
     if (loadCompetition(*c) != LoadResult::Loaded) throw std::runtime_error("cannot load " + dir);
+    scoreCompetition(*c);
     return c;
 }
 

@@ -4,21 +4,11 @@
 #include <string>
 
 #include "data/competition.h"
-#include "tui/headless_console.h"
-#include "values/beep_expectations.h"
+#include "values/check_cases.h"
 #include "values/clock_times.h"
 
 namespace zk {
 namespace {
-
-TEST(ErrorBeep, SoundsThreeTonesOfThreeHundredMilliseconds) {
-    HeadlessConsole console;
-    console.wait(50);
-    console.clearEvents();
-    errorBeep(console);
-    EXPECT_EQ(console.events(), testing::errorBeepEvents(50));
-    EXPECT_EQ(console.now(), 950);
-}
 
 TEST(TimeToSeconds, ReadsHoursMinutesAndSecondsWithoutRangeTests) {
     const std::pair<const char*, std::int32_t> cases[] = {
@@ -60,24 +50,11 @@ TEST(SecondsToTime, WritesTwoColumnPartsWithTruncatingDivision) {
     for (const auto& [seconds, text] : cases) EXPECT_EQ(secondsToTime(seconds), text) << seconds;
 }
 
-TEST(IsValidTime, AcceptsZeroToFortyEightHoursSilently) {
-    for (const char* text : {"00:00:00", "48:00:00", "24:00:00", "23:59:59", "47:59:59", "12:30:5", " 9:05:00",
-                             "+1:00:00", "$A:00:00", "12:30:00xyz"}) {
-        HeadlessConsole console;
-        EXPECT_TRUE(isValidTime(console, text)) << '"' << text << '"';
-        EXPECT_TRUE(console.events().empty()) << '"' << text << '"';
-    }
+TEST(CheckTime, AcceptsZeroToFortyEightHoursWithoutABeep) {
+    testing::expectEveryCheck(checkTime, testing::acceptedTimes, {true, 0});
 }
 
-TEST(IsValidTime, RefusesWithTheErrorBeep) {
-    for (const char* text : {"48:00:01", "12:60:00", "12:00:60", "49:00:00", "-1:00:00", "12.30.00", "12:30",
-                             "1:30:00", "", "12:30:", "ab:00:00", "12:3 :00", "7 :00:00", "12:-1:00",
-                             "12:00:-1"}) {
-        HeadlessConsole console;
-        EXPECT_FALSE(isValidTime(console, text)) << '"' << text << '"';
-        EXPECT_EQ(console.events(), testing::errorBeepEvents(0)) << '"' << text << '"';
-    }
-}
+TEST(CheckTime, RefusesWithOneErrorBeep) { testing::expectEveryCheck(checkTime, testing::refusedTimes, {false, 1}); }
 
 TEST(AddTimes, AddsAndCutsToEightCharacters) {
     EXPECT_EQ(addTimes("09:00:00", "00:30:00"), "09:30:00");

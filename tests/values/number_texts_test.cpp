@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "tui/headless_console.h"
-#include "values/beep_expectations.h"
+#include "values/check_cases.h"
 #include "values/number_texts.h"
 
 namespace zk {
@@ -73,22 +72,12 @@ TEST(ParseCount, GivesNothingForNoNumberOrANumberOutsideTheCountRange) {
     for (const auto& [text, value] : cases) EXPECT_EQ(parseCount(text), value) << '"' << text << '"';
 }
 
-TEST(IsValidNumber, AcceptsZeroToFiveThousandSilently) {
-    const std::string cases[] = {"0", "5000", " 17 ", "+7", "$10", "  4999"};
-    for (const auto& text : cases) {
-        HeadlessConsole console;
-        EXPECT_TRUE(isValidNumber(console, text)) << '"' << text << '"';
-        EXPECT_TRUE(console.events().empty()) << '"' << text << '"';
-    }
+TEST(CheckNumber, AcceptsZeroToFiveThousandWithoutABeep) {
+    testing::expectEveryCheck(checkNumber, testing::acceptedNumbers, {true, 0});
 }
 
-TEST(IsValidNumber, RefusesWithTheErrorBeep) {
-    const std::string cases[] = {"5001", "-1", "12a", "", "   ", "7 x", "65536", "-65535", "$", "1.5", "+"};
-    for (const auto& text : cases) {
-        HeadlessConsole console;
-        EXPECT_FALSE(isValidNumber(console, text)) << '"' << text << '"';
-        EXPECT_EQ(console.events(), testing::errorBeepEvents(0)) << '"' << text << '"';
-    }
+TEST(CheckNumber, RefusesWithOneErrorBeep) {
+    testing::expectEveryCheck(checkNumber, testing::refusedNumbers, {false, 1});
 }
 
 }  // namespace

@@ -4,17 +4,19 @@
 #include <cstdio>
 #include <string_view>
 
+#include "data/record_layout.h"
 #include "data/records.h"
 #include "tui/cp852.h"
-#include "tui/headless_console.h"
 #include "values/clock_times.h"
+#include "values/number_texts.h"
 
 namespace zk::datafile {
 namespace {
 
-constexpr std::uint16_t kLargestCount = 5000;
-constexpr long double kTimeMaxLimit = 16777215;
-constexpr long double kCountMaxLimit = 65535;
+using namespace layout;
+
+constexpr long double kTimeMaxLimit = LargestTimeMaximum;
+constexpr long double kCountMaxLimit = LargestCount;
 
 std::string quoted(std::string_view cp852Text) { return "\"" + cp852::toUtf8(cp852Text) + "\""; }
 
@@ -83,10 +85,10 @@ private:
     void checkRecord0(const std::uint8_t* record) {
         const std::string who = "record 0";
         for (int d = 1; d <= Days; ++d) {
-            lengthByte(who + ", day " + std::to_string(d), "dayNames[" + std::to_string(d) + "]",
-                       record + 21 + 31 * static_cast<std::size_t>(d - 1), 30);
+            lengthByte(who + ", day " + std::to_string(d), "dayNames[" + std::to_string(d) + "]", record + personAt(d),
+                       PersonCapacity);
         }
-        lengthByte(who, "terrain", record + 145, 30);
+        lengthByte(who, "terrain", record + personAt(TerrainSlot), PersonCapacity);
         TeamRecord r;
         decodeRecord(record, r);
         for (int d = 1; d <= Days; ++d) {
@@ -109,16 +111,17 @@ private:
         TeamRecord r;
         decodeRecord(record, r);
         const std::string who = "team " + std::to_string(number) + " " + quoted(r.teamName.view());
-        lengthByte(who, "teamName", record, 20);
+        lengthByte(who, "teamName", record + TeamNameAt, TeamNameCapacity);
         for (int k = 1; k <= PersonSlots; ++k) {
-            lengthByte(who, "persons[" + std::to_string(k) + "]", record + 21 + 31 * static_cast<std::size_t>(k - 1),
-                       30);
+            lengthByte(who, "persons[" + std::to_string(k) + "]", record + personAt(k), PersonCapacity);
         }
         for (int d = 1; d <= Days; ++d) {
             const std::string day = who + ", day " + std::to_string(d);
-            const std::uint8_t* entry = record + 176 + 50 * static_cast<std::size_t>(d - 1);
-            const char* timeNames[] = {"startTime", "finishTime", "waitTime", "runTime"};
-            for (std::size_t t = 0; t < 4; ++t) lengthByte(day, timeNames[t], entry + 9 * t, 8);
+            const std::uint8_t* entry = record + dayAt(d);
+            lengthByte(day, "startTime", entry + StartTimeAt, TimeCapacity);
+            lengthByte(day, "finishTime", entry + FinishTimeAt, TimeCapacity);
+            lengthByte(day, "waitTime", entry + WaitTimeAt, TimeCapacity);
+            lengthByte(day, "runTime", entry + RunTimeAt, TimeCapacity);
             const DayEntry& e = r.days[d];
             time(day, "startTime", e.startTime.view());
             time(day, "finishTime", e.finishTime.view());
@@ -131,20 +134,21 @@ private:
     }
 
     // The viewer checks a time as its field gives it back: filled with
-    // blanks to 8 characters.
+    // blanks to the field's 8 characters.
     void time(const std::string& who, const char* field, std::string_view text) {
         std::string shown(text);
-        shown.resize(8, ' ');
-        HeadlessConsole quiet;
-        if (!isValidTime(quiet, shown)) {
+        shown.resize(TimeCapacity, ' ');
+        if (!checkTime(shown).valid) {
             add(who + ", " + field + ": " + quoted(text) +
                 " is not a valid time (hh 0..48, mm and ss 0..59, at most 48:00:00); the viewer beeps");
         }
     }
 
+    // The viewer checks a count as its field shows it.
     void count(const std::string& who, const char* field, std::uint16_t value) {
-        if (value > kLargestCount) {
-            add(who + ", " + field + ": " + std::to_string(value) + " is above 5000; the viewer beeps");
+        if (!checkNumber(std::to_string(value)).valid) {
+            add(who + ", " + field + ": " + std::to_string(value) + " is above " +
+                std::to_string(LargestEnteredNumber) + "; the viewer beeps");
         }
     }
 

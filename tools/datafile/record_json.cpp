@@ -257,7 +257,7 @@ Json competitionToJson(const CompetitionRecord& r) {
     Json names = Json::array();
     for (int d = 1; d <= Days; ++d) names.push_back(utf8(r.persons[d]));
     j["dayNames"] = names;
-    j["terrain"] = utf8(r.persons[5]);
+    j["terrain"] = utf8(r.persons[TerrainSlot]);
     putCommonFields(j, r);
     return j;
 }
@@ -283,7 +283,7 @@ CompetitionRecord competitionFromJson(const Json& j, const std::string& where) {
             textOf((*names)[static_cast<std::size_t>(d - 1)], indexed(where, "dayNames", d), r.persons[d]);
         }
     }
-    readText(j, "terrain", where, r.persons[5]);
+    readText(j, "terrain", where, r.persons[TerrainSlot]);
     readCommonFields(j, where, r);
     return r;
 }

@@ -11,12 +11,12 @@
 #include "report/team_lookup.h"
 #include "report/team_sheet.h"
 #include "report/text_report.h"
+#include "scoring/score_competition.h"
 
 namespace zk::report {
 namespace {
 
 constexpr std::string_view kProgram = "zerkam15-report: ";
-constexpr std::string_view kFileName = "15korvex.dat";
 
 ReportResult failure(int code, std::string message) {
     ReportResult result;
@@ -25,8 +25,8 @@ ReportResult failure(int code, std::string message) {
     return result;
 }
 
-// Every list starts from the competition as loaded, as each ranking screen
-// would right after start-up.
+// Every list starts from the competition as loaded and scored, as each
+// ranking screen would right after start-up.
 std::vector<RankingRow> rowsOf(const Competition& loaded, int list) {
     auto work = std::make_unique<Competition>(loaded);
     return list == OverallList ? overallRanking(*work) : dayRanking(*work, list);
@@ -65,7 +65,7 @@ ReportResult runReport(const std::vector<std::string>& args, std::string_view ve
         return result;
     }
 
-    const std::string path = options.dataDirectory + std::string(kFileName);
+    const std::string path = options.dataDirectory + std::string(DataFileName);
     auto loaded = std::make_unique<Competition>();
     // The data directory is held in 255 characters; a longer one would be
     // cut and name another file.
@@ -85,6 +85,7 @@ ReportResult runReport(const std::vector<std::string>& args, std::string_view ve
     if (load == LoadResult::ReadError) {
         return failure(ReadErrorCode, "Runtime error " + std::to_string(ReadErrorCode) + "\n");
     }
+    scoreCompetition(*loaded);
 
     const bool csv = options.format == OutputFormat::Csv;
     LineSink out(options.encoding, csv ? CsvLineEnd : std::string_view("\n"));

@@ -40,10 +40,7 @@ std::string rankingLine(const RankingRow& row) {
 
 }  // namespace
 
-std::string dayName(const Competition& competition, int day) {
-    const std::string& label = competition.dayMenu[day];
-    return label.size() > 4 ? trimSpaces(std::string_view(label).substr(4)) : std::string();
-}
+std::string dayName(const Competition& competition, int day) { return trimSpaces(competition.dayNames[day]); }
 
 void writeTextHeader(LineSink& out, const Competition& competition) {
     out.line(hu("Zerkam 15 kiértékelés"));

@@ -17,8 +17,8 @@ void writeTextOverallRanking(LineSink& out, const std::vector<RankingRow>& rows)
 void writeTextDayRanking(LineSink& out, int day, const std::vector<RankingRow>& rows);
 void writeTextTeamSheet(LineSink& out, const TeamSheet& sheet);
 
-// The day's name as the day menu shows it after its number: the label's
-// characters from the fifth on, without surrounding spaces (code page 852).
+// The day's name as the day menu shows it after its number, without
+// surrounding spaces (code page 852).
 std::string dayName(const Competition& competition, int day);
 
 }  // namespace zk::report
