@@ -1,11 +1,16 @@
-// zerkam15 [DATADIR/]: the results viewer on a real terminal.
+// zerkam15 [DATADIR/]: the results viewer on a real terminal, or on Windows
+// in the console window.
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "shell/program.h"
+#ifdef _WIN32
+#include "tui/wincon/windows_console.h"
+#else
 #include "tui/terminal/terminal_console.h"
+#endif
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -15,7 +20,11 @@ int main(int argc, char** argv) {
     }
     zk::ProgramResult result;
     {
+#ifdef _WIN32
+        zk::WindowsConsole console;
+#else
         zk::TerminalConsole console;
+#endif
         result = zk::runProgram(console, args);
     }  // the terminal is given back here, before any report
     if (!result.report.empty()) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "binary_stdio.h"
 #include "check.h"
 #include "file_io.h"
 #include "record_json.h"
@@ -108,6 +109,7 @@ int check(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    zk::tools::useBinaryStandardStreams();
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) return usageError("no command given");
     const std::string& command = args[0];
