@@ -2,8 +2,7 @@
 
 #include <cerrno>
 
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
+#include "data/windows_path.h"
 
 namespace zk {
 namespace {
@@ -40,16 +39,17 @@ DataFileReader::~DataFileReader() { close(); }
 
 bool DataFileReader::open(const std::string& path) {
     close();
-    // The path in the ANSI code page, as the command line gives it. Others
-    // may go on reading and writing the file meanwhile (the data-entry
-    // program keeps it open); no handle is inherited by a child process.
-    const HANDLE h = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+    // Others may go on reading and writing the file meanwhile (the
+    // data-entry program keeps it open); no handle is inherited by a child
+    // process.
+    const std::wstring wide = windowsPath(path);
+    const HANDLE h = ::CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         const DWORD error = ::GetLastError();
         // A directory of the file's name cannot be opened as a file: it is
         // no regular file, as on POSIX.
-        const DWORD attributes = ::GetFileAttributesA(path.c_str());
+        const DWORD attributes = ::GetFileAttributesW(wide.c_str());
         const bool directory = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
         errno = directory ? 0 : errnoOf(error);
         return false;

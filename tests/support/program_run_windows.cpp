@@ -1,8 +1,6 @@
 #include <stdexcept>
 
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
-
+#include "data/windows_path.h"
 #include "support/data_files.h"
 #include "support/program_run.h"
 
@@ -60,15 +58,17 @@ ProgramRun runProgramCapturing(const std::string& program, const std::vector<std
         std::string commandLine = quotedArgument(program);
         for (const std::string& arg : args) commandLine += " " + quotedArgument(arg);
 
-        STARTUPINFOA startup{};
+        // UTF-8 arguments reach the program as the same characters.
+        std::wstring wideCommandLine = windowsPath(commandLine);
+        STARTUPINFOW startup{};
         startup.cb = sizeof startup;
         startup.dwFlags = STARTF_USESTDHANDLES;
         startup.hStdInput = in.get();
         startup.hStdOutput = out.get();
         startup.hStdError = err.get();
         PROCESS_INFORMATION process{};
-        if (!::CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                              &startup, &process)) {
+        if (!::CreateProcessW(windowsPath(program).c_str(), wideCommandLine.data(), nullptr, nullptr, TRUE, 0,
+                              nullptr, nullptr, &startup, &process)) {
             throw std::runtime_error("cannot start " + program);
         }
         ::WaitForSingleObject(process.hProcess, INFINITE);

@@ -13,6 +13,8 @@
 #include <process.h>
 #include <sys/stat.h>
 
+#include "data/windows_path.h"
+
 namespace zk::datafile {
 
 bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string& error) {
@@ -23,7 +25,7 @@ bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t
         char suffix[16];
         std::snprintf(suffix, sizeof suffix, ".%06u", (static_cast<unsigned>(::_getpid()) * 7919u + attempt) % 1000000u);
         temp = path + suffix;
-        fd = ::_open(temp.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+        fd = ::_wopen(windowsPath(temp).c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
@@ -33,7 +35,7 @@ bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t
     auto fail = [&](const std::string& what) {
         error = systemError(what, temp);
         ::_close(fd);
-        ::_unlink(temp.c_str());
+        ::_wunlink(windowsPath(temp).c_str());
         return false;
     };
     std::size_t written = 0;
@@ -47,15 +49,15 @@ bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t
     if (::_commit(fd) != 0) return fail("cannot write");
     if (::_close(fd) != 0) {
         error = systemError("cannot write", temp);
-        ::_unlink(temp.c_str());
+        ::_wunlink(windowsPath(temp).c_str());
         return false;
     }
     // Replaces an existing target (MoveFileEx with MOVEFILE_REPLACE_EXISTING).
     std::error_code failed;
-    std::filesystem::rename(temp, path, failed);
+    std::filesystem::rename(windowsPath(temp), windowsPath(path), failed);
     if (failed) {
         error = "cannot rename the temporary file to " + path + ": " + failed.message();
-        ::_unlink(temp.c_str());
+        ::_wunlink(windowsPath(temp).c_str());
         return false;
     }
     return true;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "binary_stdio.h"
+#include "shell/program_arguments.h"
 #include "check.h"
 #include "file_io.h"
 #include "record_json.h"
@@ -110,7 +111,7 @@ int check(const std::string& path) {
 
 int main(int argc, char** argv) {
     zk::tools::useBinaryStandardStreams();
-    std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<std::string> args = zk::programArguments(argc, argv);
     if (args.empty()) return usageError("no command given");
     const std::string& command = args[0];
     if (command == "--help" || command == "-h" || command == "help") {

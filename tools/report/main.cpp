@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "binary_stdio.h"
+#include "shell/program_arguments.h"
 #include "report/console_output.h"
 #include "report/report_run.h"
 
@@ -22,7 +23,7 @@ bool writeAll(std::FILE* stream, const std::string& bytes) {
 
 int main(int argc, char** argv) {
     zk::tools::useBinaryStandardStreams();
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    const std::vector<std::string> args = zk::programArguments(argc, argv);
     const zk::report::ReportResult result = zk::report::runReport(args, ZK_VERSION);
     // A report cut short by a full disk must not look like a finished one.
     if (!zk::report::writeStandardOutput(result.out, result.encoding)) {
