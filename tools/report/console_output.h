@@ -13,4 +13,9 @@ namespace zk::report {
 // False when not every byte could be written (errno tells why).
 bool writeStandardOutput(const std::string& bytes, OutputEncoding encoding);
 
+#ifdef _WIN32
+// The report's bytes in their encoding as the UTF-16 text for the console.
+std::wstring consoleText(const std::string& bytes, OutputEncoding encoding);
+#endif
+
 }  // namespace zk::report

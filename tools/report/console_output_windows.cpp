@@ -9,15 +9,17 @@
 #include "tui/cp852.h"
 
 namespace zk::report {
-namespace {
 
-// The UTF-16 of the report's bytes in their encoding.
-std::wstring utf16Of(const std::string& bytes, OutputEncoding encoding) {
+std::wstring consoleText(const std::string& bytes, OutputEncoding encoding) {
     std::wstring text;
     if (encoding == OutputEncoding::Cp852) {
-        // Every character of code page 852 is in the Basic Multilingual Plane.
+        // The lower half is ASCII, line ends included (the texts' control
+        // bytes are "?" by now); the upper half is in the Basic Multilingual
+        // Plane.
         text.reserve(bytes.size());
-        for (unsigned char byte : bytes) text.push_back(static_cast<wchar_t>(cp852::toUnicode(byte)));
+        for (unsigned char byte : bytes) {
+            text.push_back(byte < 0x80 ? static_cast<wchar_t>(byte) : static_cast<wchar_t>(cp852::toUnicode(byte)));
+        }
         return text;
     }
     if (bytes.empty()) return text;
@@ -27,6 +29,8 @@ std::wstring utf16Of(const std::string& bytes, OutputEncoding encoding) {
     ::MultiByteToWideChar(CP_UTF8, 0, bytes.data(), size, text.data(), length);
     return text;
 }
+
+namespace {
 
 bool writeToConsole(HANDLE console, const std::wstring& text) {
     std::size_t done = 0;
@@ -50,7 +54,7 @@ bool writeStandardOutput(const std::string& bytes, OutputEncoding encoding) {
     DWORD mode = 0;
     if (out != INVALID_HANDLE_VALUE && out != nullptr && ::GetConsoleMode(out, &mode)) {
         std::fflush(stdout);
-        return writeToConsole(out, utf16Of(bytes, encoding));
+        return writeToConsole(out, consoleText(bytes, encoding));
     }
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) return false;
     return std::fflush(stdout) == 0;
