@@ -4,11 +4,14 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
+WIN_BUILD ?= build-windows
+DIST ?= dist
 SAN_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
 FUZZ_TIME ?= 60
 
-.PHONY: all deps configure build run test sanitize-test bench fuzz install clean
+.PHONY: all deps configure build run test sanitize-test bench fuzz install clean \
+	windows-deps windows-configure windows test-windows
 
 all: build
 
@@ -39,6 +42,27 @@ fuzz: deps
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_loader_fuzz
 	@mkdir -p $(FUZZ_BUILD)/corpus
 	@$(FUZZ_BUILD)/fuzz_loader_fuzz -max_total_time=$(FUZZ_TIME) -max_len=20000 -timeout=10 $(FUZZ_BUILD)/corpus fuzz/corpus
+
+# Windows: the three programs cross-built with MinGW-w64, statically linked,
+# packed with the demo competition and the read-me into
+# $(DIST)/zerkam15-windows.zip.
+windows-deps:
+	@sh scripts/ensure-packages.sh windows
+
+windows-configure: windows-deps
+	@cmake -S . -B $(WIN_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/x86_64-w64-mingw32.cmake -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) >/dev/null
+
+windows: windows-configure
+	@cmake --build $(WIN_BUILD) -j $(JOBS) --target programs
+	@sh scripts/package-windows.sh $(WIN_BUILD) $(DIST)
+
+# The unit and screen tests of the Windows build under wine, then the tools
+# of both builds compared byte for byte.
+test-windows: windows-configure build
+	@cmake --build $(WIN_BUILD) -j $(JOBS)
+	@ctest --test-dir $(WIN_BUILD) --output-on-failure -j $(JOBS)
+	@cmake --build $(BUILD) -j $(JOBS) --target test_windows_tools
+	@ZK_WINDOWS_BUILD_DIR=$(abspath $(WIN_BUILD)) $(BUILD)/test_windows_tools
 
 bench: build
 	@for b in $(BUILD)/bench_*; do [ -x "$$b" ] && "$$b"; done; true

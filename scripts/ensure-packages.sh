@@ -2,9 +2,19 @@
 # Makes sure the Debian packages that building, running and testing need are
 # installed: installs the missing ones as root (or through sudo), otherwise
 # prints the one apt-get line and fails.
+#
+#   sh scripts/ensure-packages.sh            # the Linux build and its tests
+#   sh scripts/ensure-packages.sh windows    # also the Windows cross build,
+#                                            # its tests under wine, the zip
 set -eu
 
 PACKAGES="cmake make g++ libncurses-dev libgtest-dev libbenchmark-dev nlohmann-json3-dev tmux clang libclang-rt-14-dev valgrind"
+for set in "$@"; do
+    case "$set" in
+        windows) PACKAGES="$PACKAGES g++-mingw-w64-x86-64-posix wine wine64 googletest zip" ;;
+        *) echo "ensure-packages.sh: unknown package set '$set' (known: windows)" >&2; exit 2 ;;
+    esac
+done
 [ "${ZK_EXTRA_PACKAGES:-}" ] && PACKAGES="$PACKAGES $ZK_EXTRA_PACKAGES"
 
 missing=""

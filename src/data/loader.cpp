@@ -4,17 +4,12 @@
 #include "data/loader.h"
 
 #include <array>
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <string>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include "data/data_file_reader.h"
 #include "data/record_layout.h"
-
 
 namespace zk {
 namespace {
@@ -41,22 +36,6 @@ DayMaxima maximaOf(const DayScore& score) {
     m.testMax = static_cast<std::uint16_t>(truncatedMaximum(score.testPoints, layout::LargestCount));
     m.captureMax = static_cast<std::uint16_t>(truncatedMaximum(score.capturePoints, layout::LargestCount));
     return m;
-}
-
-// Reads up to size bytes; fewer only at the end of the file. False on a
-// read failure.
-bool readUpTo(int fd, unsigned char* buffer, std::size_t size, std::size_t& got) {
-    got = 0;
-    while (got < size) {
-        ssize_t n = ::read(fd, buffer + got, size - got);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        if (n == 0) break;
-        got += static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 }  // namespace
@@ -116,20 +95,14 @@ LoadResult loadCompetition(Competition& c) {
     std::string path(c.dataDirectory.view());
     path += DataFileName;
 
-    // Read-only and non-blocking, so that a FIFO or a device cannot hold the
-    // start-up; only a regular file is a data file.
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return LoadResult::CannotOpen;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return LoadResult::CannotOpen;
-    }
+    // Read-only; only a regular file is a data file.
+    DataFileReader file;
+    if (!file.open(path)) return LoadResult::CannotOpen;
 
     std::array<unsigned char, kMostBytesRead> buffer{};
     std::size_t got = 0;
-    bool ok = readUpTo(fd, buffer.data(), buffer.size(), got);
-    ::close(fd);
+    bool ok = file.readUpTo(buffer.data(), buffer.size(), got);
+    file.close();
     if (!ok) return LoadResult::ReadError;
     return loadCompetitionFromBytes(c, buffer.data(), got);
 }

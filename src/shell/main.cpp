@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shell/program.h"
+#include "shell/program_arguments.h"
 #ifdef _WIN32
 #include "tui/wincon/windows_console.h"
 using PlatformConsole = zk::WindowsConsole;
@@ -15,7 +16,7 @@ using PlatformConsole = zk::TerminalConsole;
 #endif
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+    const std::vector<std::string> args = zk::programArguments(argc, argv);
     if (auto info = zk::commandLineInfo(args)) {
         std::fputs(info->c_str(), stdout);
         return 0;

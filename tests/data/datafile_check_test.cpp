@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +13,7 @@
 
 #include "data/records.h"
 #include "support/data_files.h"
+#include "support/program_run.h"
 #include "tui/cp852.h"
 
 namespace zk {
@@ -28,21 +27,18 @@ struct CheckRun {
 class DatafileCheck : public ::testing::Test {
 protected:
     test::TempDir dir;
-    const std::string tool = std::string(ZK_BINARY_DIR) + "/zerkam15-datafile";
+    const std::string tool = test::builtProgram("zerkam15-datafile");
 
     void SetUp() override {
         ASSERT_TRUE(std::filesystem::exists(tool)) << tool << " is not built (target zerkam15-datafile)";
     }
 
     CheckRun check(const std::string& file) {
-        const std::string out = dir.path() + "check.out";
-        std::string command = "'" + tool + "' check '" + file + "' >'" + out + "' 2>/dev/null";
-        int status = std::system(command.c_str());
+        const test::ProgramRun run = test::runProgramCapturing(tool, {"check", file});
         CheckRun r;
-        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::ifstream in(out);
-        for (std::string line; std::getline(in, line);) r.lines.push_back(line);
-        std::filesystem::remove(out);
+        r.exitCode = run.exitCode;
+        std::istringstream out(run.out);
+        for (std::string line; std::getline(out, line);) r.lines.push_back(line);
         return r;
     }
 };

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,21 +16,15 @@
 
 #include "data/records.h"
 #include "support/data_files.h"
+#include "support/program_run.h"
 #include "tui/cp852.h"
 
 namespace zk {
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
+using ToolRun = test::ProgramRun;
 
-std::string readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+std::string readText(const std::string& path) { return test::fileContents(path); }
 
 std::vector<std::uint8_t> readBytes(const std::string& path) {
     std::string text = readText(path);
@@ -47,32 +39,19 @@ void writeText(const std::string& path, const std::string& text) {
 class DatafileTool : public ::testing::Test {
 protected:
     test::TempDir dir;
-    const std::string tool = std::string(ZK_BINARY_DIR) + "/zerkam15-datafile";
+    const std::string tool = test::builtProgram("zerkam15-datafile");
 
     void SetUp() override {
         ASSERT_TRUE(std::filesystem::exists(tool)) << tool << " is not built (target zerkam15-datafile)";
     }
 
-    ToolRun run(const std::string& arguments) {
-        const std::string out = dir.path() + "tool.out";
-        const std::string err = dir.path() + "tool.err";
-        std::string command = "'" + tool + "' " + arguments + " >'" + out + "' 2>'" + err + "'";
-        int status = std::system(command.c_str());
-        ToolRun r;
-        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.out = readText(out);
-        r.err = readText(err);
-        std::filesystem::remove(out);
-        std::filesystem::remove(err);
-        return r;
-    }
+    ToolRun run(const std::vector<std::string>& arguments) { return test::runProgramCapturing(tool, arguments); }
 
     std::string path(const std::string& name) const { return dir.path() + name; }
-    std::string quoted(const std::string& name) const { return "'" + path(name) + "'"; }
 
     std::vector<std::string> filesInDir() const {
         std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(dir.path())) names.push_back(e.path().filename());
+        for (const auto& e : std::filesystem::directory_iterator(dir.path())) names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -119,10 +98,10 @@ TEST_F(DatafileTool, DumpAndBuildGiveBackTheSameBytes) {
     r0.scores[2].capturePoints = Real6::fromLongDouble(33.99L);
     const std::string original = test::writeDataFile(dir.path(), r0, sampleTeams());
 
-    ToolRun dump = run("dump '" + original + "'");
+    ToolRun dump = run({"dump", original});
     ASSERT_EQ(dump.exitCode, 0) << dump.err;
     writeText(path("dumped.json"), dump.out);
-    ToolRun build = run("build " + quoted("dumped.json") + " " + quoted("rebuilt.dat"));
+    ToolRun build = run({"build", path("dumped.json"), path("rebuilt.dat")});
     ASSERT_EQ(build.exitCode, 0) << build.err;
     EXPECT_EQ(readBytes(path("rebuilt.dat")), readBytes(original));
 }
@@ -132,7 +111,7 @@ TEST_F(DatafileTool, DumpShowsTextsAsUtf8PointsAsNumbersAndTimesAsTexts) {
     r0.persons[2] = cp852::fromUtf8("Éjszakai");
     r0.persons[5] = cp852::fromUtf8("Bükk");
     const std::string original = test::writeDataFile(dir.path(), r0, sampleTeams());
-    ToolRun dump = run("dump '" + original + "'");
+    ToolRun dump = run({"dump", original});
     ASSERT_EQ(dump.exitCode, 0) << dump.err;
     const auto j = nlohmann::json::parse(dump.out);
 
@@ -170,7 +149,7 @@ TEST_F(DatafileTool, DumpShowsTextsAsUtf8PointsAsNumbersAndTimesAsTexts) {
 
 TEST_F(DatafileTool, BuildingTheDemoGivesTheShippedDataFile) {
     const std::string source = ZK_SOURCE_DIR;
-    ToolRun build = run("build '" + source + "/examples/demo.json' " + quoted("demo.dat"));
+    ToolRun build = run({"build", source + "/examples/demo.json", path("demo.dat")});
     ASSERT_EQ(build.exitCode, 0) << build.err;
     const auto shipped = readBytes(source + "/examples/15korvex.dat");
     EXPECT_FALSE(shipped.empty());
@@ -179,7 +158,7 @@ TEST_F(DatafileTool, BuildingTheDemoGivesTheShippedDataFile) {
 
 TEST_F(DatafileTool, FieldsLeftOutTakeTheFreshValues) {
     writeText(path("small.json"), R"({"competition": {}, "teams": [{"teamName": "Alma"}]})");
-    ToolRun build = run("build " + quoted("small.json") + " " + quoted("small.dat"));
+    ToolRun build = run({"build", path("small.json"), path("small.dat")});
     ASSERT_EQ(build.exitCode, 0) << build.err;
     const auto bytes = readBytes(path("small.dat"));
     ASSERT_EQ(bytes.size(), 2 * RecordSize);
@@ -217,7 +196,7 @@ TEST_F(DatafileTool, BadJsonNamesTheFieldAndLeavesNoFile) {
     };
     for (const auto& c : cases) {
         writeText(path("bad.json"), c.json);
-        ToolRun build = run("build " + quoted("bad.json") + " " + quoted("out.dat"));
+        ToolRun build = run({"build", path("bad.json"), path("out.dat")});
         EXPECT_EQ(build.exitCode, 1) << c.json;
         EXPECT_NE(build.err.find(c.message), std::string::npos) << "message: " << build.err << "wanted: " << c.message;
         EXPECT_EQ(filesInDir(), std::vector<std::string>{"bad.json"}) << c.json;
@@ -228,7 +207,7 @@ TEST_F(DatafileTool, BadJsonLeavesAnExistingFileAsItWas) {
     const std::string original = test::writeDataFile(dir.path(), test::plainCompetitionRecord(), sampleTeams());
     const auto before = readBytes(original);
     writeText(path("bad.json"), R"({"competition": {"title": 5}})");
-    ToolRun build = run("build " + quoted("bad.json") + " '" + original + "'");
+    ToolRun build = run({"build", path("bad.json"), original});
     EXPECT_EQ(build.exitCode, 1);
     EXPECT_NE(build.err.find("competition.title"), std::string::npos) << build.err;
     EXPECT_EQ(readBytes(original), before);
@@ -239,21 +218,21 @@ TEST_F(DatafileTool, DumpRefusesAFileWithoutWholeRecords) {
     auto bytes = test::dataFileBytes(test::plainCompetitionRecord(), sampleTeams());
     bytes.pop_back();
     const std::string file = test::writeDataFileBytes(dir.path(), bytes);
-    ToolRun dump = run("dump '" + file + "'");
+    ToolRun dump = run({"dump", file});
     EXPECT_EQ(dump.exitCode, 1);
     EXPECT_NE(dump.err.find("not a whole number of 511-byte records"), std::string::npos) << dump.err;
-    EXPECT_EQ(run("dump " + quoted("missing.dat")).exitCode, 1);
+    EXPECT_EQ(run({"dump", path("missing.dat")}).exitCode, 1);
 }
 
 TEST_F(DatafileTool, HelpAndUsage) {
-    ToolRun help = run("--help");
+    ToolRun help = run({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     for (const char* word : {"dump FILE", "build JSON FILE", "check FILE"}) {
         EXPECT_NE(help.out.find(word), std::string::npos) << word;
     }
-    EXPECT_EQ(run("").exitCode, 2);
-    EXPECT_EQ(run("frobnicate x").exitCode, 2);
-    EXPECT_EQ(run("dump").exitCode, 2);
+    EXPECT_EQ(run({}).exitCode, 2);
+    EXPECT_EQ(run({"frobnicate", "x"}).exitCode, 2);
+    EXPECT_EQ(run({"dump"}).exitCode, 2);
 }
 
 }  // namespace

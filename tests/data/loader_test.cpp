@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -12,6 +14,11 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
 
 #include "data/loader.h"
 #include "support/data_files.h"
@@ -265,11 +272,45 @@ TEST_F(LoadingFromDisk, ADirectoryOfTheFilesNameCannotBeOpened) {
 }
 
 TEST_F(LoadingFromDisk, AFifoOfTheFilesNameCannotBeOpenedAndDoesNotHang) {
+#ifdef _WIN32
+    GTEST_SKIP() << "no FIFOs in a Windows file system; named pipes: AWindowsNamedPipeCannotBeOpenedAndDoesNotHang";
+#else
     ASSERT_EQ(::mkfifo((dir.path() + "15korvex.dat").c_str(), 0600), 0);
     auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(loadFrom(dir.path()), LoadResult::CannotOpen);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+#endif
 }
+
+#ifdef _WIN32
+// "C:\verseny\" and "C:/verseny/" name the same directory; either is
+// joined to the file name as it stands.
+TEST_F(LoadingFromDisk, BackslashesAndSlashesBothSeparateOnWindows) {
+    test::writeDataFile(dir.path(), plainCompetitionRecord(), {namedTeam("Alma")});
+    std::string slashes = dir.path();
+    std::replace(slashes.begin(), slashes.end(), '\\', '/');
+    ASSERT_EQ(dir.path().back(), '\\');
+    ASSERT_NE(slashes, dir.path());
+    for (const std::string& directory : {dir.path(), slashes}) {
+        c = std::make_unique<Competition>();
+        ASSERT_EQ(loadFrom(directory), LoadResult::Loaded) << directory;
+        EXPECT_EQ(c->teamCount, 1) << directory;
+    }
+}
+
+// A data directory of "\\.\pipe\NAME" joined to the file name opens the
+// named pipe NAME15korvex.dat, whose server would hold a reader forever.
+TEST_F(LoadingFromDisk, AWindowsNamedPipeCannotBeOpenedAndDoesNotHang) {
+    const std::string prefix = "\\\\.\\pipe\\zerkam15-test-" + std::to_string(::GetCurrentProcessId()) + "-";
+    const HANDLE pipe = ::CreateNamedPipeA((prefix + "15korvex.dat").c_str(), PIPE_ACCESS_OUTBOUND,
+                                           PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr);
+    ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(loadFrom(prefix), LoadResult::CannotOpen);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    ::CloseHandle(pipe);
+}
+#endif
 
 TEST_F(LoadingFromDisk, AnEmptyOrTruncatedFileIsAReadError) {
     test::writeDataFileBytes(dir.path(), {});

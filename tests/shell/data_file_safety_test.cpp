@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
@@ -16,6 +17,7 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <cstring>
@@ -46,6 +48,7 @@ std::vector<char> bytesOfFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+#ifndef _WIN32
 struct FileState {
     std::vector<char> bytes;
     struct stat info {};
@@ -95,6 +98,8 @@ private:
     int dirWatch_ = -1;
 };
 
+#endif
+
 struct Session {
     ProgramResult result;
     test::Tour tour;
@@ -123,6 +128,7 @@ Session runTour(const std::string& dir) {
     return s;
 }
 
+#ifndef _WIN32
 class DataFileSafety : public ::testing::TestWithParam<bool> {};
 
 TEST_P(DataFileSafety, SessionThroughEveryScreenLeavesTheFileAsItWas) {
@@ -180,6 +186,39 @@ TEST_P(DataFileSafety, SessionThroughEveryScreenLeavesTheFileAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(WritableOrReadOnly, DataFileSafety, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "ReadOnlyFileInReadOnlyDirectory" : "PlainFile"; });
+
+#else
+// On Windows: no inotify, inode numbers or POSIX modes; the bytes, the last
+// write time and the read-only attribute of the file stand for them.
+TEST(DataFileSafety, SessionThroughEveryScreenLeavesAReadOnlyFileAsItWas) {
+    test::TempDir dir;
+    const std::string path = test::writeDataFile(dir.path(), test::twelveTeams().record0, test::twelveTeams().teams);
+    const auto oldTime = fs::last_write_time(path) - std::chrono::hours(24 * 365);
+    fs::last_write_time(path, oldTime);
+    fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const std::vector<char> before = bytesOfFile(path);
+    ASSERT_FALSE(before.empty());
+
+    const Session session = runTour(dir.path());
+    const std::vector<char> after = bytesOfFile(path);
+    const auto timeAfter = fs::last_write_time(path);
+    const auto permsAfter = fs::status(path).permissions();
+    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);  // so that it can be removed
+
+    ASSERT_FALSE(session.threw) << "the session did not end";
+    EXPECT_EQ(session.result.exitCode, 0);
+    EXPECT_TRUE(session.endedAtClosingBox);
+    EXPECT_TRUE(session.tour.screensSeen().count("basic data weights")) << "the session did not reach every screen";
+    EXPECT_EQ(session.tour.fieldsRetyped(), 4) << "roster name and captain, terrain, day 1's name";
+    EXPECT_TRUE(after == before) << "the bytes changed";
+    EXPECT_TRUE(timeAfter == oldTime) << "the last write time changed";
+    EXPECT_EQ(permsAfter & fs::perms::owner_write, fs::perms::none) << "the file is writable now";
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir.path())) names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"15korvex.dat"}) << "something was created beside the file";
+}
+#endif
 
 // --- Paths that are no data file -------------------------------------------
 
@@ -243,6 +282,7 @@ const std::vector<SpecialPath>& specialPaths() {
              fs::create_directory(p);
              return std::function<void()>([] {});
          }},
+#ifndef _WIN32
         {"a FIFO",
          [](const std::string& p) {
              EXPECT_EQ(::mkfifo(p.c_str(), 0644), 0);
@@ -303,6 +343,7 @@ const std::vector<SpecialPath>& specialPaths() {
              fs::create_symlink(p + ".missing", p);
              return std::function<void()>([] {});
          }},
+#endif
     };
     return paths;
 }
@@ -319,6 +360,9 @@ TEST(DataFilePath, NoRegularFileGetsTheCannotOpenPath) {
 // A readable file that its reader may not open. Root opens any file, so
 // then the run is made in a child process under the user nobody.
 TEST(DataFilePath, UnreadableFileGetsTheCannotOpenPath) {
+#ifdef _WIN32
+    GTEST_SKIP() << "file modes, root and the user nobody are POSIX; Windows access lists are not set up here";
+#else
     test::TempDir dir;
     const std::string path = test::writeDataFile(dir.path(), test::oneTeam().record0, test::oneTeam().teams);
     ASSERT_EQ(::chmod(path.c_str(), 0000), 0);
@@ -344,6 +388,7 @@ TEST(DataFilePath, UnreadableFileGetsTheCannotOpenPath) {
     ASSERT_NE(WEXITSTATUS(status), 2) << "cannot become nobody";
     ASSERT_NE(WEXITSTATUS(status), 3) << "nobody can read the file after all";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "no cannot-open path for an unreadable file";
+#endif
 }
 
 }  // namespace

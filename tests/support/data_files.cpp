@@ -3,12 +3,26 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 
 #include "tui/cp852.h"
 
 namespace zk::test {
 
+#ifdef _WIN32
+// Under %TEMP%, with Windows separators, so that the tests use the paths
+// as the viewer's users type them.
+std::string makeTempDir() {
+    const std::filesystem::path base = std::filesystem::temp_directory_path();
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::filesystem::path dir = base / ("zerkam15-test-" + std::to_string(random() % 1000000000u));
+        if (std::filesystem::create_directory(dir)) return dir.string() + "\\";
+    }
+    throw std::runtime_error("cannot make a temporary directory in " + base.string());
+}
+#else
 std::string makeTempDir() {
     const char* base = std::getenv("TMPDIR");
     std::string pattern = (base && *base) ? base : "/tmp";
@@ -19,6 +33,7 @@ std::string makeTempDir() {
     if (!::mkdtemp(buffer.data())) throw std::runtime_error("mkdtemp failed for " + pattern);
     return std::string(buffer.data()) + "/";
 }
+#endif
 
 TempDir::TempDir() : path_(makeTempDir()) {}
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
+#include <filesystem>
 
 #include "tools/report_fixtures.h"
 
@@ -42,7 +42,7 @@ TEST(ReportBinary, DirectoryIsJoinedToTheFileNameAsItStands) {
 
 TEST(ReportBinary, DataFileThatIsNoRegularFileCannotBeOpened) {
     test::TempDir dir;
-    ASSERT_EQ(::mkdir((dir.path() + "15korvex.dat").c_str(), 0700), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(dir.path() + "15korvex.dat"));
     const auto r = runBinary({dir.path()});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find(dir.path() + "15korvex.dat"), std::string::npos) << r.err;

@@ -3,13 +3,6 @@
 // a written data file the way the report does, running the real binary, and
 // a small RFC 4180 reader.
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -20,9 +13,8 @@
 #include "data/loader.h"
 #include "scoring/score_competition.h"
 #include "support/data_files.h"
+#include "support/program_run.h"
 #include "tui/cp852.h"
-
-extern char** environ;
 
 namespace zk::report::testing {
 
@@ -64,50 +56,14 @@ inline std::unique_ptr<Competition> loadFrom(const std::string& dir) {
 
 inline std::string utf8(std::string_view cp852Text) { return cp852::toUtf8(cp852Text); }
 
-struct BinaryRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
+using BinaryRun = test::ProgramRun;
 
-inline std::string readWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+inline std::string readWholeFile(const std::string& path) { return test::fileContents(path); }
 
 // Runs the built zerkam15-report with the arguments, standard output and
-// standard error captured in files of a temporary directory.
+// standard error captured.
 inline BinaryRun runBinary(const std::vector<std::string>& args) {
-    test::TempDir scratch;
-    const std::string outPath = scratch.path() + "out";
-    const std::string errPath = scratch.path() + "err";
-    const std::string program = ZK_BINARY_DIR "/zerkam15-report";
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-
-    std::vector<std::string> argStrings;
-    argStrings.push_back(program);
-    argStrings.insert(argStrings.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : argStrings) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) throw std::runtime_error("cannot start " + program);
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid) throw std::runtime_error("lost " + program);
-
-    BinaryRun run;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = readWholeFile(outPath);
-    run.err = readWholeFile(errPath);
-    return run;
+    return test::runProgramCapturing(test::builtProgram("zerkam15-report"), args);
 }
 
 // RFC 4180: records end with CRLF; fields are separated by commas; a field

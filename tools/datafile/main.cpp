@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "binary_stdio.h"
+#include "shell/program_arguments.h"
 #include "check.h"
 #include "file_io.h"
 #include "record_json.h"
@@ -108,7 +110,8 @@ int check(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+    zk::tools::useBinaryStandardStreams();
+    std::vector<std::string> args = zk::programArguments(argc, argv);
     if (args.empty()) return usageError("no command given");
     const std::string& command = args[0];
     if (command == "--help" || command == "-h" || command == "help") {

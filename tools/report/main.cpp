@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "binary_stdio.h"
+#include "shell/program_arguments.h"
+#include "report/console_output.h"
 #include "report/report_run.h"
 
 namespace {
@@ -19,10 +22,11 @@ bool writeAll(std::FILE* stream, const std::string& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    zk::tools::useBinaryStandardStreams();
+    const std::vector<std::string> args = zk::programArguments(argc, argv);
     const zk::report::ReportResult result = zk::report::runReport(args, ZK_VERSION);
     // A report cut short by a full disk must not look like a finished one.
-    if (!writeAll(stdout, result.out)) {
+    if (!zk::report::writeStandardOutput(result.out, result.encoding)) {
         const int error = errno;
         std::fprintf(stderr, "zerkam15-report: cannot write the output: %s\n", std::strerror(error));
         return zk::report::ExitFailed;

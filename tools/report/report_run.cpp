@@ -88,6 +88,7 @@ ReportResult runReport(const std::vector<std::string>& args, std::string_view ve
     scoreCompetition(*loaded);
 
     const bool csv = options.format == OutputFormat::Csv;
+    result.encoding = options.encoding;
     LineSink out(options.encoding, csv ? CsvLineEnd : std::string_view("\n"));
 
     if (options.team) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "report/output_encoding.h"
+
 namespace zk::report {
 
 inline constexpr int ExitDone = 0;
@@ -16,6 +18,7 @@ struct ReportResult {
     int exitCode = ExitDone;
     std::string out;
     std::string err;
+    OutputEncoding encoding = OutputEncoding::Utf8;  // of out
 };
 
 // args without the program name; version is the text --version shows.

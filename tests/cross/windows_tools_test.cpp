@@ -1,0 +1,157 @@
+// zerkam15-report and zerkam15-datafile of the Windows build, run under
+// wine, give the same bytes on standard output and standard error and the
+// same exit codes as those of the Linux build, on the demo competition and
+// the sample competitions of the tests. Run by `make test-windows`, with
+// ZK_WINDOWS_BUILD_DIR naming the Windows build folder.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/data_files.h"
+#include "support/program_run.h"
+#include "support/sample_competitions.h"
+#include "tui/cp852.h"
+
+namespace zk {
+namespace {
+
+struct Competition {
+    std::string name;
+    std::vector<std::uint8_t> bytes;
+    std::vector<std::string> teamNames;  // UTF-8, for --team
+};
+
+std::vector<Competition> competitions() {
+    std::vector<Competition> all;
+    const std::string demo = test::fileContents(std::string(ZK_SOURCE_DIR) + "/examples/15korvex.dat");
+    all.push_back({"demo", {demo.begin(), demo.end()}, {"Üstökös", " sólyom ", "Őz", "farkas"}});
+    for (const test::SampleCompetition& sample : test::allSampleCompetitions()) {
+        Competition c{sample.name, test::bytesOf(sample), {}};
+        for (std::size_t i = 0; i < sample.teams.size() && i < 3; ++i) {
+            const std::string name = cp852::toUtf8(sample.teams[i].teamName.view());
+            // Control bytes cannot be typed on a command line.
+            if (name.find_first_of("\x1b\a\r\n\b") == std::string::npos) c.teamNames.push_back(name);
+        }
+        all.push_back(c);
+    }
+    return all;
+}
+
+class WindowsTools : public ::testing::Test {
+protected:
+    std::string windowsBuild;
+
+    void SetUp() override {
+        const char* dir = std::getenv("ZK_WINDOWS_BUILD_DIR");
+        windowsBuild = dir && *dir ? dir : std::string(ZK_SOURCE_DIR) + "/build-windows";
+        for (const char* tool : {"zerkam15-report.exe", "zerkam15-datafile.exe"}) {
+            ASSERT_TRUE(std::filesystem::exists(windowsBuild + "/" + tool)) << windowsBuild << "/" << tool;
+        }
+        ::setenv("WINEPREFIX", (windowsBuild + "/wineprefix").c_str(), 1);
+        ::setenv("WINEDEBUG", "-all", 1);
+        ::setenv("WINEDLLOVERRIDES", "mscoree=d;mshtml=d", 1);
+    }
+
+    // The tool of both builds with the same arguments; a difference in any
+    // byte or in the exit code fails.
+    void expectSame(const std::string& tool, const std::vector<std::string>& args) {
+        std::string what = tool;
+        for (const std::string& a : args) what += " '" + a + "'";
+        SCOPED_TRACE(what);
+        const test::ProgramRun linux = test::runProgramCapturing(test::builtProgram(tool), args);
+        std::vector<std::string> wineArgs{windowsBuild + "/" + tool + ".exe"};
+        wineArgs.insert(wineArgs.end(), args.begin(), args.end());
+        const test::ProgramRun windows = test::runProgramCapturing(ZK_WINE_PROGRAM, wineArgs);
+        EXPECT_EQ(windows.exitCode, linux.exitCode);
+        EXPECT_TRUE(windows.out == linux.out) << "standard output differs:\n--- Linux\n"
+                                              << linux.out << "\n--- Windows\n"
+                                              << windows.out;
+        EXPECT_EQ(windows.err, linux.err);
+        ++runs;
+    }
+
+    int runs = 0;
+};
+
+TEST_F(WindowsTools, ReportGivesTheSameBytes) {
+    const std::vector<std::vector<std::string>> options{
+        {},
+        {"--list", "overall"},
+        {"--list", "1"},
+        {"--list", "2"},
+        {"--list", "3"},
+        {"--list", "4"},
+        {"--format", "csv"},
+        {"--format", "csv", "--list", "3"},
+        {"--encoding", "cp852"},
+        {"--format", "csv", "--encoding", "cp852"},
+    };
+    for (const Competition& c : competitions()) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        test::writeDataFileBytes(dir.path(), c.bytes);
+        for (std::vector<std::string> args : options) {
+            args.push_back(dir.path());
+            expectSame("zerkam15-report", args);
+        }
+        for (const std::string& team : c.teamNames) {
+            expectSame("zerkam15-report", {"--team", team, dir.path()});
+            expectSame("zerkam15-report", {"--team", team, "--format", "csv", "--encoding", "cp852", dir.path()});
+        }
+        expectSame("zerkam15-report", {"--team", "Nincs ilyen csapat", dir.path()});
+    }
+}
+
+TEST_F(WindowsTools, ReportFailsTheSameWay) {
+    test::TempDir dir;
+    expectSame("zerkam15-report", {dir.path()});  // no data file
+    std::filesystem::create_directory(dir.path() + "15korvex.dat");
+    expectSame("zerkam15-report", {dir.path()});  // a directory in its place
+    test::TempDir truncated;
+    auto bytes = test::bytesOf(test::oneTeam());
+    bytes.pop_back();
+    test::writeDataFileBytes(truncated.path(), bytes);
+    expectSame("zerkam15-report", {truncated.path()});
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--bogus"}, {"--list", "5"}, {"--help"}, {"--version"}}) {
+        expectSame("zerkam15-report", args);
+    }
+}
+
+TEST_F(WindowsTools, DatafileDumpsAndChecksTheSameAndBuildsTheSameFile) {
+    for (const Competition& c : competitions()) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        const std::string file = test::writeDataFileBytes(dir.path(), c.bytes);
+        expectSame("zerkam15-datafile", {"dump", file});
+        expectSame("zerkam15-datafile", {"check", file});
+    }
+    test::TempDir dir;
+    expectSame("zerkam15-datafile", {"check", dir.path() + "missing.dat"});
+    expectSame("zerkam15-datafile", {"--help"});
+    expectSame("zerkam15-datafile", {"frobnicate"});
+
+    // build: the demo's JSON gives the shipped data file under wine too,
+    // also over an existing file.
+    const std::string built = dir.path() + "built.dat";
+    for (int round = 0; round < 2; ++round) {
+        const std::vector<std::string> args{windowsBuild + "/zerkam15-datafile.exe", "build",
+                                            std::string(ZK_SOURCE_DIR) + "/examples/demo.json", built};
+        const test::ProgramRun run = test::runProgramCapturing(ZK_WINE_PROGRAM, args);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_TRUE(test::fileContents(built) ==
+                    test::fileContents(std::string(ZK_SOURCE_DIR) + "/examples/15korvex.dat"))
+            << "round " << round;
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) names.push_back(entry.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"built.dat"}) << "a temporary file was left behind";
+}
+
+}  // namespace
+}  // namespace zk

@@ -1,0 +1,26 @@
+#pragma once
+// Running a built program of the project (zerkam15-report, zerkam15-datafile)
+// with an argument list as it stands, no shell in between: standard input
+// empty, standard output and standard error captured.
+
+#include <string>
+#include <vector>
+
+namespace zk::test {
+
+struct ProgramRun {
+    int exitCode = -1;  // -1 when the program did not end by itself
+    std::string out;
+    std::string err;
+};
+
+// A program of the build folder by its name: "zerkam15-report" is
+// ZK_BINARY_DIR/zerkam15-report, with ".exe" on Windows.
+std::string builtProgram(const std::string& name);
+
+// The bytes of a file; empty when it cannot be read.
+std::string fileContents(const std::string& path);
+
+ProgramRun runProgramCapturing(const std::string& program, const std::vector<std::string>& args);
+
+}  // namespace zk::test
