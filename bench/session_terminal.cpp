@@ -45,7 +45,7 @@
 #include "support/session_keys.h"
 #include "support/tmux_session.h"
 #include "tui/console.h"
-#include "tui/cp852.h"
+#include "text/cp852.h"
 #include "tui/headless_console.h"
 
 namespace {

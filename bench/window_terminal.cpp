@@ -28,7 +28,7 @@
 
 #include "support/data_files.h"
 #include "support/tmux_session.h"
-#include "tui/cp852.h"
+#include "text/cp852.h"
 #include "tui/terminal/terminal_console.h"
 #include "tui/toolkit.h"
 

@@ -1,6 +1,6 @@
 #include "data/competition.h"
 
-#include "tui/cp852.h"
+#include "text/cp852.h"
 
 namespace zk {
 

@@ -15,7 +15,7 @@
 
 #include "scoring/day_scores.h"
 #include "scoring/overall_scores.h"
-#include "tui/cp852.h"
+#include "text/cp852.h"
 
 namespace zk {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "screens/screen_windows.h"
 #include "screens/screens.h"
-#include "tui/cp852.h"
+#include "text/cp852.h"
 #include "values/clock_times.h"
 #include "values/number_texts.h"
 #include "values/whole_number.h"

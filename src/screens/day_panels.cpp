@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "tui/cp852.h"
+#include "text/cp852.h"
 #include "values/clock_times.h"
 #include "values/number_texts.h"
 

@@ -10,7 +10,7 @@
 #include "screens/day_panels.h"
 #include "screens/screen_windows.h"
 #include "screens/screens.h"
-#include "tui/cp852.h"
+#include "text/cp852.h"
 #include "values/clock_times.h"
 #include "values/number_texts.h"
 

@@ -6,7 +6,7 @@
 #include "scoring/day_scores.h"
 #include "scoring/overall_scores.h"
 #include "scoring/placements.h"
-#include "tui/cp852.h"
+#include "text/cp852.h"
 #include "values/number_texts.h"
 
 namespace zk {

@@ -8,7 +8,7 @@
 #include "screens/ranking_lines.h"
 #include "screens/screen_windows.h"
 #include "screens/screens.h"
-#include "tui/cp852.h"
+#include "text/cp852.h"
 
 namespace zk {
 

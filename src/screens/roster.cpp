@@ -7,7 +7,7 @@
 
 #include "screens/screen_windows.h"
 #include "screens/screens.h"
-#include "tui/cp852.h"
+#include "text/cp852.h"
 #include "values/number_texts.h"
 
 namespace zk {

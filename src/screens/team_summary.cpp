@@ -12,7 +12,7 @@
 #include "screens/screen_windows.h"
 #include "screens/screens.h"
 #include "screens/summary_items.h"
-#include "tui/cp852.h"
+#include "text/cp852.h"
 #include "values/number_texts.h"
 
 namespace zk {

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "screens/screens.h"
-#include "tui/cp852.h"
+#include "text/cp852.h"
 
 namespace zk {
 

@@ -8,7 +8,7 @@
 #include "shell/main_menu.h"
 #include "shell/status_line.h"
 #include "shell/title_box.h"
-#include "tui/cp852.h"
+#include "text/cp852.h"
 #include "tui/toolkit.h"
 
 #ifndef ZK_VERSION

@@ -1,6 +1,6 @@
 #include "shell/status_line.h"
 
-#include "tui/cp852.h"
+#include "text/cp852.h"
 
 namespace zk {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data/loader.h"
-#include "tui/cp852.h"
+#include "text/cp852.h"
 
 namespace zk {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "data/competition.h"
 #include "screens/ranking_lines.h"
-#include "tui/cp852.h"
+#include "text/cp852.h"
 
 namespace zk {
 namespace {

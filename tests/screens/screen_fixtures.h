@@ -16,7 +16,7 @@
 #include "screens/screen_test_base.h"
 #include "support/console_expectations.h"
 #include "screens/screen_context.h"
-#include "tui/cp852.h"
+#include "text/cp852.h"
 #include "tui/headless_console.h"
 #include "tui/toolkit.h"
 

@@ -10,7 +10,7 @@
 
 #include "data/competition.h"
 #include "screens/summary_items.h"
-#include "tui/cp852.h"
+#include "text/cp852.h"
 
 namespace zk {
 namespace {

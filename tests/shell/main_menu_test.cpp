@@ -9,7 +9,7 @@
 #include "data/competition.h"
 #include "shell/main_menu.h"
 #include "shell/status_line.h"
-#include "tui/cp852.h"
+#include "text/cp852.h"
 #include "tui/headless_console.h"
 #include "tui/toolkit.h"
 

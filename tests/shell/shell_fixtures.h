@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tui/cp852.h"
+#include "text/cp852.h"
 
 namespace zk::testing {
 

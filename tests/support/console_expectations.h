@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "tui/cp852.h"
+#include "text/cp852.h"
 #include "tui/headless_console.h"
 
 namespace zk::testing {

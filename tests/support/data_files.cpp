@@ -5,7 +5,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "tui/cp852.h"
+#include "text/cp852.h"
 
 namespace zk::test {
 

@@ -19,7 +19,7 @@
 #include "data/competition.h"
 #include "data/loader.h"
 #include "support/data_files.h"
-#include "tui/cp852.h"
+#include "text/cp852.h"
 
 extern char** environ;
 

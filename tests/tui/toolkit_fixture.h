@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tui/cp852.h"
+#include "text/cp852.h"
 #include "support/console_expectations.h"
 #include "tui/headless_console.h"
 #include "tui/toolkit.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "data/records.h"
-#include "tui/cp852.h"
+#include "text/cp852.h"
 #include "tui/headless_console.h"
 #include "values/clock_times.h"
 

@@ -1,6 +1,6 @@
 #include "report/csv_report.h"
 
-#include "tui/cp852.h"
+#include "text/cp852.h"
 #include "values/number_texts.h"
 
 namespace zk::report {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "tui/cp852.h"
+#include "text/cp852.h"
 
 namespace zk::report {
 namespace {

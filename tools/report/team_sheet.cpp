@@ -4,7 +4,7 @@
 
 #include "scoring/overall_scores.h"
 #include "scoring/placements.h"
-#include "tui/cp852.h"
+#include "text/cp852.h"
 #include "values/number_texts.h"
 
 namespace zk::report {

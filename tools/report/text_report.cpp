@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tui/cp852.h"
+#include "text/cp852.h"
 #include "values/number_texts.h"
 
 namespace zk::report {

@@ -1,6 +1,8 @@
-#include "tui/cp852.h"
+#include "text/cp852.h"
 
 #include <array>
+
+#include "text/utf8.h"
 
 namespace zk::cp852 {
 namespace {
@@ -43,24 +45,6 @@ constexpr std::array<char32_t, 256> kTable = {
     0x00B0, 0x00A8, 0x02D9, 0x0171, 0x0158, 0x0159, 0x25A0, 0x00A0,
 };
 
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
-
 }  // namespace
 
 char32_t toUnicode(unsigned char byte) { return kTable[byte]; }
@@ -80,34 +64,27 @@ int fromUnicode(char32_t c) {
 std::string toUtf8(std::string_view cp852Text) {
     std::string out;
     out.reserve(cp852Text.size() * 2);
-    for (char ch : cp852Text) appendUtf8(out, kTable[static_cast<unsigned char>(ch)]);
+    for (char ch : cp852Text) utf8::append(out, kTable[static_cast<unsigned char>(ch)]);
     return out;
 }
 
-std::string fromUtf8(std::string_view utf8) {
+std::string fromUtf8(std::string_view text) {
     std::string out;
+    out.reserve(text.size());
     std::size_t i = 0;
-    while (i < utf8.size()) {
-        auto lead = static_cast<unsigned char>(utf8[i]);
-        char32_t c = 0;
-        std::size_t extra = 0;
-        if (lead < 0x80) { c = lead; }
-        else if ((lead & 0xE0) == 0xC0) { c = lead & 0x1F; extra = 1; }
-        else if ((lead & 0xF0) == 0xE0) { c = lead & 0x0F; extra = 2; }
-        else if ((lead & 0xF8) == 0xF0) { c = lead & 0x07; extra = 3; }
-        else { out.push_back('?'); ++i; continue; }
-        if (i + extra >= utf8.size()) {
+    while (i < text.size()) {
+        const utf8::DecodedCharacter d = utf8::decodeAt(text, i);
+        if (d.status == utf8::Decoded::Truncated) {
+            // A sequence cut off by the end of the text ends it with one "?".
             out.push_back('?');
             break;
         }
-        bool ok = true;
-        for (std::size_t k = 1; k <= extra; ++k) {
-            auto cont = static_cast<unsigned char>(utf8[i + k]);
-            if ((cont & 0xC0) != 0x80) { ok = false; break; }
-            c = (c << 6) | (cont & 0x3F);
+        i += d.length;
+        if (d.status == utf8::Decoded::Malformed) {
+            out.push_back('?');
+            continue;
         }
-        if (!ok) { out.push_back('?'); ++i; continue; }
-        i += extra + 1;
+        const char32_t c = d.character;
         int b = c < 0x80 ? static_cast<int>(c) : fromUnicode(c);
         out.push_back(b < 0 ? '?' : static_cast<char>(b));
     }
