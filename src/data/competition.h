@@ -10,6 +10,7 @@
 #include "data/counted_string.h"
 #include "data/real6.h"
 #include "data/records.h"
+#include "text/cp852_text.h"
 
 namespace zk {
 
@@ -42,10 +43,10 @@ struct Competition {
     std::array<DayBests, Days + 1> dayBests{};
     std::uint16_t frameGameBest = 0;
 
-    // Menu labels, 1-based (index 0 unused), each at most 30 characters in
-    // code page 852: seven day-menu rows; team names then the summary row.
-    std::array<std::string, DayMenuRows + 1> dayMenu;
-    std::array<std::string, MaxTeams + 2> teamMenu;
+    // Menu labels, 1-based (index 0 unused), each at most 30 characters:
+    // seven day-menu rows; team names then the summary row.
+    std::array<Cp852Text, DayMenuRows + 1> dayMenu;
+    std::array<Cp852Text, MaxTeams + 2> teamMenu;
 
     CountedString<255> dataDirectory;
 
@@ -54,7 +55,7 @@ struct Competition {
 
 // The seven labels of the day menu before any day name is read.
 void setInitialDayMenu(Competition& competition);
-// The last row of the team menu (and row 7 of the day menu), code page 852.
-const std::string& summaryRowLabel();
+// The last row of the team menu (and row 7 of the day menu).
+Cp852View summaryRowLabel();
 
 }  // namespace zk

@@ -15,7 +15,6 @@
 
 #include "scoring/day_scores.h"
 #include "scoring/overall_scores.h"
-#include "text/cp852.h"
 
 namespace zk {
 namespace {
@@ -78,7 +77,7 @@ LoadResult loadCompetitionFromBytes(Competition& c, const unsigned char* data, s
     for (int i = 1; i <= MaxTeams; ++i) initTeamRecord(c.teams[i]);
     c.terrain = "";
     setInitialDayMenu(c);
-    for (auto& label : c.teamMenu) label.clear();
+    for (auto& label : c.teamMenu) label = Cp852Text();
 
     c.teamCount = 1;
     CompetitionRecord record0;
@@ -89,8 +88,8 @@ LoadResult loadCompetitionFromBytes(Competition& c, const unsigned char* data, s
         c.dayVetel[d] = record0.days[d].vetel;
         const auto& dayName = record0.persons[d];
         if (dayName.view() != "-") {
-            std::string label = c.dayMenu[d].substr(0, 4);
-            label += dayName.view().substr(0, 23);
+            Cp852Text label = c.dayMenu[d].substr(0, 4);
+            label += dayName.text().substr(0, 23);
             c.dayMenu[d] = label;
         }
         c.dayMaxima[d] = maximaOf(record0.scores[d]);
@@ -115,7 +114,7 @@ LoadResult loadCompetitionFromBytes(Competition& c, const unsigned char* data, s
     }
     for (int p = 1; p < c.teamCount; ++p) {
         c.teams[p] = incoming[order[p]];
-        c.teamMenu[p] = c.teams[p].teamName.str();
+        c.teamMenu[p] = c.teams[p].teamName.text();
     }
 
     --c.teamCount;

@@ -10,7 +10,6 @@
 #include "screens/day_panels.h"
 #include "screens/screen_windows.h"
 #include "screens/screens.h"
-#include "text/cp852.h"
 #include "values/clock_times.h"
 #include "values/number_texts.h"
 
@@ -35,12 +34,12 @@ constexpr int TasksRow = 13;
 constexpr int TestRow = 15;
 
 struct SheetTexts {
-    std::string heading = cp852::fromUtf8("Saját:   Legjobb: Pont:    Max:");
-    std::string total = cp852::fromUtf8("Összesen:");
-    std::string outOf = "(100)";
-    std::string placeEnd = cp852::fromUtf8(". helyezés)");
-    std::string disqualified = cp852::fromUtf8("Csapat diszkvalifikálva.");
-    std::string partial = cp852::fromUtf8("Résztáv teljesítés miatt 0.5-ös hibaszorzóval számolva.");
+    Cp852View heading = "Saját:   Legjobb: Pont:    Max:"_cp852;
+    Cp852View total = "Összesen:"_cp852;
+    Cp852View outOf = "(100)"_cp852;
+    Cp852View placeEnd = ". helyezés)"_cp852;
+    Cp852View disqualified = "Csapat diszkvalifikálva."_cp852;
+    Cp852View partial = "Résztáv teljesítés miatt 0.5-ös hibaszorzóval számolva."_cp852;
 };
 
 const SheetTexts& texts() {
@@ -61,16 +60,17 @@ ShownDimensions shownOn(const DayMaxima& maxima) {
 }
 
 void showBest(Toolkit& tk, int row, std::int32_t best) {
-    tk.editField(BestColumn, row, "", BestWidth, alignRight(numberText(best)), false);
+    tk.editField(BestColumn, row, Cp852View(), BestWidth, Cp852Text::fromBytes(alignRight(numberText(best))), false);
 }
 
 void showPoints(Toolkit& tk, int row, const Real6& points) {
-    tk.editField(PointsColumn, row, "", PointsWidth, alignRight(pointsText(points)), false);
+    tk.editField(PointsColumn, row, Cp852View(), PointsWidth, Cp852Text::fromBytes(alignRight(pointsText(points))),
+                 false);
 }
 
 void showMaximum(Toolkit& tk, int row, std::int32_t maximum) {
     const std::string t = std::to_string(maximum);
-    tk.writeAt(MaximumEnd - static_cast<int>(t.size()), row, " (" + t + ")", Plain);
+    tk.writeAt(MaximumEnd - static_cast<int>(t.size()), row, Cp852Text::fromBytes(" (" + t + ")"), Plain);
 }
 
 }  // namespace
@@ -83,7 +83,8 @@ void showDaySheet(ScreenContext& context, int team, int day) {
 
     bool recomputeNeeded = false;
 
-    openWindowAt(tk, FullScreenWindow, record.teamName.str() + " (" + std::to_string(day) + ". nap)");
+    openWindowAt(tk, FullScreenWindow,
+                 record.teamName.text() + Cp852Text::fromBytes(" (" + std::to_string(day) + ". nap)"));
 
     showTimesPanel(context, team, day, recomputeNeeded);
     showVetelPanel(context, team, day, recomputeNeeded);
@@ -105,7 +106,8 @@ void showDaySheet(ScreenContext& context, int team, int day) {
     computeDayBests(comp, day);
     const DayBests& bests = comp.dayBests[day];
     if (shown.time) {
-        tk.editField(BestColumn, RunTimeRow, "", BestWidth, secondsToTime(bests.bestSeconds), false);
+        tk.editField(BestColumn, RunTimeRow, Cp852View(), BestWidth, Cp852Text::fromBytes(secondsToTime(bests.bestSeconds)),
+                     false);
         showBest(tk, RunSecondsRow, bests.bestSeconds);
     }
     if (shown.capture) showBest(tk, CaptureRow, bests.bestCapture);
@@ -142,7 +144,8 @@ void showDaySheet(ScreenContext& context, int team, int day) {
 
     const DayEntry& entry = record.days[day];
     computeDayPlace(comp, team, day);
-    tk.writeAt(PlaceColumn, TotalRow, "(" + trimSpaces(numberText(entry.dayPlace)) + tx.placeEnd, Highlight);
+    tk.writeAt(PlaceColumn, TotalRow, Cp852Text::fromBytes("(" + trimSpaces(numberText(entry.dayPlace))) + tx.placeEnd,
+               Highlight);
 
     if (entry.disqualified != 0) {
         tk.showMessage(StatusRow, tx.disqualified, context.statusLine, Alert);

@@ -1,9 +1,6 @@
 #include "shell/main_menu.h"
 
-#include <span>
-
 #include "screens/screens.h"
-#include "text/cp852.h"
 
 namespace zk {
 
@@ -21,11 +18,10 @@ void runTeamLoop(ScreenContext& context, MainMenuState& state) {
     Toolkit& tk = context.toolkit;
     Competition& comp = context.competition;
     const int rows = comp.teamCount + 1;
-    static const std::string title = cp852::fromUtf8("Csapat");
     for (;;) {
         int current = state.currentTeam;
         MenuEnd code = tk.runMenu(MenuColumn, TeamMenuRow, rows, TeamMenuHeight, MenuWidth,
-                                  std::span<const std::string>(comp.teamMenu), title, current);
+                                  MenuLabels(comp.teamMenu), "Csapat"_cp852, current);
         state.currentTeam = static_cast<std::int16_t>(current);
         const int visible = tk.menuVisibleRows();
         if (code == MenuEnd::Enter) dispatchTeamChoice(context, state.currentDay, state.currentTeam);
@@ -62,7 +58,7 @@ void runMainMenu(ScreenContext& context, MainMenuState& state) {
     for (;;) {
         int current = state.currentDay;
         MenuEnd code = tk.runMenu(MenuColumn, DayMenuRow, DayMenuRows, DayMenuRows, MenuWidth,
-                                  std::span<const std::string>(context.competition.dayMenu), "Versenynap", current);
+                                  MenuLabels(context.competition.dayMenu), "Versenynap"_cp852, current);
         state.currentDay = static_cast<std::int16_t>(current);
         if (code == MenuEnd::Enter) {
             if (state.currentDay == BasicDataRow) {

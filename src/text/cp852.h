@@ -5,22 +5,18 @@
 #include <string>
 #include <string_view>
 
+#include "text/cp852_table.h"
+#include "text/cp852_text.h"
+
 namespace zk::cp852 {
 
-// The Unicode character shown for a code page 852 byte (all 256 bytes
-// printable: the control range shows the classic PC glyphs).
-char32_t toUnicode(unsigned char byte);
-
-// The code page 852 byte of a Unicode character, preferring the byte in
-// 0x20..0xFF where a character stands twice; -1 when it has none.
-int fromUnicode(char32_t c);
-
 // A code page 852 text as UTF-8.
-std::string toUtf8(std::string_view cp852Text);
+std::string toUtf8(Cp852View text);
 
-// A UTF-8 text as code page 852; characters without a byte become "?".
-// Source code writes the system's Hungarian texts in UTF-8 and converts
-// them with this, so that every text is held in code page 852.
-std::string fromUtf8(std::string_view utf8);
+// A UTF-8 text read at run time as code page 852: characters without a byte
+// and every malformed sequence become "?"; a sequence cut off by the end of
+// the text ends it with one "?". The program's fixed texts are literals
+// instead ("Főösszesítő"_cp852), converted and checked when compiled.
+Cp852Text fromUtf8(std::string_view utf8);
 
 }  // namespace zk::cp852

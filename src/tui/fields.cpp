@@ -32,14 +32,14 @@ bool isAcceptedCharacter(int code) {
 // room and is never shown.
 class FieldBuffer {
 public:
-    FieldBuffer(std::string_view value, int width) : width_(width) {
+    FieldBuffer(Cp852View value, int width) : width_(width) {
         chars_.fill(' ');
         for (int p = 1; p <= width_ && p <= static_cast<int>(value.size()); ++p) {
             at(p) = value[static_cast<std::size_t>(p - 1)];
         }
     }
     char& at(int pos) { return chars_[static_cast<std::size_t>(pos)]; }
-    std::string text() const { return std::string(chars_.begin() + 1, chars_.begin() + 1 + width_); }
+    Cp852Text text() const { return Cp852Text::fromBytes(std::string(chars_.begin() + 1, chars_.begin() + 1 + width_)); }
 
 private:
     std::array<char, 256> chars_{};  // index 0 unused
@@ -50,11 +50,10 @@ constexpr char Eacute = '\x82';  // é
 
 }  // namespace
 
-std::string Toolkit::editField(int x, int y, std::string_view label, int width, std::string_view value,
-                               bool editable) {
-    const std::string passed(value);
+Cp852Text Toolkit::editField(int x, int y, Cp852View label, int width, Cp852View value, bool editable) {
+    const Cp852Text passed(value);
     const int labelLength = static_cast<int>(label.size());
-    writeAt(x, y, std::string(label) + ' ', Plain);
+    writeAt(x, y, label + " "_cp852, Plain);
 
     FieldBuffer buffer(passed, width);
     const int area = x + labelLength + 1;  // offset of position 1
@@ -63,7 +62,7 @@ std::string Toolkit::editField(int x, int y, std::string_view label, int width, 
 
     while (editable) {
         writeAt(area, y, buffer.text(), Active);
-        writeAt(area + pos - 1, y, "", Active);
+        writeAt(area + pos - 1, y, Cp852View(), Active);
 
         int code = console_.readKey();
         if (code == key::Enter) break;
@@ -94,7 +93,7 @@ std::string Toolkit::editField(int x, int y, std::string_view label, int width, 
         if (code == key::Esc) return passed;
         if (code == key::Tab) {
             writeAt(area, y, passed, Value);
-            writeAt(area + pos - 1, y, "", Value);
+            writeAt(area + pos - 1, y, Cp852View(), Value);
             return passed;
         }
         if (code == key::Backspace) {
@@ -134,16 +133,16 @@ std::string Toolkit::editField(int x, int y, std::string_view label, int width, 
         }
     }
 
-    std::string result = buffer.text();
+    Cp852Text result = buffer.text();
     writeAt(area, y, result, Value);
     return result;
 }
 
-bool Toolkit::editFlag(int x, int y, std::string_view label, bool value, bool editable) {
+bool Toolkit::editFlag(int x, int y, Cp852View label, bool value, bool editable) {
     const bool passed = value;
     const int area = x + static_cast<int>(label.size()) + 1;
-    auto sign = [](bool yes) { return yes ? "+" : "-"; };
-    writeAt(x, y, std::string(label) + ' ', Plain);
+    auto sign = [](bool yes) { return yes ? "+"_cp852 : "-"_cp852; };
+    writeAt(x, y, label + " "_cp852, Plain);
 
     if (editable) {
         // One code per pass: the 0 of an extended key does nothing here, and

@@ -24,7 +24,7 @@ using test::dataFileBytes;
 using test::namedTeam;
 using test::plainCompetitionRecord;
 
-const std::string kSummary = cp852::fromUtf8("    ö s s z e s í t é s   ");
+const Cp852Text kSummary = cp852::fromUtf8("    ö s s z e s í t é s   ");
 
 // Competition is large; keep it off the stack.
 std::unique_ptr<Competition> loadBytes(const std::vector<std::uint8_t>& bytes, LoadResult expected = LoadResult::Loaded) {
@@ -39,12 +39,12 @@ std::unique_ptr<Competition> load(const CompetitionRecord& r0, const std::vector
 
 std::vector<std::string> namesOf(const Competition& c) {
     std::vector<std::string> names;
-    for (int i = 1; i <= c.teamCount; ++i) names.push_back(cp852::toUtf8(c.teams[i].teamName.view()));
+    for (int i = 1; i <= c.teamCount; ++i) names.push_back(cp852::toUtf8(c.teams[i].teamName.text()));
     return names;
 }
 
 void expectMenuFollowsTable(const Competition& c) {
-    for (int i = 1; i <= c.teamCount; ++i) EXPECT_EQ(c.teamMenu[i], c.teams[i].teamName.str()) << "label " << i;
+    for (int i = 1; i <= c.teamCount; ++i) EXPECT_EQ(c.teamMenu[i], c.teams[i].teamName.text()) << "label " << i;
     EXPECT_EQ(c.teamMenu[c.teamCount + 1], kSummary);
 }
 
@@ -121,12 +121,12 @@ TEST(Loading, DayNamesBecomeTheDayMenuLabels) {
     r0.persons[3] = "abcdefghijklmnopqrstuvwxyz1234";  // 30 characters
     r0.persons[4] = cp852::fromUtf8("Éjszakai");
     auto c = load(r0, {});
-    EXPECT_EQ(c->dayMenu[1], " 1. nap                   ");
-    EXPECT_EQ(c->dayMenu[2], " 2. ");
-    EXPECT_EQ(c->dayMenu[3], " 3. abcdefghijklmnopqrstuvw");
+    EXPECT_EQ(c->dayMenu[1].bytes(), " 1. nap                   ");
+    EXPECT_EQ(c->dayMenu[2].bytes(), " 2. ");
+    EXPECT_EQ(c->dayMenu[3].bytes(), " 3. abcdefghijklmnopqrstuvw");
     EXPECT_EQ(c->dayMenu[4], cp852::fromUtf8(" 4. Éjszakai"));
-    EXPECT_EQ(c->dayMenu[5], "    a l a p a d a t o k   ");
-    EXPECT_EQ(c->dayMenu[6], "    c s a p a t o k       ");
+    EXPECT_EQ(c->dayMenu[5].bytes(), "    a l a p a d a t o k   ");
+    EXPECT_EQ(c->dayMenu[6].bytes(), "    c s a p a t o k       ");
     EXPECT_EQ(c->dayMenu[7], kSummary);
 }
 
@@ -135,9 +135,9 @@ TEST(Loading, OnlyExactlyADashKeepsTheDayLabel) {
     r0.persons[1] = " -";
     r0.persons[2] = "--";
     auto c = load(r0, {});
-    EXPECT_EQ(c->dayMenu[1], " 1.  -");
-    EXPECT_EQ(c->dayMenu[2], " 2. --");
-    EXPECT_EQ(c->dayMenu[3], " 3. nap                   ");
+    EXPECT_EQ(c->dayMenu[1].bytes(), " 1.  -");
+    EXPECT_EQ(c->dayMenu[2].bytes(), " 2. --");
+    EXPECT_EQ(c->dayMenu[3].bytes(), " 3. nap                   ");
 }
 
 TEST(Loading, LabelsOfAnEarlierLoadAreReplaced) {
@@ -148,7 +148,7 @@ TEST(Loading, LabelsOfAnEarlierLoadAreReplaced) {
     auto second = dataFileBytes(plainCompetitionRecord(), {});
     ASSERT_EQ(loadCompetitionFromBytes(*c, first.data(), first.size()), LoadResult::Loaded);
     ASSERT_EQ(loadCompetitionFromBytes(*c, second.data(), second.size()), LoadResult::Loaded);
-    EXPECT_EQ(c->dayMenu[1], " 1. nap                   ");
+    EXPECT_EQ(c->dayMenu[1].bytes(), " 1. nap                   ");
     EXPECT_EQ(c->teamCount, 0);
     EXPECT_EQ(c->teamMenu[1], kSummary);
     EXPECT_EQ(encodeRecord(c->teams[1]), encodeRecord(freshTeamRecord()));
@@ -163,7 +163,7 @@ TEST(Loading, TakesTerrainAndVetelFromRecordZero) {
     r0.days[4].vetel = 1;
     r0.days[2].runSeconds = 77;  // not read
     auto c = load(r0, {});
-    EXPECT_EQ(c->terrain.view(), cp852::fromUtf8("Bükk, Szilvásvárad"));
+    EXPECT_EQ(c->terrain.text(), cp852::fromUtf8("Bükk, Szilvásvárad"));
     EXPECT_EQ(c->dayVetel[1], 0);
     EXPECT_EQ(c->dayVetel[2], 3);
     EXPECT_EQ(c->dayVetel[3], 255);
@@ -212,7 +212,7 @@ TEST(Loading, LengthBytesAboveTheCapacityAreCut) {
     auto c = loadBytes(bytes);
     EXPECT_EQ(c->terrain.view(), std::string(30, 'T'));
     EXPECT_EQ(c->teams[1].teamName.view(), std::string(20, 'N'));
-    EXPECT_EQ(c->teamMenu[1], std::string(20, 'N'));
+    EXPECT_EQ(c->teamMenu[1].bytes(), std::string(20, 'N'));
 }
 
 TEST(Loading, EndsByScoringEveryDayAndTheTotals) {
@@ -293,10 +293,10 @@ TEST_F(LoadingFromDisk, ReadsTheFileInTheDataDirectory) {
 
 TEST_F(LoadingFromDisk, AMissingFileCannotBeOpenedAndChangesNothing) {
     c->teamCount = 7;
-    c->dayMenu[1] = "unchanged";
+    c->dayMenu[1] = "unchanged"_cp852;
     EXPECT_EQ(loadFrom(dir.path()), LoadResult::CannotOpen);
     EXPECT_EQ(c->teamCount, 7);
-    EXPECT_EQ(c->dayMenu[1], "unchanged");
+    EXPECT_EQ(c->dayMenu[1].bytes(), "unchanged");
 }
 
 TEST_F(LoadingFromDisk, TheDirectoryIsJoinedToTheNameAsItStands) {

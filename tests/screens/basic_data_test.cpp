@@ -99,9 +99,9 @@ TEST_F(BasicDataTest, EnterOnEveryFieldKeepsEveryValue) {
     // the same name, blank-filled to the menu's width of 26.
     EXPECT_EQ(comp.dayMenu[1], cp(padded(" 1. Hegyi túra", 26)));
     EXPECT_EQ(comp.dayMenu[2], cp(padded(" 2. Erdei verseny", 26)));
-    EXPECT_EQ(comp.dayMenu[3], " 3. nap                   ");
+    EXPECT_EQ(comp.dayMenu[3].bytes(), " 3. nap                   ");
     EXPECT_EQ(comp.dayMenu[4], cp(padded(" 4. Éjszakai", 26)));
-    EXPECT_EQ(comp.dayMenu[5], "    a l a p a d a t o k   ");
+    EXPECT_EQ(comp.dayMenu[5].bytes(), "    a l a p a d a t o k   ");
 }
 
 TEST_F(BasicDataTest, WindowOneOffersTerrainThenEachDaysNameAndVetel) {

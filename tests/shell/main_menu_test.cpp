@@ -24,7 +24,7 @@ protected:
     void withTeams(int count) {
         comp->teamCount = static_cast<std::uint8_t>(count);
         for (int i = 1; i <= count; ++i) {
-            std::string name = "Team " + std::string(1, static_cast<char>('A' + i - 1));
+            const Cp852Text name = Cp852Text::fromBytes("Team " + std::string(1, static_cast<char>('A' + i - 1)));
             comp->teams[i].teamName = name;
             comp->teamMenu[i] = name;
         }
@@ -52,7 +52,7 @@ protected:
     HeadlessConsole con;
     Toolkit tk{con};
     std::unique_ptr<Competition> comp = std::make_unique<Competition>();
-    std::string statusLine = makeStatusLine();
+    Cp852Text statusLine = makeStatusLine();
     MainMenuState state;
     int keysRead = 0;
     std::vector<std::pair<int, std::function<void()>>> checks;
@@ -109,7 +109,7 @@ TEST_F(MainMenuTest, ThirtyTeamsReachRow23) {
     withTeams(26);  // letters A..Z; the remaining four get other names
     for (int i = 27; i <= 30; ++i) {
         comp->teams[i].teamName = "Team " + std::to_string(i);
-        comp->teamMenu[i] = "Team " + std::to_string(i);
+        comp->teamMenu[i] = Cp852Text::fromBytes("Team " + std::to_string(i));
     }
     comp->teamCount = 30;
     comp->teamMenu[31] = comp->dayMenu[7];

@@ -78,13 +78,13 @@ TEST(Cp852Text, HungarianLettersAndFramesBothWays) {
         {"", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(fromUtf8(c.utf8), c.cp852) << c.utf8;
-        EXPECT_EQ(toUtf8(c.cp852), c.utf8) << c.utf8;
+        EXPECT_EQ(fromUtf8(c.utf8).bytes(), c.cp852) << c.utf8;
+        EXPECT_EQ(toUtf8(zk::Cp852View::fromBytes(c.cp852)), c.utf8) << c.utf8;
     }
 }
 
 TEST(Cp852Text, CharactersWithoutAByteBecomeQuestionMarks) {
-    EXPECT_EQ(fromUtf8("5 €, õ"), "5 ?, ?");
+    EXPECT_EQ(fromUtf8("5 €, õ").bytes(), "5 ?, ?");
 }
 
 TEST(Cp852Text, BrokenUtf8BecomesQuestionMarks) {
@@ -96,7 +96,7 @@ TEST(Cp852Text, BrokenUtf8BecomesQuestionMarks) {
         {"a\xC3", "a?"},                     // cut off at the end
         {"a\xE2\x95", "a?"},                 // one mark for the whole cut-off rest
     };
-    for (const auto& c : cases) EXPECT_EQ(fromUtf8(c.utf8), c.cp852) << c.utf8;
+    for (const auto& c : cases) EXPECT_EQ(fromUtf8(c.utf8).bytes(), c.cp852) << c.utf8;
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ inline std::unique_ptr<Competition> loadFrom(const std::string& dir) {
     return c;
 }
 
-inline std::string utf8(std::string_view cp852Text) { return cp852::toUtf8(cp852Text); }
+inline std::string utf8(std::string_view cp852Text) { return cp852::toUtf8(Cp852View::fromBytes(cp852Text)); }
 
 struct BinaryRun {
     int exitCode = -1;

@@ -16,7 +16,7 @@ constexpr std::uint16_t kLargestCount = 5000;
 constexpr long double kTimeMaxLimit = 16777215;
 constexpr long double kCountMaxLimit = 65535;
 
-std::string quoted(std::string_view cp852Text) { return "\"" + cp852::toUtf8(cp852Text) + "\""; }
+std::string quoted(Cp852View text) { return "\"" + cp852::toUtf8(text) + "\""; }
 
 std::string number(long double v) {
     char text[64];
@@ -108,7 +108,7 @@ private:
     void checkTeam(int number, const std::uint8_t* record) {
         TeamRecord r;
         decodeRecord(record, r);
-        const std::string who = "team " + std::to_string(number) + " " + quoted(r.teamName.view());
+        const std::string who = "team " + std::to_string(number) + " " + quoted(r.teamName.text());
         lengthByte(who, "teamName", record, 20);
         for (int k = 1; k <= PersonSlots; ++k) {
             lengthByte(who, "persons[" + std::to_string(k) + "]", record + 21 + 31 * static_cast<std::size_t>(k - 1),
@@ -120,9 +120,9 @@ private:
             const char* timeNames[] = {"startTime", "finishTime", "waitTime", "runTime"};
             for (std::size_t t = 0; t < 4; ++t) lengthByte(day, timeNames[t], entry + 9 * t, 8);
             const DayEntry& e = r.days[d];
-            time(day, "startTime", e.startTime.view());
-            time(day, "finishTime", e.finishTime.view());
-            time(day, "waitTime", e.waitTime.view());
+            time(day, "startTime", e.startTime.text());
+            time(day, "finishTime", e.finishTime.text());
+            time(day, "waitTime", e.waitTime.text());
             count(day, "captureResult", e.captureResult);
             count(day, "tasksResult", e.tasksResult);
             count(day, "testResult", e.testResult);
@@ -132,8 +132,8 @@ private:
 
     // The viewer checks a time as its field gives it back: filled with
     // blanks to 8 characters.
-    void time(const std::string& who, const char* field, std::string_view text) {
-        std::string shown(text);
+    void time(const std::string& who, const char* field, Cp852View text) {
+        std::string shown(text.bytes());
         shown.resize(8, ' ');
         HeadlessConsole quiet;
         if (!isValidTime(quiet, shown)) {

@@ -24,7 +24,7 @@ std::string member(const std::string& where, const char* name) { return where + 
 
 template <std::size_t N>
 std::string utf8(const CountedString<N>& text) {
-    return cp852::toUtf8(text.view());
+    return cp852::toUtf8(text.text());
 }
 
 Json dayToJson(const DayEntry& e) {

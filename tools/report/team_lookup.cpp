@@ -58,7 +58,7 @@ std::vector<int> findTeams(const Competition& competition, std::string_view utf8
     const std::string_view wanted = trimmed(utf8Name);
     std::vector<std::string> names(competition.teamCount + 1);
     for (int i = 1; i <= competition.teamCount; ++i) {
-        const std::string utf8 = cp852::toUtf8(competition.teams[i].teamName.view());
+        const std::string utf8 = cp852::toUtf8(competition.teams[i].teamName.text());
         names[i] = std::string(trimmed(utf8));
     }
 
