@@ -52,7 +52,8 @@ void editDay(ScreenContext& context, int day) {
     const Cp852View vetelLabel = "Vétel:"_cp852;
     std::string vetel;
     for (;;) {
-        vetel = toolkit.editField(34, row, vetelLabel, NumberWidth, countText(competition.dayVetel[index]), true).bytes();
+        vetel =
+            toolkit.editField(34, row, vetelLabel, NumberWidth, countText(competition.dayVetel[index]), true).bytes();
         if (!isValidNumber(console, vetel)) continue;
         // The day's Vétel value is one byte: a larger entry is refused, not
         // wrapped.
@@ -112,7 +113,7 @@ std::optional<std::int32_t> enteredWeight(std::string_view text) {
 void editWeights(ScreenContext& context, DayMaxima& working) {
     Toolkit& toolkit = context.toolkit;
     for (const WeightField& field : weightFields) {
-        toolkit.writeAt(33, field.row, "%"_cp852, Value);
+        toolkit.writeAt(33, field.row, "%"_cp852, ColourScheme::Value);
         for (;;) {
             const Cp852Text entered = toolkit.editField(11, field.row, field.label, NumberWidth,
                                                         countText(weightOf(working, field.dimension)), true);
@@ -139,14 +140,14 @@ void editMaxima(ScreenContext& context, int day) {
     openWindowAt(toolkit, LowerScreenWindow,
                  Cp852Text::fromBytes(std::to_string(day)) + ". nap ("_cp852 +
                      Cp852Text::fromBytes(trimSpaces(dayName(competition, day).bytes())) + ")"_cp852);
-    toolkit.writeAt(9, 2, "Versenydimenziók  súlyozása:"_cp852, Plain);
+    toolkit.writeAt(9, 2, "Versenydimenziók  súlyozása:"_cp852, ColourScheme::Plain);
     DayMaxima working = competition.dayMaxima[index];
 
     constexpr Cp852View sumMessage = "Az összeg adja ki a 100%-ot!"_cp852;
     for (;;) {
         editWeights(context, working);
         if (weightSum(working) == 100) break;
-        toolkit.showMessage(25, sumMessage, context.statusLine, Alert);
+        toolkit.showMessage(25, sumMessage, context.statusLine, ColourScheme::Alert);
     }
 
     competition.dayMaxima[index] = working;

@@ -74,9 +74,9 @@ void showTimesPanel(ScreenContext& context, int team, int day, bool& recomputeNe
     const bool startValid = isValidTime(console, start.bytes());
 
     // The hint stands beside the finish time only while the field is drawn.
-    tk.writeAt(HintColumn, 3, l.finishHint, Plain);
+    tk.writeAt(HintColumn, 3, l.finishHint, ColourScheme::Plain);
     const Cp852Text finish = tk.editField(OwnColumn, 3, l.finish, TimeWidth, entry.finishTime.text(), false);
-    tk.writeAt(HintColumn, 3, Cp852Text::fromBytes(std::string(HintLength, ' ')), Plain);
+    tk.writeAt(HintColumn, 3, Cp852Text::fromBytes(std::string(HintLength, ' ')), ColourScheme::Plain);
     const bool finishValid = isValidTime(console, finish.bytes());
 
     const Cp852Text wait = tk.editField(OwnColumn, 4, l.wait, TimeWidth, entry.waitTime.text(), false);

@@ -70,7 +70,7 @@ void showPoints(Toolkit& tk, int row, const Real6& points) {
 
 void showMaximum(Toolkit& tk, int row, std::int32_t maximum) {
     const std::string t = std::to_string(maximum);
-    tk.writeAt(MaximumEnd - static_cast<int>(t.size()), row, Cp852Text::fromBytes(" (" + t + ")"), Plain);
+    tk.writeAt(MaximumEnd - static_cast<int>(t.size()), row, Cp852Text::fromBytes(" (" + t + ")"), ColourScheme::Plain);
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ void showDaySheet(ScreenContext& context, int team, int day) {
     showTimesPanel(context, team, day, recomputeNeeded);
     showVetelPanel(context, team, day, recomputeNeeded);
 
-    tk.writeAt(13, 6, tx.heading, Plain);
+    tk.writeAt(13, 6, tx.heading, ColourScheme::Plain);
 
     // The maxima decide which rows the day has; they are read once, and no
     // operation below changes them.
@@ -106,8 +106,8 @@ void showDaySheet(ScreenContext& context, int team, int day) {
     computeDayBests(comp, day);
     const DayBests& bests = comp.dayBests[day];
     if (shown.time) {
-        tk.editField(BestColumn, RunTimeRow, Cp852View(), BestWidth, Cp852Text::fromBytes(secondsToTime(bests.bestSeconds)),
-                     false);
+        tk.editField(BestColumn, RunTimeRow, Cp852View(), BestWidth,
+                     Cp852Text::fromBytes(secondsToTime(bests.bestSeconds)), false);
         showBest(tk, RunSecondsRow, bests.bestSeconds);
     }
     if (shown.capture) showBest(tk, CaptureRow, bests.bestCapture);
@@ -129,8 +129,8 @@ void showDaySheet(ScreenContext& context, int team, int day) {
     if (shown.test) showMaximum(tk, TestRow, maxima.testMax);
 
     // The day total out of 100.
-    tk.writeAt(2, TotalRow, tx.total, Plain);
-    tk.writeAt(39, TotalRow, tx.outOf, Plain);
+    tk.writeAt(2, TotalRow, tx.total, ColourScheme::Plain);
+    tk.writeAt(39, TotalRow, tx.outOf, ColourScheme::Plain);
     computeDayTotal(comp, team, day);
     showPoints(tk, TotalRow, score.dayPoints);
 
@@ -145,12 +145,12 @@ void showDaySheet(ScreenContext& context, int team, int day) {
     const DayEntry& entry = record.days[day];
     computeDayPlace(comp, team, day);
     tk.writeAt(PlaceColumn, TotalRow, Cp852Text::fromBytes("(" + trimSpaces(numberText(entry.dayPlace))) + tx.placeEnd,
-               Highlight);
+               ColourScheme::Highlight);
 
     if (entry.disqualified != 0) {
-        tk.showMessage(StatusRow, tx.disqualified, context.statusLine, Alert);
+        tk.showMessage(StatusRow, tx.disqualified, context.statusLine, ColourScheme::Alert);
     } else if (entry.completed == 0) {
-        tk.showMessage(StatusRow, tx.partial, context.statusLine, Alert);
+        tk.showMessage(StatusRow, tx.partial, context.statusLine, ColourScheme::Alert);
     }
 
     if (day == 4) {

@@ -32,11 +32,11 @@ void closeList(ScreenContext& context) {
 // One team's line, each piece in its colours.
 void writeLine(Toolkit& toolkit, const RankingLine& line) {
     Console& console = toolkit.console();
-    toolkit.setScheme(Highlight);
+    toolkit.setScheme(ColourScheme::Highlight);
     console.write(line.placePiece);
-    toolkit.setScheme(Heading);
+    toolkit.setScheme(ColourScheme::Heading);
     console.write(line.teamPiece);
-    toolkit.setScheme(Plain);
+    toolkit.setScheme(ColourScheme::Plain);
     console.write(line.pointsPiece);
     if (!line.markPiece.empty()) console.write(line.markPiece);
     console.endLine();

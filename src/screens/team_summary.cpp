@@ -28,7 +28,7 @@ void showTeamSummary(ScreenContext& context, int team) {
     TeamRecord& record = competition.teams[static_cast<std::size_t>(team)];
 
     openWindowAt(toolkit, FullScreenWindow, record.teamName.text() + " (összesítő)"_cp852);
-    toolkit.writeAt(14, 2, "Hozott:   Súly:  Pont:    Max:"_cp852, Plain);
+    toolkit.writeAt(14, 2, "Hozott:   Súly:  Pont:    Max:"_cp852, ColourScheme::Plain);
 
     const auto& items = summaryItems();
     std::array<SummaryItemTexts, SummaryItemCount> texts;
@@ -40,7 +40,7 @@ void showTeamSummary(ScreenContext& context, int team) {
     toolkit.editField(2, 18, "Összesen:  "_cp852, 0, Cp852View(), false);
 
     for (std::size_t k = 0; k < items.size(); ++k) {
-        toolkit.writeAt(22, items[k].row, weightText(items[k]) + texts[k].maximum, Plain);
+        toolkit.writeAt(22, items[k].row, weightText(items[k]) + texts[k].maximum, ColourScheme::Plain);
     }
     for (std::size_t k = 0; k < items.size(); ++k) {
         toolkit.editField(30, items[k].row, Cp852View(), PointsWidth, texts[k].weighted, false);
@@ -50,14 +50,14 @@ void showTeamSummary(ScreenContext& context, int team) {
     toolkit.editField(30, 18, Cp852View(), PointsWidth, Cp852Text::fromBytes(pointsText(record.totalPoints)), false);
     toolkit.editField(30, 19, Cp852View(), PointsWidth, Cp852Text::fromBytes(pointsText(totalOutOfHundred(record))),
                       false);
-    toolkit.writeAt(39, 18, "500.0"_cp852, Plain);
-    toolkit.writeAt(39, 19, "100.0"_cp852, Plain);
+    toolkit.writeAt(39, 18, "500.0"_cp852, ColourScheme::Plain);
+    toolkit.writeAt(39, 19, "100.0"_cp852, ColourScheme::Plain);
 
     computeOverallPlace(competition, team);
     toolkit.writeAt(16, 18,
                     "("_cp852 + Cp852Text::fromBytes(trimSpaces(numberText(record.overallPlace))) +
                         ". helyezés)"_cp852,
-                    Highlight);
+                    ColourScheme::Highlight);
 
     toolkit.console().readKey();
     closeWindowAt(toolkit, FullScreenWindow);

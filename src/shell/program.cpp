@@ -62,7 +62,7 @@ ProgramResult runProgram(Toolkit& tk, const std::vector<std::string>& args) {
 
     tk.initToolkit();
     console.clearScreen();
-    tk.writeAt(1, StatusRow - 1, statusLine, Plain);
+    tk.writeAt(1, StatusRow - 1, statusLine, ColourScheme::Plain);
     showTitleBox(tk);
     competition->dataDirectory = args.empty() ? std::string_view() : std::string_view(args[0]);
     console.readKey();
@@ -73,7 +73,7 @@ ProgramResult runProgram(Toolkit& tk, const std::vector<std::string>& args) {
         case LoadResult::ReadError:
             return ProgramResult{ReadErrorCode, "Runtime error " + std::to_string(ReadErrorCode)};
         case LoadResult::CannotOpen:
-            tk.showMessage(StatusRow, "Az adatállományt nem lehet megnyitni."_cp852, statusLine, Alert);
+            tk.showMessage(StatusRow, "Az adatállományt nem lehet megnyitni."_cp852, statusLine, ColourScheme::Alert);
             break;
         case LoadResult::Loaded: {
             ScreenContext context{tk, *competition, statusLine};

@@ -77,8 +77,8 @@ MenuEnd Toolkit::runMenu(int x, int y, int count, int height, int width, MenuLab
 
     for (;;) {
         if (count > 0) {
-            for (int j = 1; j <= h; ++j) writeAt(1, j, rowText(menuTop_ + j - 1), Plain);
-            writeAt(1, current - menuTop_ + 1, rowText(current), Active);
+            for (int j = 1; j <= h; ++j) writeAt(1, j, rowText(menuTop_ + j - 1), ColourScheme::Plain);
+            writeAt(1, current - menuTop_ + 1, rowText(current), ColourScheme::Active);
         }
 
         int code = console_.readKey();

@@ -22,7 +22,7 @@ std::string enteringFromTheRight(Cp852View text) {
 
 }  // namespace
 
-int Toolkit::showMessage(int row, Cp852View message, Cp852View statusText, int scheme) {
+int Toolkit::showMessage(int row, Cp852View message, Cp852View statusText, ColourScheme scheme) {
     // One step: characters i to i + 78 of s (1-based) at column 1 of the row.
     auto step = [&](const std::string& s, std::size_t i) {
         console_.gotoXY(1, row);
@@ -33,7 +33,7 @@ int Toolkit::showMessage(int row, Cp852View message, Cp852View statusText, int s
     // character each shorter write leaves behind.
     std::string s(statusText.bytes());
     s += ' ';
-    setScheme(Plain);
+    setScheme(ColourScheme::Plain);
     for (std::size_t i = 1; i <= s.size(); ++i) {
         step(s, i);
         console_.wait(StepWaitMs);
@@ -53,7 +53,7 @@ int Toolkit::showMessage(int row, Cp852View message, Cp852View statusText, int s
     // The status text comes back and stops with its last character on
     // column 79.
     s = enteringFromTheRight(statusText);
-    setScheme(Plain);
+    setScheme(ColourScheme::Plain);
     for (std::size_t i = 1; i + RowWindow <= s.size(); ++i) {
         step(s, i);
         console_.wait(StepWaitMs);

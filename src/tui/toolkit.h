@@ -12,7 +12,7 @@
 
 namespace zk {
 
-enum ColourScheme : std::uint8_t {
+enum class ColourScheme : std::uint8_t {
     Plain = 0,      // dark grey on black: labels, menu rows, the status line
     Active = 1,     // yellow on light grey: the field being edited, the current menu row
     Heading = 2,    // white on black: window titles, list headings
@@ -22,8 +22,9 @@ enum ColourScheme : std::uint8_t {
     Highlight = 6,  // yellow on black: placements, list separators
 };
 
-// The attribute (background * 16 + foreground) of a scheme 0..6.
-std::uint8_t schemeAttribute(int scheme);
+// The attribute (background * 16 + foreground) of a scheme 0..6; 0 for any
+// other value.
+std::uint8_t schemeAttribute(ColourScheme scheme);
 
 // Code of the key that ended a menu.
 enum class MenuEnd : std::uint8_t { Enter = 0, Delete = 1, Insert = 2, Escape = 3, F1 = 4 };
@@ -49,12 +50,12 @@ public:
     // textOrigin := (1, 1).
     void initToolkit();
     // 0..6 become the console's colours; any other value changes nothing.
-    void setScheme(int scheme);
+    void setScheme(ColourScheme scheme);
     void openWindow(int x1, int y1, int x2, int y2, Cp852View title);
     void closeWindow(int x1, int y1, int x2, int y2);
-    void writeAt(int x, int y, Cp852View text, int scheme);
+    void writeAt(int x, int y, Cp852View text, ColourScheme scheme);
     // Returns the code of the key read at the middle step.
-    int showMessage(int row, Cp852View message, Cp852View statusText, int scheme);
+    int showMessage(int row, Cp852View message, Cp852View statusText, ColourScheme scheme);
 
     // Field display and editing.
     Cp852Text editField(int x, int y, Cp852View label, int width, Cp852View value, bool editable);

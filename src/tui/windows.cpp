@@ -64,13 +64,13 @@ void Toolkit::openWindow(int x1, int y1, int x2, int y2, Cp852View title) {
     const Cp852Text heading = title.empty() ? Cp852Text() : " "_cp852 + title + " "_cp852;
     const int dw = diff16(x2, x1);
     const int dh = diff16(y2, y1);
-    setScheme(Frame);
+    setScheme(ColourScheme::Frame);
     // The innermost frame first, so that the window grows out of its centre.
     for (int k = deepestLevel(dw, dh); k >= 0; --k) {
         drawFrameLevel(x1, y1, x2, y2, k);
         console_.wait(FrameWaitMs);
     }
-    writeAt(dw / 2 - static_cast<int>(heading.size()) / 2, 0, heading, Heading);
+    writeAt(dw / 2 - static_cast<int>(heading.size()) / 2, 0, heading, ColourScheme::Heading);
 }
 
 void Toolkit::closeWindow(int x1, int y1, int x2, int y2) {
@@ -79,7 +79,7 @@ void Toolkit::closeWindow(int x1, int y1, int x2, int y2) {
     const int dw = diff16(x2, x1);
     const int dh = diff16(y2, y1);
     const int kmax = deepestLevel(dw, dh);
-    setScheme(Frame);
+    setScheme(ColourScheme::Frame);
     // The frame shrinks towards the centre; each level is shown for one wait
     // and then blanked.
     for (int k = 0; k <= kmax; ++k) {
@@ -93,7 +93,7 @@ void Toolkit::closeWindow(int x1, int y1, int x2, int y2) {
     }
 }
 
-void Toolkit::writeAt(int x, int y, Cp852View text, int scheme) {
+void Toolkit::writeAt(int x, int y, Cp852View text, ColourScheme scheme) {
     console_.gotoXY(originColumn_ + x, originRow_ + y);
     setScheme(scheme);
     console_.write(text);

@@ -35,7 +35,7 @@ TEST(ShowMessage, SlidesStatusOutMessageThroughAndStatusBack) {
         messageAttr = con.attrAt(23, 25);
     };
 
-    const int key = tk.showMessage(25, kMessageText, kStatusText, Alert);
+    const int key = tk.showMessage(25, kMessageText, kStatusText, ColourScheme::Alert);
 
     EXPECT_EQ(key, 'x');
     // 11 + 118 + 12 steps of 5 ms.
@@ -80,7 +80,7 @@ TEST(ShowMessage, EmptyStatusTextTakesOneStepOutAndTwoBack) {
     prepareStatusRow(con, "QQ"_cp852);
     con.pushKey(key::Enter);
 
-    EXPECT_EQ(tk.showMessage(25, kMessageText, ""_cp852, Alert), key::Enter);
+    EXPECT_EQ(tk.showMessage(25, kMessageText, ""_cp852, ColourScheme::Alert), key::Enter);
 
     EXPECT_EQ(con.waits().size(), 1u + 118u + 2u);
     // Phase 1 writes one blank at column 1 and nothing else.
@@ -109,7 +109,7 @@ TEST(ShowMessage, StepCountsAndTheMomentOfTheKeyReadFollowTheTextLengths) {
         Toolkit tk(con);
         con.pushKey('k');
         tk.showMessage(25, Cp852Text::fromBytes(std::string(c.messageLength, 'm')),
-                       Cp852Text::fromBytes(std::string(c.statusLength, 's')), Alert);
+                       Cp852Text::fromBytes(std::string(c.statusLength, 's')), ColourScheme::Alert);
         EXPECT_EQ(con.waits().size(), c.steps) << "status " << c.statusLength << " message " << c.messageLength;
         EXPECT_EQ(con.totalWait(), static_cast<std::int64_t>(c.steps) * 5);
         for (const auto& e : con.events()) {
@@ -126,7 +126,7 @@ TEST(ShowMessage, MessageLongerThanTheMovingTextIsCut) {
     std::string atKeyRead;
     con.beforeKeyRead = [&] { atKeyRead = con.text(1, 25, 79); };
     con.pushKey('k');
-    tk.showMessage(25, Cp852Text::fromBytes(std::string(200, 'm')), kStatusText, Alert);
+    tk.showMessage(25, Cp852Text::fromBytes(std::string(200, 'm')), kStatusText, ColourScheme::Alert);
     // Middle step 127 shows characters 127 to 205 of the moving text: all message.
     EXPECT_EQ(atKeyRead, std::string(79, 'm'));
     EXPECT_EQ(con.text(1, 25, 79), spaces(69) + kStatus);
@@ -138,7 +138,7 @@ TEST(ShowMessage, MessageUsesTheSchemePassed) {
     std::uint8_t attr = 0;
     con.beforeKeyRead = [&] { attr = con.attrAt(23, 25); };
     con.pushKey('k');
-    tk.showMessage(25, kMessageText, kStatusText, Highlight);
+    tk.showMessage(25, kMessageText, kStatusText, ColourScheme::Highlight);
     EXPECT_EQ(attr, HighlightAttr);
     EXPECT_EQ(con.model().attribute(), PlainAttr);
 }
@@ -147,7 +147,7 @@ TEST(ShowMessage, ExtendedKeyGivesZeroAndLeavesItsScanCodeForTheNextRead) {
     HeadlessConsole con;
     Toolkit tk(con);
     con.pushExtended(key::Del);
-    EXPECT_EQ(tk.showMessage(25, kMessageText, kStatusText, Alert), 0);
+    EXPECT_EQ(tk.showMessage(25, kMessageText, kStatusText, ColourScheme::Alert), 0);
     EXPECT_EQ(con.pendingKeys(), 1u);
     EXPECT_EQ(con.readKey(), key::Del);
 }
@@ -156,7 +156,7 @@ TEST(ShowMessage, WorksOnTheRowItIsGiven) {
     HeadlessConsole con;
     Toolkit tk(con);
     con.pushKey('k');
-    tk.showMessage(3, kMessageText, kStatusText, Alert);
+    tk.showMessage(3, kMessageText, kStatusText, ColourScheme::Alert);
     EXPECT_EQ(con.text(70, 3, 10), kStatus);
     EXPECT_EQ(con.rowText(25), spaces(80));
 }

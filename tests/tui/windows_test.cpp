@@ -38,17 +38,18 @@ void expectFramedWindow(const ScreenModel& m, int x1, int y1, int x2, int y2) {
 }
 
 TEST(ColourSchemes, EachSchemeGivesItsAttributeWhateverColoursCameBefore) {
-    const std::pair<int, std::uint8_t> table[] = {
-        {Plain, PlainAttr}, {Active, ActiveAttr}, {Heading, HeadingAttr}, {Frame, FrameAttr},
-        {Value, ValueAttr}, {Alert, AlertAttr},   {Highlight, HighlightAttr},
+    using S = ColourScheme;
+    const std::pair<ColourScheme, std::uint8_t> table[] = {
+        {S::Plain, PlainAttr}, {S::Active, ActiveAttr}, {S::Heading, HeadingAttr}, {S::Frame, FrameAttr},
+        {S::Value, ValueAttr}, {S::Alert, AlertAttr},   {S::Highlight, HighlightAttr},
     };
     for (auto [scheme, attr] : table) {
         HeadlessConsole con;
         Toolkit tk(con);
         con.setColours(3, 5);
         tk.setScheme(scheme);
-        EXPECT_EQ(con.model().attribute(), attr) << "scheme " << scheme;
-        EXPECT_EQ(schemeAttribute(scheme), attr) << "scheme " << scheme;
+        EXPECT_EQ(con.model().attribute(), attr) << "scheme " << static_cast<int>(scheme);
+        EXPECT_EQ(schemeAttribute(scheme), attr) << "scheme " << static_cast<int>(scheme);
     }
 }
 
@@ -57,8 +58,10 @@ TEST(ColourSchemes, ANumberAboveSixChangesNothing) {
         HeadlessConsole con;
         Toolkit tk(con);
         con.setColours(3, 5);
-        tk.setScheme(scheme);
+        // Values beyond the seven schemes, as a damaged byte would give them.
+        tk.setScheme(static_cast<ColourScheme>(scheme));
         EXPECT_EQ(con.model().attribute(), 0x53) << "scheme " << scheme;
+        EXPECT_EQ(schemeAttribute(static_cast<ColourScheme>(scheme)), 0) << "scheme " << scheme;
     }
 }
 
@@ -238,7 +241,7 @@ TEST(WriteAt, OffsetsAddToTheCornerOfTheWindowOpenedLast) {
     HeadlessConsole con;
     Toolkit tk(con);
     tk.openWindow(33, 2, 78, 23, "Csapat"_cp852);
-    tk.writeAt(3, 2, "abc"_cp852, Value);
+    tk.writeAt(3, 2, "abc"_cp852, ColourScheme::Value);
     EXPECT_EQ(con.text(36, 4, 3), "abc");
     expectAttrs(con.model(), 36, 4, 3, ValueAttr);
     EXPECT_EQ(con.model().cursorColumn(), 39);
@@ -252,10 +255,10 @@ TEST(WriteAt, AfterClosingAnyWindowOffsetsCountFromTheScreenCorner) {
     tk.openWindow(1, 1, 80, 24, ""_cp852);
     tk.openWindow(33, 2, 78, 23, ""_cp852);
     tk.closeWindow(33, 2, 78, 23);
-    tk.writeAt(2, 24, "kulcs"_cp852, Alert);
+    tk.writeAt(2, 24, "kulcs"_cp852, ColourScheme::Alert);
     EXPECT_EQ(con.text(3, 25, 5), "kulcs");
     expectAttrs(con.model(), 3, 25, 5, AlertAttr);
-    tk.writeAt(0, 0, "q"_cp852, Plain);
+    tk.writeAt(0, 0, "q"_cp852, ColourScheme::Plain);
     EXPECT_EQ(con.charAt(1, 1), 'q');
 }
 
@@ -266,7 +269,7 @@ TEST(WriteAt, InitToolkitPutsTheOriginBackToTheScreenCorner) {
     tk.initToolkit();
     EXPECT_EQ(tk.originColumn(), 1);
     EXPECT_EQ(tk.originRow(), 1);
-    tk.writeAt(4, 5, "z"_cp852, Plain);
+    tk.writeAt(4, 5, "z"_cp852, ColourScheme::Plain);
     EXPECT_EQ(con.charAt(5, 6), 'z');
 }
 
@@ -275,7 +278,7 @@ TEST(WriteAt, OffTheScreenAnEmptyTextOnlySetsTheColours) {
     Toolkit tk(con);
     con.gotoXY(5, 5);
     const std::string before = con.screenText();
-    tk.writeAt(100, 0, ""_cp852, Highlight);
+    tk.writeAt(100, 0, ""_cp852, ColourScheme::Highlight);
     EXPECT_EQ(con.screenText(), before);
     EXPECT_EQ(con.attrAt(5, 5), 0x07);
     EXPECT_EQ(con.model().cursorColumn(), 5);
@@ -287,7 +290,7 @@ TEST(WriteAt, OffTheScreenATextIsWrittenWhereTheCursorStands) {
     HeadlessConsole con;
     Toolkit tk(con);
     con.gotoXY(5, 5);
-    tk.writeAt(0, 30, "ab"_cp852, Heading);
+    tk.writeAt(0, 30, "ab"_cp852, ColourScheme::Heading);
     EXPECT_EQ(con.text(5, 5, 2), "ab");
     expectAttrs(con.model(), 5, 5, 2, HeadingAttr);
 }
