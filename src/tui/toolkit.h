@@ -47,7 +47,7 @@ public:
 
     Console& console() { return console_; }
 
-    // textOrigin := (1, 1).
+    // Puts the text origin back at (1, 1).
     void initToolkit();
     // 0..6 become the console's colours; any other value changes nothing.
     void setScheme(ColourScheme scheme);
