@@ -65,7 +65,7 @@ private:
     zk::HeadlessConsole console_;
     zk::Toolkit toolkit_{console_};
     std::unique_ptr<zk::Competition> competition_ = std::make_unique<zk::Competition>();
-    std::string statusLine_ = zk::makeStatusLine();
+    zk::Cp852Text statusLine_ = zk::makeStatusLine();
     zk::ScreenContext context_{toolkit_, *competition_, statusLine_};
     long keysRead_ = 0;
 };

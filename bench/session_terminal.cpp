@@ -45,7 +45,7 @@
 #include "support/session_keys.h"
 #include "support/tmux_session.h"
 #include "tui/console.h"
-#include "tui/cp852.h"
+#include "text/cp852.h"
 #include "tui/headless_console.h"
 
 namespace {
@@ -110,7 +110,7 @@ std::vector<std::string> terminalKeys(const std::vector<int>& codes) {
         } else if (code == zk::key::Enter) {
             bytes = "\r";
         } else if (code >= 0x80) {
-            bytes = zk::cp852::toUtf8(std::string(1, static_cast<char>(code)));
+            bytes = zk::cp852::toUtf8(zk::Cp852View::fromBytes(std::string(1, static_cast<char>(code))));
         } else {
             bytes = std::string(1, static_cast<char>(code));
         }

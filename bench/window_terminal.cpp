@@ -28,9 +28,11 @@
 
 #include "support/data_files.h"
 #include "support/tmux_session.h"
-#include "tui/cp852.h"
+#include "text/cp852_text.h"
 #include "tui/terminal/terminal_console.h"
 #include "tui/toolkit.h"
+
+using namespace zk::literals;
 
 namespace {
 
@@ -45,7 +47,7 @@ void clearBetweenOpenings(zk::TerminalConsole& console) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
 }
 
-void openMainWindow(zk::TerminalConsole& console, zk::Toolkit& tk, const std::string& title) {
+void openMainWindow(zk::TerminalConsole& console, zk::Toolkit& tk, zk::Cp852View title) {
     tk.openWindow(1, 1, 80, 24, title);
     console.wait(0);  // the title, written after the last frame, reaches the terminal
 }
@@ -59,7 +61,7 @@ void reportOvershoot(benchmark::State& state, double totalSeconds) {
 void BM_OpenMainWindowInPane(benchmark::State& state) {
     zk::TerminalConsole console;
     zk::Toolkit tk(console);
-    const std::string title = zk::cp852::fromUtf8("Zerkam 15 kiértékelés (csak olvasás)");
+    constexpr zk::Cp852View title = "Zerkam 15 kiértékelés (csak olvasás)"_cp852;
     double total = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -127,7 +129,7 @@ void BM_OpenMainWindowCountingBytes(benchmark::State& state) {
     {
         zk::TerminalConsole console;
         zk::Toolkit tk(console);
-        const std::string title = zk::cp852::fromUtf8("Zerkam 15 kiértékelés (csak olvasás)");
+        constexpr zk::Cp852View title = "Zerkam 15 kiértékelés (csak olvasás)"_cp852;
         for (auto _ : state) {
             state.PauseTiming();
             clearBetweenOpenings(console);

@@ -15,7 +15,7 @@
 #include "screen_checks.h"
 #include "support/data_files.h"
 #include "support/tmux_session.h"
-#include "tui/cp852.h"
+#include "text/cp852.h"
 
 namespace zk::test {
 namespace {

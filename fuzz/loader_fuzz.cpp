@@ -20,7 +20,7 @@ namespace {
 // Runs one screen with a bounded supply of Enter keys; a screen that keeps
 // asking (the basic data screen with maxima that never add up) runs out.
 template <typename Screen>
-void runScreen(zk::Competition& comp, const std::string& statusLine, Screen screen) {
+void runScreen(zk::Competition& comp, const zk::Cp852Text& statusLine, Screen screen) {
     zk::HeadlessConsole console;
     for (int i = 0; i < 64; ++i) console.pushKey(zk::key::Enter);
     zk::Toolkit toolkit(console);
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto comp = std::make_unique<zk::Competition>();
     if (zk::loadCompetitionFromBytes(*comp, data, size) != zk::LoadResult::Loaded) return 0;
     zk::scoreCompetition(*comp);
-    const std::string statusLine = zk::makeStatusLine();
+    const zk::Cp852Text statusLine = zk::makeStatusLine();
     const int teams = comp->teamCount;
     for (int day = 1; day <= zk::Days; ++day) {
         for (int team = 1; team <= teams; ++team) {

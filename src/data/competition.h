@@ -12,6 +12,7 @@
 #include "data/counted_string.h"
 #include "data/real6.h"
 #include "data/records.h"
+#include "text/cp852_text.h"
 
 namespace zk {
 
@@ -31,7 +32,7 @@ struct DayBests {
 
 // The name of a day that the file leaves unnamed: "nap", with the blanks
 // that fill its day menu row " 1. nap" to 26 characters.
-inline constexpr std::string_view UnnamedDay = "nap                   ";
+inline constexpr Cp852View UnnamedDay = "nap                   "_cp852;
 
 struct Competition {
     // teams[1..30]; positions after teamCount hold fresh records.
@@ -39,10 +40,10 @@ struct Competition {
     std::uint8_t teamCount = 0;
 
     CountedString<30> terrain;
-    // dayNames[1..4], code page 852, as the day menu shows them after the
+    // dayNames[1..4], as the day menu shows them after the
     // day's number: record 0's name cut to 23 characters, UnnamedDay, or a
     // correction from the basic data screen (22 characters, blank-filled).
-    std::array<std::string, Days + 1> dayNames;
+    std::array<Cp852Text, Days + 1> dayNames;
     std::array<std::uint8_t, Days + 1> dayVetel{};
     std::array<DayMaxima, Days + 1> dayMaxima{};
     Real6 frameGameMax;

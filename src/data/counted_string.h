@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/cp852_text.h"
+
 namespace zk {
 
 template <std::size_t N>
@@ -21,6 +23,7 @@ public:
 
     CountedString() = default;
     CountedString(std::string_view text) { assign(text); }  // NOLINT: texts convert freely
+    CountedString(Cp852View text) { assign(text.bytes()); }  // NOLINT
 
     void assign(std::string_view text) {
         length_ = static_cast<std::uint8_t>(std::min(text.size(), N));
@@ -31,15 +34,21 @@ public:
         assign(text);
         return *this;
     }
+    CountedString& operator=(Cp852View text) {
+        assign(text.bytes());
+        return *this;
+    }
 
     std::size_t size() const { return length_; }
     bool empty() const { return length_ == 0; }
     std::string_view view() const { return {chars_.data(), length_}; }
+    Cp852View text() const { return Cp852View::fromBytes(view()); }
     std::string str() const { return std::string(view()); }
     operator std::string_view() const { return view(); }  // NOLINT
 
     bool operator==(const CountedString& other) const { return view() == other.view(); }
     bool operator==(std::string_view other) const { return view() == other; }
+    bool operator==(Cp852View other) const { return view() == other.bytes(); }
 
     // The N + 1 bytes of the stored form. A length byte above the capacity
     // (a damaged file) is cut to the capacity.

@@ -63,8 +63,8 @@ LoadResult loadCompetitionFromBytes(Competition& c, const unsigned char* data, s
 
     for (int d = 1; d <= Days; ++d) {
         c.dayVetel[d] = record0.days[d].vetel;
-        const std::string_view dayName = record0.persons[d].view();
-        if (dayName != "-") c.dayNames[d] = dayName.substr(0, kDayNameLength);
+        const auto& dayName = record0.persons[d];
+        if (dayName.view() != "-") c.dayNames[d] = dayName.text().substr(0, kDayNameLength);
         c.dayMaxima[d] = maximaOf(record0.scores[d]);
     }
 

@@ -11,7 +11,6 @@
 #include "screens/error_beep.h"
 #include "screens/screen_windows.h"
 #include "screens/screens.h"
-#include "tui/cp852.h"
 #include "values/number_texts.h"
 #include "values/whole_number.h"
 
@@ -27,11 +26,11 @@ constexpr int NumberWidth = 3;
 constexpr std::int32_t LargestVetel = 255;
 
 // The day's name as its field offers it: the first 22 characters.
-std::string dayName(const Competition& competition, int day) {
+Cp852View dayName(const Competition& competition, int day) {
     return competition.dayNames[static_cast<std::size_t>(day)].substr(0, DayNameWidth);
 }
 
-std::string countText(std::int32_t value) { return trimSpaces(numberText(value)); }
+Cp852Text countText(std::int32_t value) { return Cp852Text::fromBytes(trimSpaces(numberText(value))); }
 
 // Window 1, day d: the day name, which the day menu shows after the day's
 // number, then the Vétel value, offered until it is acceptable.
@@ -42,14 +41,15 @@ void editDay(ScreenContext& context, int day) {
     const auto index = static_cast<std::size_t>(day);
     const int row = day + 3;
 
-    const std::string entered = toolkit.editField(2, row, std::to_string(day) + ". nap:", DayNameWidth,
-                                                  dayName(competition, day), true);
+    const Cp852Text entered = toolkit.editField(2, row, Cp852Text::fromBytes(std::to_string(day)) + ". nap:"_cp852,
+                                                DayNameWidth, dayName(competition, day), true);
     competition.dayNames[index] = entered;
 
-    const std::string vetelLabel = cp852::fromUtf8("Vétel:");
+    const Cp852View vetelLabel = "Vétel:"_cp852;
     std::string vetel;
     for (;;) {
-        vetel = toolkit.editField(34, row, vetelLabel, NumberWidth, countText(competition.dayVetel[index]), true);
+        vetel =
+            toolkit.editField(34, row, vetelLabel, NumberWidth, countText(competition.dayVetel[index]), true).bytes();
         if (!isValidNumber(console, vetel)) continue;
         // The day's Vétel value is one byte: a larger entry is refused, not
         // wrapped.
@@ -60,22 +60,22 @@ void editDay(ScreenContext& context, int day) {
         break;
     }
     competition.dayVetel[index] = static_cast<std::uint8_t>(parseNumber(vetel));
-    toolkit.editField(34, row, vetelLabel, NumberWidth, alignRight(vetel), false);
+    toolkit.editField(34, row, vetelLabel, NumberWidth, Cp852Text::fromBytes(alignRight(vetel)), false);
 }
 
 enum class Dimension { Time, Capture, Tasks, Test };
 
 struct WeightField {
     int row;
-    const char* label;  // UTF-8
+    Cp852View label;
     Dimension dimension;
 };
 
 constexpr std::array<WeightField, 4> weightFields{{
-    {4, "Menetteljesítmény:", Dimension::Time},
-    {5, "Pontfogás:        ", Dimension::Capture},
-    {6, "Feladatok:        ", Dimension::Tasks},
-    {7, "Teszt:            ", Dimension::Test},
+    {4, "Menetteljesítmény:"_cp852, Dimension::Time},
+    {5, "Pontfogás:        "_cp852, Dimension::Capture},
+    {6, "Feladatok:        "_cp852, Dimension::Tasks},
+    {7, "Teszt:            "_cp852, Dimension::Test},
 }};
 
 std::int32_t weightOf(const DayMaxima& maxima, Dimension dimension) {
@@ -109,12 +109,11 @@ std::optional<std::int32_t> enteredWeight(std::string_view text) {
 void editWeights(ScreenContext& context, DayMaxima& working) {
     Toolkit& toolkit = context.toolkit;
     for (const WeightField& field : weightFields) {
-        toolkit.writeAt(33, field.row, "%", Value);
-        const std::string label = cp852::fromUtf8(field.label);
+        toolkit.writeAt(33, field.row, "%"_cp852, ColourScheme::Value);
         for (;;) {
-            const std::string entered =
-                toolkit.editField(11, field.row, label, NumberWidth, countText(weightOf(working, field.dimension)), true);
-            if (const auto value = enteredWeight(entered)) {
+            const Cp852Text entered = toolkit.editField(11, field.row, field.label, NumberWidth,
+                                                        countText(weightOf(working, field.dimension)), true);
+            if (const auto value = enteredWeight(entered.bytes())) {
                 setWeight(working, field.dimension, *value);
                 break;
             }
@@ -135,15 +134,16 @@ void editMaxima(ScreenContext& context, int day) {
     const auto index = static_cast<std::size_t>(day);
 
     openWindowAt(toolkit, LowerScreenWindow,
-                 std::to_string(day) + ". nap (" + trimSpaces(dayName(competition, day)) + ")");
-    toolkit.writeAt(9, 2, cp852::fromUtf8("Versenydimenziók  súlyozása:"), Plain);
+                 Cp852Text::fromBytes(std::to_string(day)) + ". nap ("_cp852 +
+                     Cp852Text::fromBytes(trimSpaces(dayName(competition, day).bytes())) + ")"_cp852);
+    toolkit.writeAt(9, 2, "Versenydimenziók  súlyozása:"_cp852, ColourScheme::Plain);
     DayMaxima working = competition.dayMaxima[index];
 
-    static const std::string sumMessage = cp852::fromUtf8("Az összeg adja ki a 100%-ot!");
+    constexpr Cp852View sumMessage = "Az összeg adja ki a 100%-ot!"_cp852;
     for (;;) {
         editWeights(context, working);
         if (weightSum(working) == 100) break;
-        toolkit.showMessage(25, sumMessage, context.statusLine, Alert);
+        toolkit.showMessage(25, sumMessage, context.statusLine, ColourScheme::Alert);
     }
 
     competition.dayMaxima[index] = working;
@@ -156,9 +156,9 @@ void showBasicData(ScreenContext& context) {
     Toolkit& toolkit = context.toolkit;
     Competition& competition = context.competition;
 
-    openWindowAt(toolkit, UpperScreenWindow, cp852::fromUtf8("Verseny alapadatok"));
+    openWindowAt(toolkit, UpperScreenWindow, "Verseny alapadatok"_cp852);
     competition.terrain = trimSpaces(
-        toolkit.editField(2, 2, cp852::fromUtf8("Terep:   "), TerrainWidth, competition.terrain.view(), true));
+        toolkit.editField(2, 2, "Terep:   "_cp852, TerrainWidth, competition.terrain.text(), true).bytes());
 
     for (int day = 1; day <= Days; ++day) editDay(context, day);
     for (int day = 1; day <= Days; ++day) editMaxima(context, day);

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "screens/error_beep.h"
-#include "tui/cp852.h"
 #include "values/clock_times.h"
 #include "values/number_texts.h"
 
@@ -12,24 +11,24 @@ namespace zk {
 
 namespace {
 
-// The labels of the panels, code page 852, with the trailing blanks that
-// line their value areas up on column 13 (the frame game's on 15, the Vétel
-// count's on 40 and the two flags on 42).
+// The labels of the panels, with the trailing blanks that line their value
+// areas up on column 13 (the frame game's on 15, the Vétel count's on 40 and
+// the two flags on 42).
 struct PanelLabels {
-    std::string start = cp852::fromUtf8("Rajtidő:  ");
-    std::string finish = cp852::fromUtf8("Célidő:   ");
-    std::string wait = cp852::fromUtf8("Várakozás:");
-    std::string runTime = cp852::fromUtf8("Menetidő: ");
-    std::string runSeconds = cp852::fromUtf8("Menet:    ");
-    std::string capture = cp852::fromUtf8("Pontfogás:");
-    std::string tasks = cp852::fromUtf8("Feladatok:");
-    std::string test = cp852::fromUtf8("Teszt:    ");
-    std::string frameGame = cp852::fromUtf8("Keretjáték: ");
-    std::string vetel = cp852::fromUtf8("Vétel:   ");
-    std::string completed = cp852::fromUtf8("Teljesítés:");
-    std::string disqualified = cp852::fromUtf8("Disco:     ");
+    Cp852View start = "Rajtidő:  "_cp852;
+    Cp852View finish = "Célidő:   "_cp852;
+    Cp852View wait = "Várakozás:"_cp852;
+    Cp852View runTime = "Menetidő: "_cp852;
+    Cp852View runSeconds = "Menet:    "_cp852;
+    Cp852View capture = "Pontfogás:"_cp852;
+    Cp852View tasks = "Feladatok:"_cp852;
+    Cp852View test = "Teszt:    "_cp852;
+    Cp852View frameGame = "Keretjáték: "_cp852;
+    Cp852View vetel = "Vétel:   "_cp852;
+    Cp852View completed = "Teljesítés:"_cp852;
+    Cp852View disqualified = "Disco:     "_cp852;
     // The finish time is the time at the last captured point.
-    std::string finishHint = cp852::fromUtf8("(utolsó fogott ponton)");
+    Cp852View finishHint = "(utolsó fogott ponton)"_cp852;
 };
 
 const PanelLabels& labels() {
@@ -48,17 +47,17 @@ constexpr int HintLength = 22;
 // stored. The recompute test of the panel, if any, runs between the check
 // and the second drawing.
 template <typename RecomputeTest>
-void countField(ScreenContext& context, int x, int row, std::string_view label, int width, std::int32_t value,
+void countField(ScreenContext& context, int x, int row, Cp852View label, int width, std::int32_t value,
                 RecomputeTest recomputeTest) {
     Toolkit& tk = context.toolkit;
-    const std::string text = trimSpaces(numberText(value));
-    const std::string shown = tk.editField(x, row, label, width, text, false);
-    isValidNumber(tk.console(), shown);
+    const Cp852Text text = Cp852Text::fromBytes(trimSpaces(numberText(value)));
+    const Cp852Text shown = tk.editField(x, row, label, width, text, false);
+    isValidNumber(tk.console(), shown.bytes());
     recomputeTest();
-    tk.editField(x, row, label, width, alignRight(shown), false);
+    tk.editField(x, row, label, width, Cp852Text::fromBytes(alignRight(shown.bytes())), false);
 }
 
-void countField(ScreenContext& context, int x, int row, std::string_view label, int width, std::int32_t value) {
+void countField(ScreenContext& context, int x, int row, Cp852View label, int width, std::int32_t value) {
     countField(context, x, row, label, width, value, [] {});
 }
 
@@ -72,17 +71,17 @@ void showTimesPanel(ScreenContext& context, int team, int day, bool& recomputeNe
     const PanelLabels& l = labels();
     DayEntry& entry = entryOf(context, team, day);
 
-    const std::string start = tk.editField(OwnColumn, 2, l.start, TimeWidth, entry.startTime, false);
-    const bool startValid = isValidTime(console, start);
+    const Cp852Text start = tk.editField(OwnColumn, 2, l.start, TimeWidth, entry.startTime.text(), false);
+    const bool startValid = isValidTime(console, start.bytes());
 
     // The hint stands beside the finish time only while the field is drawn.
-    tk.writeAt(HintColumn, 3, l.finishHint, Plain);
-    const std::string finish = tk.editField(OwnColumn, 3, l.finish, TimeWidth, entry.finishTime, false);
-    tk.writeAt(HintColumn, 3, std::string(HintLength, ' '), Plain);
-    const bool finishValid = isValidTime(console, finish);
+    tk.writeAt(HintColumn, 3, l.finishHint, ColourScheme::Plain);
+    const Cp852Text finish = tk.editField(OwnColumn, 3, l.finish, TimeWidth, entry.finishTime.text(), false);
+    tk.writeAt(HintColumn, 3, Cp852Text::fromBytes(std::string(HintLength, ' ')), ColourScheme::Plain);
+    const bool finishValid = isValidTime(console, finish.bytes());
 
-    const std::string wait = tk.editField(OwnColumn, 4, l.wait, TimeWidth, entry.waitTime, false);
-    const bool waitValid = isValidTime(console, wait);
+    const Cp852Text wait = tk.editField(OwnColumn, 4, l.wait, TimeWidth, entry.waitTime.text(), false);
+    const bool waitValid = isValidTime(console, wait.bytes());
 
     // The running time is derived only from three acceptable times; with a
     // refused one the stored running time stands.
@@ -90,7 +89,7 @@ void showTimesPanel(ScreenContext& context, int team, int day, bool& recomputeNe
 
     if (entry.runSeconds < context.competition.dayBests[day].bestSeconds) recomputeNeeded = true;
 
-    tk.editField(OwnColumn, 7, l.runTime, TimeWidth, entry.runTime, false);
+    tk.editField(OwnColumn, 7, l.runTime, TimeWidth, entry.runTime.text(), false);
 }
 
 void showVetelPanel(ScreenContext& context, int team, int day, bool& /*recomputeNeeded*/) {
@@ -115,7 +114,8 @@ void showVetelPanel(ScreenContext& context, int team, int day, bool& /*recompute
 
 void showRunSecondsPanel(ScreenContext& context, int team, int day, bool& /*recomputeNeeded*/) {
     const DayEntry& entry = entryOf(context, team, day);
-    context.toolkit.editField(OwnColumn, 9, labels().runSeconds, CountWidth, numberText(entry.runSeconds), false);
+    context.toolkit.editField(OwnColumn, 9, labels().runSeconds, CountWidth,
+                              Cp852Text::fromBytes(numberText(entry.runSeconds)), false);
 }
 
 void showCapturePanel(ScreenContext& context, int team, int day, bool& recomputeNeeded) {

@@ -10,7 +10,6 @@
 #include "screens/day_sheet_values.h"
 #include "screens/screen_windows.h"
 #include "screens/screens.h"
-#include "tui/cp852.h"
 #include "values/clock_times.h"
 #include "values/number_texts.h"
 
@@ -35,12 +34,12 @@ constexpr int TasksRow = 13;
 constexpr int TestRow = 15;
 
 struct SheetTexts {
-    std::string heading = cp852::fromUtf8("Saját:   Legjobb: Pont:    Max:");
-    std::string total = cp852::fromUtf8("Összesen:");
-    std::string outOf = "(100)";
-    std::string placeEnd = cp852::fromUtf8(". helyezés)");
-    std::string disqualified = cp852::fromUtf8("Csapat diszkvalifikálva.");
-    std::string partial = cp852::fromUtf8("Résztáv teljesítés miatt 0.5-ös hibaszorzóval számolva.");
+    Cp852View heading = "Saját:   Legjobb: Pont:    Max:"_cp852;
+    Cp852View total = "Összesen:"_cp852;
+    Cp852View outOf = "(100)"_cp852;
+    Cp852View placeEnd = ". helyezés)"_cp852;
+    Cp852View disqualified = "Csapat diszkvalifikálva."_cp852;
+    Cp852View partial = "Résztáv teljesítés miatt 0.5-ös hibaszorzóval számolva."_cp852;
 };
 
 const SheetTexts& texts() {
@@ -49,16 +48,17 @@ const SheetTexts& texts() {
 }
 
 void showBest(Toolkit& tk, int row, std::int32_t best) {
-    tk.editField(BestColumn, row, "", BestWidth, alignRight(numberText(best)), false);
+    tk.editField(BestColumn, row, Cp852View(), BestWidth, Cp852Text::fromBytes(alignRight(numberText(best))), false);
 }
 
 void showPoints(Toolkit& tk, int row, const Real6& points) {
-    tk.editField(PointsColumn, row, "", PointsWidth, alignRight(pointsText(points)), false);
+    tk.editField(PointsColumn, row, Cp852View(), PointsWidth, Cp852Text::fromBytes(alignRight(pointsText(points))),
+                 false);
 }
 
 void showMaximum(Toolkit& tk, int row, std::int32_t maximum) {
     const std::string t = std::to_string(maximum);
-    tk.writeAt(MaximumEnd - static_cast<int>(t.size()), row, " (" + t + ")", Plain);
+    tk.writeAt(MaximumEnd - static_cast<int>(t.size()), row, Cp852Text::fromBytes(" (" + t + ")"), ColourScheme::Plain);
 }
 
 // The scored dimensions on their rows, top to bottom.
@@ -72,7 +72,10 @@ void drawSheetValues(Toolkit& tk, const DaySheetValues& v, const SheetTexts& tx)
         {RunSecondsRow, v.time}, {CaptureRow, v.capture}, {TasksRow, v.tasks}, {TestRow, v.test}};
 
     // Bests: the running time also as a clock time, on its own row.
-    if (v.time.shown) tk.editField(BestColumn, RunTimeRow, "", BestWidth, secondsToTime(v.time.best), false);
+    if (v.time.shown) {
+        tk.editField(BestColumn, RunTimeRow, Cp852View(), BestWidth, Cp852Text::fromBytes(secondsToTime(v.time.best)),
+                     false);
+    }
     for (const DimensionRow& r : rows) {
         if (r.values.shown) showBest(tk, r.row, r.values.best);
     }
@@ -84,10 +87,11 @@ void drawSheetValues(Toolkit& tk, const DaySheetValues& v, const SheetTexts& tx)
     }
 
     // The day total out of 100, and the place.
-    tk.writeAt(2, TotalRow, tx.total, Plain);
-    tk.writeAt(39, TotalRow, tx.outOf, Plain);
+    tk.writeAt(2, TotalRow, tx.total, ColourScheme::Plain);
+    tk.writeAt(39, TotalRow, tx.outOf, ColourScheme::Plain);
     showPoints(tk, TotalRow, v.dayPoints);
-    tk.writeAt(PlaceColumn, TotalRow, "(" + trimSpaces(numberText(v.place)) + tx.placeEnd, Highlight);
+    tk.writeAt(PlaceColumn, TotalRow, Cp852Text::fromBytes("(" + trimSpaces(numberText(v.place))) + tx.placeEnd,
+               ColourScheme::Highlight);
 }
 
 void drawFrameGameValues(Toolkit& tk, const FrameGameValues& v) {
@@ -105,12 +109,13 @@ void showDaySheet(ScreenContext& context, int team, int day) {
 
     bool recomputeNeeded = false;
 
-    openWindowAt(tk, FullScreenWindow, record.teamName.str() + " (" + std::to_string(day) + ". nap)");
+    openWindowAt(tk, FullScreenWindow,
+                 record.teamName.text() + Cp852Text::fromBytes(" (" + std::to_string(day) + ". nap)"));
 
     showTimesPanel(context, team, day, recomputeNeeded);
     showVetelPanel(context, team, day, recomputeNeeded);
 
-    tk.writeAt(13, 6, tx.heading, Plain);
+    tk.writeAt(13, 6, tx.heading, ColourScheme::Plain);
 
     // Own values of the dimensions the day has.
     const ShownDimensions shown = shownOn(comp.dayMaxima[day]);
@@ -126,9 +131,9 @@ void showDaySheet(ScreenContext& context, int team, int day) {
     drawSheetValues(tk, values, tx);
 
     if (values.warning == DaySheetWarning::Disqualified) {
-        tk.showMessage(StatusRow, tx.disqualified, context.statusLine, Alert);
+        tk.showMessage(StatusRow, tx.disqualified, context.statusLine, ColourScheme::Alert);
     } else if (values.warning == DaySheetWarning::PartialDistance) {
-        tk.showMessage(StatusRow, tx.partial, context.statusLine, Alert);
+        tk.showMessage(StatusRow, tx.partial, context.statusLine, ColourScheme::Alert);
     }
 
     // The frame game comes after the warning's key.

@@ -6,7 +6,6 @@
 #include "scoring/day_scores.h"
 #include "scoring/overall_scores.h"
 #include "scoring/placements.h"
-#include "tui/cp852.h"
 #include "values/number_texts.h"
 
 namespace zk {
@@ -50,7 +49,7 @@ std::vector<RankingLine> overallRankingLines(const Competition& competition) {
         line.team = i;
         line.placePiece = placePiece(line.place);
         line.teamPiece = teamPiece(team, OverallTeamWidth);
-        line.pointsPiece = pointsText(team.totalPoints);
+        line.pointsPiece = Cp852Text::fromBytes(pointsText(team.totalPoints));
         lines.push_back(std::move(line));
     }
     return lines;
@@ -75,7 +74,7 @@ std::vector<RankingLine> dayRankingLines(const Competition& competition, int day
         line.mark = completionMark(entry);
         line.placePiece = placePiece(line.place);
         line.teamPiece = teamPiece(team, DayTeamWidth);
-        line.pointsPiece = pointsText(team.scores[d].dayPoints);
+        line.pointsPiece = Cp852Text::fromBytes(pointsText(team.scores[d].dayPoints));
         line.markPiece = markPiece(entry);
         lines.push_back(std::move(line));
     }
@@ -83,34 +82,34 @@ std::vector<RankingLine> dayRankingLines(const Competition& competition, int day
 }
 
 char completionMark(const DayEntry& entry) {
-    static const char disqualified = cp852::fromUtf8("×").front();
+    constexpr char disqualified = "×"_cp852[0];
     if (entry.disqualified != 0) return disqualified;
     return entry.completed != 0 ? '+' : '-';
 }
 
-const std::string& rankingSeparator() {
-    static const std::string separator = " " + std::string(42, '-');
+const Cp852Text& rankingSeparator() {
+    static const Cp852Text separator = Cp852Text::fromBytes(" " + std::string(42, '-'));
     return separator;
 }
 
 // " " + place + ". hely: ", with one more space before a one-digit place:
 // 11 columns either way.
-std::string placePiece(int place) {
+Cp852Text placePiece(int place) {
     std::string piece = place < 10 ? "  " : " ";
-    return piece + std::to_string(place) + ". hely: ";
+    return Cp852Text::fromBytes(piece + std::to_string(place) + ". hely: ");
 }
 
-std::string teamPiece(const TeamRecord& team, int width) {
-    std::string piece = team.teamName.str() + ":" + std::string(static_cast<std::size_t>(width), ' ');
+Cp852Text teamPiece(const TeamRecord& team, int width) {
+    Cp852Text piece = team.teamName.text() + ":"_cp852;
     piece.resize(static_cast<std::size_t>(width));
     return piece;
 }
 
 // " ", the Vétel value right-aligned in two columns, the completion mark.
-std::string markPiece(const DayEntry& entry) {
+Cp852Text markPiece(const DayEntry& entry) {
     std::string vetel = std::to_string(entry.vetel);
     if (vetel.size() < 2) vetel.insert(0, 2 - vetel.size(), ' ');
-    return " " + vetel + completionMark(entry);
+    return Cp852Text::fromBytes(" " + vetel + completionMark(entry));
 }
 
 }  // namespace zk

@@ -2,7 +2,7 @@
 // What the ranking lists hold, apart from how they are drawn: the teams in
 // listing order (place 1, 2, ..., n and, within a place, table order), the
 // separator before the first listed team without full completion, the
-// completion mark and the texts of each line's pieces, all in code page 852.
+// completion mark and the texts of each line's pieces.
 // They read places and points as stored: the caller brings them up to date
 // first.
 
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/competition.h"
+#include "text/cp852_text.h"
 
 namespace zk {
 
@@ -21,11 +22,11 @@ struct RankingLine {
     int place = 0;                 // the place number the line carries
     int team = 0;                  // position in the team table
     bool separatorBefore = false;  // day ranking: the separator line stands just before this team
-    char mark = 0;                 // day ranking: "×", "+" or "-"; 0 on the overall ranking
-    std::string placePiece;        // " " + place + ". hely: ", 11 columns
-    std::string teamPiece;         // 25 (overall) or 21 (day) columns
-    std::string pointsPiece;       // pointsText of totalPoints or of the day's dayPoints
-    std::string markPiece;         // day ranking: " ", Vétel in 2 columns, mark; empty on the overall ranking
+    char mark = 0;                 // day ranking: the byte of "×", "+" or "-"; 0 on the overall ranking
+    Cp852Text placePiece;          // " " + place + ". hely: ", 11 columns
+    Cp852Text teamPiece;           // 25 (overall) or 21 (day) columns
+    Cp852Text pointsPiece;         // pointsText of totalPoints or of the day's dayPoints
+    Cp852Text markPiece;           // day ranking: " ", Vétel in 2 columns, mark; empty on the overall ranking
 };
 
 // What the overall ranking brings up to date before it lists the teams:
@@ -44,10 +45,10 @@ std::vector<RankingLine> dayRankingLines(const Competition& competition, int day
 char completionMark(const DayEntry& entry);
 
 // The line of hyphens that divides the day ranking: 43 columns.
-const std::string& rankingSeparator();
+const Cp852Text& rankingSeparator();
 
-std::string placePiece(int place);
-std::string teamPiece(const TeamRecord& team, int width);
-std::string markPiece(const DayEntry& entry);
+Cp852Text placePiece(int place);
+Cp852Text teamPiece(const TeamRecord& team, int width);
+Cp852Text markPiece(const DayEntry& entry);
 
 }  // namespace zk

@@ -8,14 +8,13 @@
 #include "screens/ranking_lines.h"
 #include "screens/screen_windows.h"
 #include "screens/screens.h"
-#include "tui/cp852.h"
 
 namespace zk {
 
 namespace {
 
 // Opens the window and confines console output to its interior.
-void openList(ScreenContext& context, const std::string& title) {
+void openList(ScreenContext& context, Cp852View title) {
     openWindowAt(context.toolkit, FullScreenWindow, title);
     const WindowRect& w = FullScreenWindow;
     context.toolkit.console().setOutputRegion(w.x1 + 1, w.y1 + 1, w.x2 - 1, w.y2 - 1);
@@ -33,11 +32,11 @@ void closeList(ScreenContext& context) {
 // One team's line, each piece in its colours.
 void writeLine(Toolkit& toolkit, const RankingLine& line) {
     Console& console = toolkit.console();
-    toolkit.setScheme(Highlight);
+    toolkit.setScheme(ColourScheme::Highlight);
     console.write(line.placePiece);
-    toolkit.setScheme(Heading);
+    toolkit.setScheme(ColourScheme::Heading);
     console.write(line.teamPiece);
-    toolkit.setScheme(Plain);
+    toolkit.setScheme(ColourScheme::Plain);
     console.write(line.pointsPiece);
     if (!line.markPiece.empty()) console.write(line.markPiece);
     console.endLine();
@@ -48,7 +47,7 @@ void writeLine(Toolkit& toolkit, const RankingLine& line) {
 void showOverallRanking(ScreenContext& context) {
     Competition& competition = context.competition;
 
-    openList(context, cp852::fromUtf8("Főösszesítő"));
+    openList(context, "Főösszesítő"_cp852);
 
     updateOverallRanking(competition);
 
@@ -62,7 +61,7 @@ void showDayRanking(ScreenContext& context, int day) {
     Toolkit& toolkit = context.toolkit;
     Console& console = toolkit.console();
 
-    openList(context, std::to_string(day) + cp852::fromUtf8(". nap (összesítő)"));
+    openList(context, Cp852Text::fromBytes(std::to_string(day)) + ". nap (összesítő)"_cp852);
 
     updateDayRanking(competition, day);
 

@@ -2,8 +2,6 @@
 // What every screen works on: the toolkit (and through it the console), the
 // competition state, and the status line that messages restore.
 
-#include <string>
-
 #include "data/competition.h"
 #include "tui/toolkit.h"
 
@@ -12,7 +10,7 @@ namespace zk {
 struct ScreenContext {
     Toolkit& toolkit;
     Competition& competition;
-    const std::string& statusLine;  // code page 852, 78 characters
+    const Cp852Text& statusLine;  // 78 characters
 };
 
 }  // namespace zk

@@ -2,8 +2,6 @@
 // The rectangles of the screens' windows, in the right part of the main
 // window beside the menus, and opening and closing them by rectangle.
 
-#include <string_view>
-
 #include "tui/toolkit.h"
 
 namespace zk {
@@ -19,7 +17,7 @@ inline constexpr WindowRect UpperScreenWindow{33, 2, 78, 13};
 // The basic data's window of one day's maxima.
 inline constexpr WindowRect LowerScreenWindow{33, 14, 78, 23};
 
-inline void openWindowAt(Toolkit& toolkit, const WindowRect& r, std::string_view title) {
+inline void openWindowAt(Toolkit& toolkit, const WindowRect& r, Cp852View title) {
     toolkit.openWindow(r.x1, r.y1, r.x2, r.y2, title);
 }
 

@@ -11,16 +11,16 @@ namespace {
 constexpr std::size_t MaximumWidth = 5;
 
 constexpr std::array<SummaryItem, SummaryItemCount> items{{
-    {3, 1, SummaryDimension::Time, 1.0L, "Menetidő:  ", "1.00"},
-    {4, 1, SummaryDimension::Tasks, 1.0L, "Feladatok: ", "1.00"},
-    {6, 2, SummaryDimension::Capture, 1.0L, "Pontfogás: ", "1.00"},
-    {7, 2, SummaryDimension::Tasks, 1.0L, "Feladatok: ", "1.00"},
-    {9, 3, SummaryDimension::Time, 1.5L, "Menetidő:  ", "1.50"},
-    {10, 3, SummaryDimension::Tasks, 1.5L, "Feladatok: ", "1.50"},
-    {12, 4, SummaryDimension::Time, 1.0L, "Menetidő:  ", "1.00"},
-    {13, 4, SummaryDimension::Capture, 1.0L, "Pontfogás: ", "1.00"},
-    {14, 4, SummaryDimension::Tasks, 1.0L, "Feladatok: ", "1.00"},
-    {16, 0, SummaryDimension::FrameGame, 0.5L, "Keretjáték:", "0.50"},
+    {3, 1, SummaryDimension::Time, 1.0L, "Menetidő:  "_cp852, "1.00"_cp852},
+    {4, 1, SummaryDimension::Tasks, 1.0L, "Feladatok: "_cp852, "1.00"_cp852},
+    {6, 2, SummaryDimension::Capture, 1.0L, "Pontfogás: "_cp852, "1.00"_cp852},
+    {7, 2, SummaryDimension::Tasks, 1.0L, "Feladatok: "_cp852, "1.00"_cp852},
+    {9, 3, SummaryDimension::Time, 1.5L, "Menetidő:  "_cp852, "1.50"_cp852},
+    {10, 3, SummaryDimension::Tasks, 1.5L, "Feladatok: "_cp852, "1.50"_cp852},
+    {12, 4, SummaryDimension::Time, 1.0L, "Menetidő:  "_cp852, "1.00"_cp852},
+    {13, 4, SummaryDimension::Capture, 1.0L, "Pontfogás: "_cp852, "1.00"_cp852},
+    {14, 4, SummaryDimension::Tasks, 1.0L, "Feladatok: "_cp852, "1.00"_cp852},
+    {16, 0, SummaryDimension::FrameGame, 0.5L, "Keretjáték:"_cp852, "0.50"_cp852},
 }};
 
 // The item's maximum before weighting: the day's whole number taken as a
@@ -41,7 +41,7 @@ long double itemMaximum(const Competition& competition, const SummaryItem& item)
 
 const std::array<SummaryItem, SummaryItemCount>& summaryItems() { return items; }
 
-std::string weightText(const SummaryItem& item) { return "* " + std::string(item.factor) + " =" + std::string(9, ' '); }
+Cp852Text weightText(const SummaryItem& item) { return "* "_cp852 + item.factor + " =         "_cp852; }
 
 const Real6& broughtPoints(const TeamRecord& team, const SummaryItem& item) {
     if (item.dimension == SummaryDimension::FrameGame) return team.frameGamePoints;
@@ -65,8 +65,9 @@ Real6 weightedMaximum(const Competition& competition, const SummaryItem& item) {
 
 SummaryItemTexts summaryItemTexts(const Competition& competition, int team, const SummaryItem& item) {
     const TeamRecord& record = competition.teams[static_cast<std::size_t>(team)];
-    return {pointsText(broughtPoints(record, item)), pointsText(weightedPoints(record, item)),
-            pointsText(weightedMaximum(competition, item)).substr(0, MaximumWidth)};
+    return {Cp852Text::fromBytes(pointsText(broughtPoints(record, item))),
+            Cp852Text::fromBytes(pointsText(weightedPoints(record, item))),
+            Cp852Text::fromBytes(pointsText(weightedMaximum(competition, item)).substr(0, MaximumWidth))};
 }
 
 Real6 totalOutOfHundred(const TeamRecord& team) { return Real6::fromLongDouble(team.totalPoints.value() / 5.0L); }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/competition.h"
+#include "text/cp852_text.h"
 
 namespace zk {
 
@@ -18,8 +19,8 @@ struct SummaryItem {
     int day;  // 1..4; 0 for the frame game
     SummaryDimension dimension;
     long double weight;
-    const char* label;   // UTF-8, the 11-character field label ("Menetidő:  ")
-    const char* factor;  // the weight with two decimals ("1.50")
+    Cp852View label;   // the 11-character field label ("Menetidő:  ")
+    Cp852View factor;  // the weight with two decimals ("1.50")
 };
 
 inline constexpr int SummaryItemCount = 10;
@@ -30,7 +31,7 @@ inline constexpr int SummaryItemCount = 10;
 const std::array<SummaryItem, SummaryItemCount>& summaryItems();
 
 // "* ", the factor, " =" and nine spaces: 17 columns.
-std::string weightText(const SummaryItem& item);
+Cp852Text weightText(const SummaryItem& item);
 
 // The points the team brought in on the item.
 const Real6& broughtPoints(const TeamRecord& team, const SummaryItem& item);
@@ -39,11 +40,11 @@ Real6 weightedPoints(const TeamRecord& team, const SummaryItem& item);
 // The day's whole-number maximum of the dimension, or frameGameMax, × weight.
 Real6 weightedMaximum(const Competition& competition, const SummaryItem& item);
 
-// The texts of an item's values as the sheet writes them, code page 852.
+// The texts of an item's values as the sheet writes them.
 struct SummaryItemTexts {
-    std::string brought;   // pointsText, 7 columns
-    std::string weighted;  // pointsText, 7 columns
-    std::string maximum;   // the first 5 columns of the pointsText
+    Cp852Text brought;   // pointsText, 7 columns
+    Cp852Text weighted;  // pointsText, 7 columns
+    Cp852Text maximum;   // the first 5 columns of the pointsText
 };
 SummaryItemTexts summaryItemTexts(const Competition& competition, int team, const SummaryItem& item);
 

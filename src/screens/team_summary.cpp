@@ -12,7 +12,6 @@
 #include "screens/screen_windows.h"
 #include "screens/screens.h"
 #include "screens/summary_items.h"
-#include "tui/cp852.h"
 #include "values/number_texts.h"
 
 namespace zk {
@@ -28,34 +27,37 @@ void showTeamSummary(ScreenContext& context, int team) {
     Competition& competition = context.competition;
     TeamRecord& record = competition.teams[static_cast<std::size_t>(team)];
 
-    openWindowAt(toolkit, FullScreenWindow, record.teamName.str() + cp852::fromUtf8(" (összesítő)"));
-    toolkit.writeAt(14, 2, cp852::fromUtf8("Hozott:   Súly:  Pont:    Max:"), Plain);
+    openWindowAt(toolkit, FullScreenWindow, record.teamName.text() + " (összesítő)"_cp852);
+    toolkit.writeAt(14, 2, "Hozott:   Súly:  Pont:    Max:"_cp852, ColourScheme::Plain);
 
     const auto& items = summaryItems();
     std::array<SummaryItemTexts, SummaryItemCount> texts;
     for (std::size_t k = 0; k < items.size(); ++k) texts[k] = summaryItemTexts(competition, team, items[k]);
 
     for (std::size_t k = 0; k < items.size(); ++k) {
-        toolkit.editField(2, items[k].row, cp852::fromUtf8(items[k].label), PointsWidth, texts[k].brought, false);
+        toolkit.editField(2, items[k].row, items[k].label, PointsWidth, texts[k].brought, false);
     }
-    toolkit.editField(2, 18, cp852::fromUtf8("Összesen:  "), 0, "", false);
+    toolkit.editField(2, 18, "Összesen:  "_cp852, 0, Cp852View(), false);
 
     for (std::size_t k = 0; k < items.size(); ++k) {
-        toolkit.writeAt(22, items[k].row, weightText(items[k]) + texts[k].maximum, Plain);
+        toolkit.writeAt(22, items[k].row, weightText(items[k]) + texts[k].maximum, ColourScheme::Plain);
     }
     for (std::size_t k = 0; k < items.size(); ++k) {
-        toolkit.editField(30, items[k].row, "", PointsWidth, texts[k].weighted, false);
+        toolkit.editField(30, items[k].row, Cp852View(), PointsWidth, texts[k].weighted, false);
     }
 
     computeTotal(competition, team);
-    toolkit.editField(30, 18, "", PointsWidth, pointsText(record.totalPoints), false);
-    toolkit.editField(30, 19, "", PointsWidth, pointsText(totalOutOfHundred(record)), false);
-    toolkit.writeAt(39, 18, "500.0", Plain);
-    toolkit.writeAt(39, 19, "100.0", Plain);
+    toolkit.editField(30, 18, Cp852View(), PointsWidth, Cp852Text::fromBytes(pointsText(record.totalPoints)), false);
+    toolkit.editField(30, 19, Cp852View(), PointsWidth, Cp852Text::fromBytes(pointsText(totalOutOfHundred(record))),
+                      false);
+    toolkit.writeAt(39, 18, "500.0"_cp852, ColourScheme::Plain);
+    toolkit.writeAt(39, 19, "100.0"_cp852, ColourScheme::Plain);
 
     computeOverallPlace(competition, team);
-    toolkit.writeAt(16, 18, "(" + trimSpaces(numberText(record.overallPlace)) + cp852::fromUtf8(". helyezés)"),
-                    Highlight);
+    toolkit.writeAt(16, 18,
+                    "("_cp852 + Cp852Text::fromBytes(trimSpaces(numberText(record.overallPlace))) +
+                        ". helyezés)"_cp852,
+                    ColourScheme::Highlight);
 
     toolkit.console().readKey();
     closeWindowAt(toolkit, FullScreenWindow);

@@ -1,10 +1,7 @@
 #include "shell/main_menu.h"
 
-#include <span>
-
 #include "screens/screens.h"
 #include "shell/menu_labels.h"
-#include "tui/cp852.h"
 
 namespace zk {
 
@@ -22,11 +19,10 @@ void runTeamLoop(ScreenContext& context, MainMenuState& state, const TeamMenuLab
     Toolkit& tk = context.toolkit;
     Competition& comp = context.competition;
     const int rows = comp.teamCount + 1;
-    static const std::string title = cp852::fromUtf8("Csapat");
     for (;;) {
         int current = state.currentTeam;
         MenuEnd code = tk.runMenu(MenuColumn, TeamMenuRow, rows, TeamMenuHeight, MenuWidth,
-                                  std::span<const std::string>(labels), title, current);
+                                  MenuLabels(labels), "Csapat"_cp852, current);
         state.currentTeam = static_cast<std::int16_t>(current);
         const int visible = tk.menuVisibleRows();
         if (code == MenuEnd::Enter) dispatchTeamChoice(context, state.currentDay, state.currentTeam);
@@ -68,7 +64,7 @@ void runMainMenu(ScreenContext& context, MainMenuState& state) {
         const DayMenuLabels dayLabels = dayMenuLabels(context.competition);
         int current = state.currentDay;
         MenuEnd code = tk.runMenu(MenuColumn, DayMenuRow, DayMenuRows, DayMenuRows, MenuWidth,
-                                  std::span<const std::string>(dayLabels), "Versenynap", current);
+                                  MenuLabels(dayLabels), "Versenynap"_cp852, current);
         state.currentDay = static_cast<std::int16_t>(current);
         if (code == MenuEnd::Enter) {
             if (state.currentDay == BasicDataRow) {

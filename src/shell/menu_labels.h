@@ -1,18 +1,18 @@
 #pragma once
-// The labels of the two main menus, code page 852, built from the
-// competition where the menus run. Rows count from 1; index 0 is unused.
+// The labels of the two main menus, built from the competition where the
+// menus run. Rows count from 1; index 0 is unused.
 
 #include <array>
-#include <string>
 
 #include "data/competition.h"
+#include "text/cp852_text.h"
 
 namespace zk {
 
 inline constexpr int DayMenuRows = 7;
 
-using DayMenuLabels = std::array<std::string, DayMenuRows + 1>;
-using TeamMenuLabels = std::array<std::string, MaxTeams + 2>;
+using DayMenuLabels = std::array<Cp852Text, DayMenuRows + 1>;
+using TeamMenuLabels = std::array<Cp852Text, MaxTeams + 2>;
 
 // " 1. " to " 4. " each followed by the day's name, then the basic data, the
 // teams and the summary rows.
@@ -21,6 +21,6 @@ DayMenuLabels dayMenuLabels(const Competition& competition);
 TeamMenuLabels teamMenuLabels(const Competition& competition);
 
 // The last row of the team menu and row 7 of the day menu.
-const std::string& summaryRowLabel();
+Cp852View summaryRowLabel();
 
 }  // namespace zk

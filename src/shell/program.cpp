@@ -9,7 +9,6 @@
 #include "shell/main_menu.h"
 #include "shell/status_line.h"
 #include "shell/title_box.h"
-#include "tui/cp852.h"
 #include "tui/toolkit.h"
 
 #ifndef ZK_VERSION
@@ -60,22 +59,22 @@ ProgramResult runProgram(Console& console, const std::vector<std::string>& args)
 ProgramResult runProgram(Toolkit& tk, const std::vector<std::string>& args) {
     Console& console = tk.console();
     auto competition = std::make_unique<Competition>();
-    const std::string statusLine = makeStatusLine();
+    const Cp852Text statusLine = makeStatusLine();
 
     tk.initToolkit();
     console.clearScreen();
-    tk.writeAt(1, StatusRow - 1, statusLine, Plain);
+    tk.writeAt(1, StatusRow - 1, statusLine, ColourScheme::Plain);
     showTitleBox(tk);
     competition->dataDirectory = args.empty() ? std::string_view() : std::string_view(args[0]);
     console.readKey();
     tk.closeWindow(28, 8, 52, 14);
-    tk.openWindow(1, 1, 80, 24, cp852::fromUtf8("Zerkam 15 kiértékelés (csak olvasás)"));
+    tk.openWindow(1, 1, 80, 24, "Zerkam 15 kiértékelés (csak olvasás)"_cp852);
 
     switch (loadCompetition(*competition)) {
         case LoadResult::ReadError:
             return ProgramResult{ReadErrorCode, "Runtime error " + std::to_string(ReadErrorCode)};
         case LoadResult::CannotOpen:
-            tk.showMessage(StatusRow, cp852::fromUtf8("Az adatállományt nem lehet megnyitni."), statusLine, Alert);
+            tk.showMessage(StatusRow, "Az adatállományt nem lehet megnyitni."_cp852, statusLine, ColourScheme::Alert);
             break;
         case LoadResult::Loaded: {
             scoreCompetition(*competition);

@@ -1,13 +1,11 @@
 #include "shell/status_line.h"
 
-#include "tui/cp852.h"
-
 namespace zk {
 
-std::string makeStatusLine() {
-    std::string line = cp852::fromUtf8("Zerkam 15 kiértékelés");
-    line.append(67 - line.size(), ' ');
-    line += "2002.07.29.";
+Cp852Text makeStatusLine() {
+    Cp852Text line = "Zerkam 15 kiértékelés"_cp852;
+    line.resize(67);
+    line += "2002.07.29."_cp852;
     return line;
 }
 

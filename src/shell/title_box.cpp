@@ -3,9 +3,9 @@
 namespace zk {
 
 void showTitleBox(Toolkit& toolkit) {
-    toolkit.openWindow(28, 8, 52, 14, "");
-    toolkit.writeAt(8, 1, "Zerkam 15", Heading);
-    toolkit.writeAt(13, 5, "2002.07.29.", Plain);
+    toolkit.openWindow(28, 8, 52, 14, Cp852View());
+    toolkit.writeAt(8, 1, "Zerkam 15"_cp852, ColourScheme::Heading);
+    toolkit.writeAt(13, 5, "2002.07.29."_cp852, ColourScheme::Plain);
 }
 
 }  // namespace zk

@@ -23,17 +23,18 @@ constexpr std::array<SchemeColours, 7> schemeColours{{
     {14, 8},  // Highlight: yellow on black
 }};
 
-bool isScheme(int scheme) { return scheme >= 0 && scheme < static_cast<int>(schemeColours.size()); }
+// Any value of the underlying byte can arrive; only 0..6 are schemes.
+bool isScheme(ColourScheme scheme) { return static_cast<std::size_t>(scheme) < schemeColours.size(); }
 
 }  // namespace
 
-std::uint8_t schemeAttribute(int scheme) {
+std::uint8_t schemeAttribute(ColourScheme scheme) {
     if (!isScheme(scheme)) return 0;
     const SchemeColours& c = schemeColours[static_cast<std::size_t>(scheme)];
     return static_cast<std::uint8_t>(((c.background & 7) << 4) | (c.foreground & 15));
 }
 
-void Toolkit::setScheme(int scheme) {
+void Toolkit::setScheme(ColourScheme scheme) {
     if (!isScheme(scheme)) return;
     const SchemeColours& c = schemeColours[static_cast<std::size_t>(scheme)];
     console_.setColours(c.foreground, c.background);

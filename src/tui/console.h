@@ -3,7 +3,7 @@
 // Screen semantics (cells, cursor, colours, output region) live in
 // ScreenModel; a backend presents the model and supplies keys, waits and tones.
 
-#include <string_view>
+#include "text/cp852_text.h"
 
 namespace zk {
 
@@ -42,7 +42,7 @@ public:
     virtual void setColours(int foreground, int background) = 0;
     // Writes code page 852 text at the cursor, moving right, wrapping at the
     // output region's right edge and scrolling the region at its bottom.
-    virtual void write(std::string_view cp852Text) = 0;
+    virtual void write(Cp852View text) = 0;
     // Ends the line: the cursor goes to the start of the next row of the
     // output region, which scrolls up by one row when the line ended on its
     // last row.

@@ -32,14 +32,16 @@ bool isAcceptedCharacter(int code) {
 // room and is never shown.
 class FieldBuffer {
 public:
-    FieldBuffer(std::string_view value, int width) : width_(width) {
+    FieldBuffer(Cp852View value, int width) : width_(width) {
         chars_.fill(' ');
         for (int p = 1; p <= width_ && p <= static_cast<int>(value.size()); ++p) {
             at(p) = value[static_cast<std::size_t>(p - 1)];
         }
     }
     char& at(int pos) { return chars_[static_cast<std::size_t>(pos)]; }
-    std::string text() const { return std::string(chars_.begin() + 1, chars_.begin() + 1 + width_); }
+    Cp852Text text() const {
+        return Cp852Text::fromBytes(std::string(chars_.begin() + 1, chars_.begin() + 1 + width_));
+    }
 
 private:
     std::array<char, 256> chars_{};  // index 0 unused
@@ -50,11 +52,10 @@ constexpr char Eacute = '\x82';  // é
 
 }  // namespace
 
-std::string Toolkit::editField(int x, int y, std::string_view label, int width, std::string_view value,
-                               bool editable) {
-    const std::string passed(value);
+Cp852Text Toolkit::editField(int x, int y, Cp852View label, int width, Cp852View value, bool editable) {
+    const Cp852Text passed(value);
     const int labelLength = static_cast<int>(label.size());
-    writeAt(x, y, std::string(label) + ' ', Plain);
+    writeAt(x, y, label + " "_cp852, ColourScheme::Plain);
 
     FieldBuffer buffer(passed, width);
     const int area = x + labelLength + 1;  // offset of position 1
@@ -62,8 +63,8 @@ std::string Toolkit::editField(int x, int y, std::string_view label, int width, 
     char remembered = '\0';  // none yet
 
     while (editable) {
-        writeAt(area, y, buffer.text(), Active);
-        writeAt(area + pos - 1, y, "", Active);
+        writeAt(area, y, buffer.text(), ColourScheme::Active);
+        writeAt(area + pos - 1, y, Cp852View(), ColourScheme::Active);
 
         int code = console_.readKey();
         if (code == key::Enter) break;
@@ -93,8 +94,8 @@ std::string Toolkit::editField(int x, int y, std::string_view label, int width, 
         }
         if (code == key::Esc) return passed;
         if (code == key::Tab) {
-            writeAt(area, y, passed, Value);
-            writeAt(area + pos - 1, y, "", Value);
+            writeAt(area, y, passed, ColourScheme::Value);
+            writeAt(area + pos - 1, y, Cp852View(), ColourScheme::Value);
             return passed;
         }
         if (code == key::Backspace) {
@@ -134,22 +135,22 @@ std::string Toolkit::editField(int x, int y, std::string_view label, int width, 
         }
     }
 
-    std::string result = buffer.text();
-    writeAt(area, y, result, Value);
+    Cp852Text result = buffer.text();
+    writeAt(area, y, result, ColourScheme::Value);
     return result;
 }
 
-bool Toolkit::editFlag(int x, int y, std::string_view label, bool value, bool editable) {
+bool Toolkit::editFlag(int x, int y, Cp852View label, bool value, bool editable) {
     const bool passed = value;
     const int area = x + static_cast<int>(label.size()) + 1;
-    auto sign = [](bool yes) { return yes ? "+" : "-"; };
-    writeAt(x, y, std::string(label) + ' ', Plain);
+    auto sign = [](bool yes) { return yes ? "+"_cp852 : "-"_cp852; };
+    writeAt(x, y, label + " "_cp852, ColourScheme::Plain);
 
     if (editable) {
         // One code per pass: the 0 of an extended key does nothing here, and
         // its scan code is taken as an ordinary key on the next pass.
         for (;;) {
-            writeAt(area, y, sign(value), Active);
+            writeAt(area, y, sign(value), ColourScheme::Active);
             int code = console_.readKey();
             if (code == key::Enter) break;
             if (code == '+') {
@@ -159,14 +160,14 @@ bool Toolkit::editFlag(int x, int y, std::string_view label, bool value, bool ed
             } else if (code == ' ') {
                 value = !value;
             } else if (code == key::Tab) {
-                writeAt(area, y, sign(passed), Value);
+                writeAt(area, y, sign(passed), ColourScheme::Value);
                 return passed;
             } else if (code == key::Esc) {
                 return passed;
             }
         }
     }
-    writeAt(area, y, sign(value), Value);
+    writeAt(area, y, sign(value), ColourScheme::Value);
     return value;
 }
 

@@ -1,11 +1,11 @@
 #include "tui/headless_console.h"
 
-#include "tui/cp852.h"
+#include "text/cp852.h"
 
 namespace zk {
 
-void HeadlessConsole::pushText(std::string_view cp852Text) {
-    for (char ch : cp852Text) keys_.push_back(static_cast<unsigned char>(ch));
+void HeadlessConsole::pushText(Cp852View text) {
+    for (char ch : text.bytes()) keys_.push_back(static_cast<unsigned char>(ch));
 }
 
 void HeadlessConsole::pushUtf8(std::string_view utf8Text) { pushText(cp852::fromUtf8(utf8Text)); }
@@ -49,7 +49,7 @@ std::string HeadlessConsole::text(int column, int row, int length) const {
     for (int c = column; c < column + length && c <= ScreenModel::Columns; ++c) {
         bytes.push_back(static_cast<char>(model().cell(c, row).ch));
     }
-    return cp852::toUtf8(bytes);
+    return cp852::toUtf8(Cp852View::fromBytes(bytes));
 }
 
 std::string HeadlessConsole::rowText(int row) const { return text(1, row, ScreenModel::Columns); }

@@ -35,7 +35,7 @@ public:
     void pushKey(int code) { keys_.push_back(code); }
     void pushExtended(int scanCode) { keys_.push_back(key::Extended); keys_.push_back(scanCode); }
     // Each byte of a code page 852 text as one key.
-    void pushText(std::string_view cp852Text);
+    void pushText(Cp852View text);
     // Each character of a UTF-8 text as its code page 852 key.
     void pushUtf8(std::string_view utf8Text);
     std::size_t pendingKeys() const { return keys_.size(); }

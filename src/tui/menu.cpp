@@ -52,12 +52,12 @@ std::optional<MenuPage> Toolkit::runningMenuPage() const {
     return MenuPage{runningMenu_->count, runningMenu_->visibleRows, *runningMenu_->top, *runningMenu_->current};
 }
 
-MenuEnd Toolkit::runMenu(int x, int y, int count, int height, int width, MenuLabels labels, std::string_view title,
+MenuEnd Toolkit::runMenu(int x, int y, int count, int height, int width, MenuLabels labels, Cp852View title,
                          int& current) {
     if (height > count) height = count;
     const int h = height;
     menuVisibleRows_ = static_cast<std::uint8_t>(h);
-    const std::string blankText(static_cast<std::size_t>(width > 0 ? width : 0), ' ');
+    const std::size_t rowWidth = static_cast<std::size_t>(width > 0 ? width : 0);
     openWindow(x, y, x + width + 1, y + h + 1, title);
 
     // The page starts at the current row unless that leaves empty lines at
@@ -67,8 +67,8 @@ MenuEnd Toolkit::runMenu(int x, int y, int count, int height, int width, MenuLab
         if (current + h - 1 > count) menuTop_ = count - h + 1;
     };
     auto rowText = [&](int row) {
-        std::string text = labels[static_cast<std::size_t>(row)] + blankText;
-        text.resize(blankText.size());
+        Cp852Text text = labels[static_cast<std::size_t>(row)];
+        text.resize(rowWidth);
         return text;
     };
     align();
@@ -77,8 +77,8 @@ MenuEnd Toolkit::runMenu(int x, int y, int count, int height, int width, MenuLab
 
     for (;;) {
         if (count > 0) {
-            for (int j = 1; j <= h; ++j) writeAt(1, j, rowText(menuTop_ + j - 1), Plain);
-            writeAt(1, current - menuTop_ + 1, rowText(current), Active);
+            for (int j = 1; j <= h; ++j) writeAt(1, j, rowText(menuTop_ + j - 1), ColourScheme::Plain);
+            writeAt(1, current - menuTop_ + 1, rowText(current), ColourScheme::Active);
         }
 
         int code = console_.readKey();
@@ -127,7 +127,7 @@ MenuEnd Toolkit::runMenu(int x, int y, int count, int height, int width, MenuLab
         }
         if (unsigned char letter = searchLetter(code); letter != 0) {
             for (int row = 1; row <= count; ++row) {
-                const std::string& label = labels[static_cast<std::size_t>(row)];
+                const Cp852Text& label = labels[static_cast<std::size_t>(row)];
                 if (!label.empty() && static_cast<unsigned char>(label[0]) == letter) {
                     current = row;
                     align();

@@ -12,9 +12,9 @@ constexpr int StepWaitMs = 5;
 
 // 80 blanks, the text and one blank, cut to the moving text's capacity: the
 // text enters the row from its right edge.
-std::string enteringFromTheRight(std::string_view text) {
+std::string enteringFromTheRight(Cp852View text) {
     std::string s(80, ' ');
-    s += text;
+    s += text.bytes();
     s += ' ';
     if (s.size() > MovingTextCapacity) s.resize(MovingTextCapacity);
     return s;
@@ -22,18 +22,18 @@ std::string enteringFromTheRight(std::string_view text) {
 
 }  // namespace
 
-int Toolkit::showMessage(int row, std::string_view message, std::string_view statusText, int scheme) {
+int Toolkit::showMessage(int row, Cp852View message, Cp852View statusText, ColourScheme scheme) {
     // One step: characters i to i + 78 of s (1-based) at column 1 of the row.
     auto step = [&](const std::string& s, std::size_t i) {
         console_.gotoXY(1, row);
-        console_.write(std::string_view(s).substr(i - 1, RowWindow));
+        console_.write(Cp852View::fromBytes(std::string_view(s).substr(i - 1, RowWindow)));
     };
 
     // The status text slides out to the left; its trailing blank wipes the
     // character each shorter write leaves behind.
-    std::string s(statusText);
+    std::string s(statusText.bytes());
     s += ' ';
-    setScheme(Plain);
+    setScheme(ColourScheme::Plain);
     for (std::size_t i = 1; i <= s.size(); ++i) {
         step(s, i);
         console_.wait(StepWaitMs);
@@ -53,7 +53,7 @@ int Toolkit::showMessage(int row, std::string_view message, std::string_view sta
     // The status text comes back and stops with its last character on
     // column 79.
     s = enteringFromTheRight(statusText);
-    setScheme(Plain);
+    setScheme(ColourScheme::Plain);
     for (std::size_t i = 1; i + RowWindow <= s.size(); ++i) {
         step(s, i);
         console_.wait(StepWaitMs);

@@ -12,7 +12,7 @@ public:
     void clearScreen() override { model_.clearScreen(); }
     void gotoXY(int column, int row) override { model_.gotoXY(column, row); }
     void setColours(int foreground, int background) override { model_.setColours(foreground, background); }
-    void write(std::string_view cp852Text) override { model_.write(cp852Text); }
+    void write(Cp852View text) override { model_.write(text); }
     void endLine() override { model_.endLine(); }
     void setOutputRegion(int x1, int y1, int x2, int y2) override { model_.setOutputRegion(x1, y1, x2, y2); }
 

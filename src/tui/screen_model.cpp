@@ -26,8 +26,8 @@ void ScreenModel::setColours(int foreground, int background) {
     attribute_ = static_cast<std::uint8_t>(((background & 7) << 4) | (foreground & 15));
 }
 
-void ScreenModel::write(std::string_view cp852Text) {
-    for (char ch : cp852Text) put(static_cast<std::uint8_t>(ch));
+void ScreenModel::write(Cp852View text) {
+    for (char ch : text.bytes()) put(static_cast<std::uint8_t>(ch));
 }
 
 void ScreenModel::put(std::uint8_t ch) {

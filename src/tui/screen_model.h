@@ -4,7 +4,8 @@
 
 #include <array>
 #include <cstdint>
-#include <string_view>
+
+#include "text/cp852_text.h"
 
 namespace zk {
 
@@ -27,7 +28,7 @@ public:
     void clearScreen();
     void gotoXY(int column, int row);
     void setColours(int foreground, int background);
-    void write(std::string_view cp852Text);
+    void write(Cp852View text);
     void endLine();
     void setOutputRegion(int x1, int y1, int x2, int y2);
 

@@ -1,19 +1,18 @@
 #pragma once
 // Colour schemes, framed windows with their animations, window-relative text
 // placement and the sliding status-line message; field display and editing;
-// the selection menu. Texts are code page 852.
+// the selection menu. Texts are code page 852 (Cp852Text, Cp852View).
 
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string>
-#include <string_view>
 
+#include "text/cp852_text.h"
 #include "tui/console.h"
 
 namespace zk {
 
-enum ColourScheme : std::uint8_t {
+enum class ColourScheme : std::uint8_t {
     Plain = 0,      // dark grey on black: labels, menu rows, the status line
     Active = 1,     // yellow on light grey: the field being edited, the current menu row
     Heading = 2,    // white on black: window titles, list headings
@@ -23,14 +22,15 @@ enum ColourScheme : std::uint8_t {
     Highlight = 6,  // yellow on black: placements, list separators
 };
 
-// The attribute (background * 16 + foreground) of a scheme 0..6.
-std::uint8_t schemeAttribute(int scheme);
+// The attribute (background * 16 + foreground) of a scheme 0..6; 0 for any
+// other value.
+std::uint8_t schemeAttribute(ColourScheme scheme);
 
 // Code of the key that ended a menu.
 enum class MenuEnd : std::uint8_t { Enter = 0, Delete = 1, Insert = 2, Escape = 3, F1 = 4 };
 
 // Menu rows, 1-based: labels[0] is unused, labels[1..count] are the rows.
-using MenuLabels = std::span<const std::string>;
+using MenuLabels = std::span<const Cp852Text>;
 
 // The page of a menu while it reads keys: its row count, visible rows h, the
 // row in the first visible line and the current row.
@@ -47,22 +47,22 @@ public:
 
     Console& console() { return console_; }
 
-    // textOrigin := (1, 1).
+    // Puts the text origin back at (1, 1).
     void initToolkit();
     // 0..6 become the console's colours; any other value changes nothing.
-    void setScheme(int scheme);
-    void openWindow(int x1, int y1, int x2, int y2, std::string_view title);
+    void setScheme(ColourScheme scheme);
+    void openWindow(int x1, int y1, int x2, int y2, Cp852View title);
     void closeWindow(int x1, int y1, int x2, int y2);
-    void writeAt(int x, int y, std::string_view text, int scheme);
+    void writeAt(int x, int y, Cp852View text, ColourScheme scheme);
     // Returns the code of the key read at the middle step.
-    int showMessage(int row, std::string_view message, std::string_view statusText, int scheme);
+    int showMessage(int row, Cp852View message, Cp852View statusText, ColourScheme scheme);
 
     // Field display and editing.
-    std::string editField(int x, int y, std::string_view label, int width, std::string_view value, bool editable);
-    bool editFlag(int x, int y, std::string_view label, bool value, bool editable);
+    Cp852Text editField(int x, int y, Cp852View label, int width, Cp852View value, bool editable);
+    bool editFlag(int x, int y, Cp852View label, bool value, bool editable);
 
     // The selection menu; current is in and out.
-    MenuEnd runMenu(int x, int y, int count, int height, int width, MenuLabels labels, std::string_view title,
+    MenuEnd runMenu(int x, int y, int count, int height, int width, MenuLabels labels, Cp852View title,
                     int& current);
 
     int originColumn() const { return originColumn_; }

@@ -20,8 +20,13 @@ constexpr char BottomRight = '\xBC';
 constexpr int BlankRowCapacity = 78;
 constexpr int FrameWaitMs = 30;
 
-std::string blanks(int count) {
-    return std::string(static_cast<std::size_t>(std::clamp(count, 0, BlankRowCapacity)), ' ');
+Cp852Text blanks(int count) {
+    return Cp852Text::fromBytes(std::string(static_cast<std::size_t>(std::clamp(count, 0, BlankRowCapacity)), ' '));
+}
+
+// A frame row: its first character, n times its middle one, its last one.
+Cp852Text frameRow(char first, char middle, int n, char last) {
+    return Cp852Text::fromBytes(first + std::string(static_cast<std::size_t>(std::max(n, 0)), middle) + last);
 }
 
 // Window arithmetic is signed 16-bit.
@@ -41,38 +46,31 @@ void Toolkit::drawFrameLevel(int x1, int y1, int x2, int y2, int k) {
     const int dh = diff16(y2, y1);
     const int n = dw - 1 - 2 * k;
     const int m = dh - 1 - 2 * k;
-    const std::string blankRow = blanks(n);
-    const std::string edge(static_cast<std::size_t>(std::max(n, 0)), Horizontal);
+    const Cp852Text side = frameRow(Vertical, ' ', std::min(n, BlankRowCapacity), Vertical);
 
     console_.gotoXY(x1 + k, y1 + k);
-    console_.write(std::string(1, TopLeft) + edge + TopRight);
+    console_.write(frameRow(TopLeft, Horizontal, n, TopRight));
     for (int i = 1; i <= m; ++i) {
         console_.gotoXY(x1 + k, y1 + k + i);
-        console_.write(std::string(1, Vertical) + blankRow + Vertical);
+        console_.write(side);
     }
     console_.gotoXY(x1 + k, y2 - k);
-    console_.write(std::string(1, BottomLeft) + edge + BottomRight);
+    console_.write(frameRow(BottomLeft, Horizontal, n, BottomRight));
 }
 
-void Toolkit::openWindow(int x1, int y1, int x2, int y2, std::string_view title) {
+void Toolkit::openWindow(int x1, int y1, int x2, int y2, Cp852View title) {
     originColumn_ = static_cast<std::uint8_t>(x1);
     originRow_ = static_cast<std::uint8_t>(y1);
-    std::string heading;
-    if (!title.empty()) {
-        heading.reserve(title.size() + 2);
-        heading += ' ';
-        heading += title;
-        heading += ' ';
-    }
+    const Cp852Text heading = title.empty() ? Cp852Text() : " "_cp852 + title + " "_cp852;
     const int dw = diff16(x2, x1);
     const int dh = diff16(y2, y1);
-    setScheme(Frame);
+    setScheme(ColourScheme::Frame);
     // The innermost frame first, so that the window grows out of its centre.
     for (int k = deepestLevel(dw, dh); k >= 0; --k) {
         drawFrameLevel(x1, y1, x2, y2, k);
         console_.wait(FrameWaitMs);
     }
-    writeAt(dw / 2 - static_cast<int>(heading.size()) / 2, 0, heading, Heading);
+    writeAt(dw / 2 - static_cast<int>(heading.size()) / 2, 0, heading, ColourScheme::Heading);
 }
 
 void Toolkit::closeWindow(int x1, int y1, int x2, int y2) {
@@ -81,13 +79,13 @@ void Toolkit::closeWindow(int x1, int y1, int x2, int y2) {
     const int dw = diff16(x2, x1);
     const int dh = diff16(y2, y1);
     const int kmax = deepestLevel(dw, dh);
-    setScheme(Frame);
+    setScheme(ColourScheme::Frame);
     // The frame shrinks towards the centre; each level is shown for one wait
     // and then blanked.
     for (int k = 0; k <= kmax; ++k) {
         drawFrameLevel(x1, y1, x2, y2, k);
         console_.wait(FrameWaitMs);
-        const std::string blankRow = blanks(dw + 1 - 2 * k);
+        const Cp852Text blankRow = blanks(dw + 1 - 2 * k);
         for (int row = y1 + k; row <= y2 - k; ++row) {
             console_.gotoXY(x1 + k, row);
             console_.write(blankRow);
@@ -95,7 +93,7 @@ void Toolkit::closeWindow(int x1, int y1, int x2, int y2) {
     }
 }
 
-void Toolkit::writeAt(int x, int y, std::string_view text, int scheme) {
+void Toolkit::writeAt(int x, int y, Cp852View text, ColourScheme scheme) {
     console_.gotoXY(originColumn_ + x, originRow_ + y);
     setScheme(scheme);
     console_.write(text);

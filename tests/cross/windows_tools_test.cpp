@@ -15,7 +15,7 @@
 #include "support/data_files.h"
 #include "support/program_run.h"
 #include "support/sample_competitions.h"
-#include "tui/cp852.h"
+#include "text/cp852.h"
 
 namespace zk {
 namespace {

@@ -14,7 +14,7 @@
 #include "data/records.h"
 #include "support/data_files.h"
 #include "support/program_run.h"
-#include "tui/cp852.h"
+#include "text/cp852.h"
 
 namespace zk {
 namespace {

@@ -22,7 +22,7 @@
 
 #include "data/loader.h"
 #include "support/data_files.h"
-#include "tui/cp852.h"
+#include "text/cp852.h"
 
 namespace zk {
 namespace {
@@ -44,7 +44,7 @@ std::unique_ptr<Competition> load(const CompetitionRecord& r0, const std::vector
 
 std::vector<std::string> namesOf(const Competition& c) {
     std::vector<std::string> names;
-    for (int i = 1; i <= c.teamCount; ++i) names.push_back(cp852::toUtf8(c.teams[i].teamName.view()));
+    for (int i = 1; i <= c.teamCount; ++i) names.push_back(cp852::toUtf8(c.teams[i].teamName.text()));
     return names;
 }
 
@@ -116,9 +116,9 @@ TEST(Loading, TakesTheDayNamesCutTo23Characters) {
     r0.persons[3] = "abcdefghijklmnopqrstuvwxyz1234";  // 30 characters
     r0.persons[4] = cp852::fromUtf8("Éjszakai");
     auto c = load(r0, {});
-    EXPECT_EQ(c->dayNames[1], "nap                   ");
-    EXPECT_EQ(c->dayNames[2], "");
-    EXPECT_EQ(c->dayNames[3], "abcdefghijklmnopqrstuvw");
+    EXPECT_EQ(c->dayNames[1].bytes(), "nap                   ");
+    EXPECT_EQ(c->dayNames[2].bytes(), "");
+    EXPECT_EQ(c->dayNames[3].bytes(), "abcdefghijklmnopqrstuvw");
     EXPECT_EQ(c->dayNames[4], cp852::fromUtf8("Éjszakai"));
 }
 
@@ -127,9 +127,9 @@ TEST(Loading, OnlyExactlyADashLeavesTheDayUnnamed) {
     r0.persons[1] = " -";
     r0.persons[2] = "--";
     auto c = load(r0, {});
-    EXPECT_EQ(c->dayNames[1], " -");
-    EXPECT_EQ(c->dayNames[2], "--");
-    EXPECT_EQ(c->dayNames[3], "nap                   ");
+    EXPECT_EQ(c->dayNames[1].bytes(), " -");
+    EXPECT_EQ(c->dayNames[2].bytes(), "--");
+    EXPECT_EQ(c->dayNames[3].bytes(), "nap                   ");
 }
 
 TEST(Loading, NamesOfAnEarlierLoadAreReplaced) {
@@ -140,7 +140,7 @@ TEST(Loading, NamesOfAnEarlierLoadAreReplaced) {
     auto second = dataFileBytes(plainCompetitionRecord(), {});
     ASSERT_EQ(loadCompetitionFromBytes(*c, first.data(), first.size()), LoadResult::Loaded);
     ASSERT_EQ(loadCompetitionFromBytes(*c, second.data(), second.size()), LoadResult::Loaded);
-    EXPECT_EQ(c->dayNames[1], "nap                   ");
+    EXPECT_EQ(c->dayNames[1].bytes(), "nap                   ");
     EXPECT_EQ(c->teamCount, 0);
     EXPECT_EQ(encodeRecord(c->teams[1]), encodeRecord(freshTeamRecord()));
 }
@@ -154,7 +154,7 @@ TEST(Loading, TakesTerrainAndVetelFromRecordZero) {
     r0.days[4].vetel = 1;
     r0.days[2].runSeconds = 77;  // not read
     auto c = load(r0, {});
-    EXPECT_EQ(c->terrain.view(), cp852::fromUtf8("Bükk, Szilvásvárad"));
+    EXPECT_EQ(c->terrain.text(), cp852::fromUtf8("Bükk, Szilvásvárad"));
     EXPECT_EQ(c->dayVetel[1], 0);
     EXPECT_EQ(c->dayVetel[2], 3);
     EXPECT_EQ(c->dayVetel[3], 255);
@@ -251,10 +251,10 @@ TEST_F(LoadingFromDisk, ReadsTheFileInTheDataDirectory) {
 
 TEST_F(LoadingFromDisk, AMissingFileCannotBeOpenedAndChangesNothing) {
     c->teamCount = 7;
-    c->dayNames[1] = "unchanged";
+    c->dayNames[1] = "unchanged"_cp852;
     EXPECT_EQ(loadFrom(dir.path()), LoadResult::CannotOpen);
     EXPECT_EQ(c->teamCount, 7);
-    EXPECT_EQ(c->dayNames[1], "unchanged");
+    EXPECT_EQ(c->dayNames[1].bytes(), "unchanged");
 }
 
 TEST_F(LoadingFromDisk, TheDirectoryIsJoinedToTheNameAsItStands) {

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "data/loader.h"
-#include "tui/cp852.h"
+#include "text/cp852.h"
 
 namespace zk {
 namespace {
 
 int codeOf(const char* utf8Letter) {
-    std::string b = cp852::fromUtf8(utf8Letter);
+    const Cp852Text b = cp852::fromUtf8(utf8Letter);
     EXPECT_EQ(b.size(), 1u) << utf8Letter;
     return collationCode(static_cast<unsigned char>(b[0]));
 }
@@ -54,7 +54,7 @@ class NameOrder : public ::testing::TestWithParam<OrderCase> {};
 
 TEST_P(NameOrder, ComparesAsTheLetterOrderSays) {
     const auto& c = GetParam();
-    EXPECT_EQ(nameBeforeOrEqual(cp852::fromUtf8(c.a), cp852::fromUtf8(c.b)), c.beforeOrEqual)
+    EXPECT_EQ(nameBeforeOrEqual(cp852::fromUtf8(c.a).bytes(), cp852::fromUtf8(c.b).bytes()), c.beforeOrEqual)
         << '"' << c.a << "\" before or equal \"" << c.b << '"';
 }
 

@@ -99,7 +99,7 @@ TEST_F(BasicDataTest, EnterOnEveryFieldKeepsEveryValue) {
     // filled with blanks, so that " 1. " and the name fill the menu row.
     EXPECT_EQ(comp.dayNames[1], cp(padded("Hegyi túra", 22)));
     EXPECT_EQ(comp.dayNames[2], cp(padded("Erdei verseny", 22)));
-    EXPECT_EQ(comp.dayNames[3], "nap                   ");
+    EXPECT_EQ(comp.dayNames[3].bytes(), "nap                   ");
     EXPECT_EQ(comp.dayNames[4], cp(padded("Éjszakai", 22)));
 }
 

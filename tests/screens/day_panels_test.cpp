@@ -20,7 +20,7 @@ protected:
         comp.teamCount = 2;
         comp.teams[1].teamName = cp("Alfa");
         comp.teams[2].teamName = cp("Béta");
-        tk.openWindow(33, 2, 78, 23, "");
+        tk.openWindow(33, 2, 78, 23, ""_cp852);
         con.clearEvents();
         con.writes.clear();
     }
@@ -159,14 +159,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PanelTest, TheFinishHintNeverRemains) {
     setTimes(1, 1, "09:00:00", "13:15:20", "00:30:00");
     con.gotoXY(WindowColumn + 22, WindowRow + 3);
-    con.write(std::string(22, '#'));  // whatever stood there is wiped too
+    con.write(Cp852Text::fromBytes(std::string(22, '#')));  // whatever stood there is wiped too
 
     showTimesPanel(context, 1, 1, recompute);
 
     EXPECT_EQ(at(22, 3, 22), blanks(22));
     // The hint was written beside the finish time before its field was
     // drawn, and blanked right after it.
-    const std::string hint = cp("(utolsó fogott ponton)");
+    const std::string hint = cp("(utolsó fogott ponton)").bytes();
     std::vector<std::string> order;
     for (const LoggedWrite& w : con.writes) {
         if (w.row != WindowRow + 3) continue;

@@ -18,11 +18,11 @@ using namespace zk::sheet_testing;
 std::string interiorRow(std::initializer_list<std::pair<int, const char*>> pieces) {
     std::string row(44, ' ');  // code page 852
     for (const auto& [x, utf8] : pieces) {
-        const std::string text = cp(utf8);
+        const std::string text = cp(utf8).bytes();
         row.replace(static_cast<std::size_t>(x - 1), text.size(), text);
     }
     row.resize(44);
-    return cp852::toUtf8(row);
+    return cp852::toUtf8(Cp852View::fromBytes(row));
 }
 
 std::string windowText(const ScreenModel& m, int x, int y, int length) {
@@ -30,7 +30,7 @@ std::string windowText(const ScreenModel& m, int x, int y, int length) {
     for (int c = WindowColumn + x; c < WindowColumn + x + length; ++c) {
         bytes.push_back(static_cast<char>(m.cell(c, WindowRow + y).ch));
     }
-    return cp852::toUtf8(bytes);
+    return cp852::toUtf8(Cp852View::fromBytes(bytes));
 }
 
 Real6 points(long double value) { return Real6::fromLongDouble(value); }

@@ -10,12 +10,12 @@
 
 #include "data/competition.h"
 #include "screens/ranking_lines.h"
-#include "tui/cp852.h"
+#include "text/cp852.h"
 
 namespace zk {
 namespace {
 
-std::string cp(std::string_view utf8) { return cp852::fromUtf8(utf8); }
+std::string cp(std::string_view utf8) { return cp852::fromUtf8(utf8).bytes(); }
 
 class RankingLinesTest : public ::testing::Test {
 public:
@@ -71,12 +71,12 @@ TEST_F(RankingLinesTest, OverallSharedPlacesInTableOrderThenTheSkippedNumber) {
         SCOPED_TRACE("line " + std::to_string(k + 1));
         EXPECT_EQ(lines[k].team, teams[k]);
         EXPECT_EQ(lines[k].place, places[k]);
-        EXPECT_EQ(lines[k].placePiece, pieces[k]);
-        EXPECT_EQ(lines[k].teamPiece, cp(names[k]));
-        EXPECT_EQ(lines[k].pointsPiece, totals[k]);
+        EXPECT_EQ(lines[k].placePiece.bytes(), pieces[k]);
+        EXPECT_EQ(lines[k].teamPiece.bytes(), cp(names[k]));
+        EXPECT_EQ(lines[k].pointsPiece.bytes(), totals[k]);
         EXPECT_FALSE(lines[k].separatorBefore);
         EXPECT_EQ(lines[k].mark, 0);
-        EXPECT_EQ(lines[k].markPiece, "");
+        EXPECT_EQ(lines[k].markPiece.bytes(), "");
     }
 }
 
@@ -100,7 +100,7 @@ void expectDayLines(const std::vector<RankingLine>& lines, const std::vector<Exp
         EXPECT_EQ(lines[k].place, expected[k].place);
         EXPECT_EQ(lines[k].separatorBefore, expected[k].separatorBefore);
         const std::string markPiece = cp(expected[k].markPiece);
-        EXPECT_EQ(lines[k].markPiece, markPiece);
+        EXPECT_EQ(lines[k].markPiece.bytes(), markPiece);
         EXPECT_EQ(lines[k].mark, markPiece.back());
     }
 }
@@ -167,7 +167,7 @@ TEST_F(RankingLinesTest, DayPiecesTakeTheDaysPointsAndTheNarrowTeamPiece) {
 
     const std::vector<RankingLine> lines = dayRankingLines(comp, 3);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].placePiece + lines[0].teamPiece + lines[0].pointsPiece + lines[0].markPiece,
+    EXPECT_EQ((lines[0].placePiece + lines[0].teamPiece + lines[0].pointsPiece + lines[0].markPiece).bytes(),
               "  1. hely: ABCDEFGHIJKLMNOPQRST: 63.250  4+");
 }
 
@@ -191,32 +191,32 @@ TEST(CompletionMark, DisqualificationOutranksCompletion) {
 }
 
 TEST(RankingPieces, PlacePieceIsElevenColumnsWithOneSpaceLessFromTen) {
-    EXPECT_EQ(placePiece(1), "  1. hely: ");
-    EXPECT_EQ(placePiece(9), "  9. hely: ");
-    EXPECT_EQ(placePiece(10), " 10. hely: ");
-    EXPECT_EQ(placePiece(30), " 30. hely: ");
+    EXPECT_EQ(placePiece(1).bytes(), "  1. hely: ");
+    EXPECT_EQ(placePiece(9).bytes(), "  9. hely: ");
+    EXPECT_EQ(placePiece(10).bytes(), " 10. hely: ");
+    EXPECT_EQ(placePiece(30).bytes(), " 30. hely: ");
 }
 
 TEST(RankingPieces, TeamPieceIsNameColonAndSpacesCutToTheWidth) {
     TeamRecord team;
     team.teamName = cp("Béta");
-    EXPECT_EQ(teamPiece(team, OverallTeamWidth), cp("Béta:") + std::string(20, ' '));
-    EXPECT_EQ(teamPiece(team, DayTeamWidth), cp("Béta:") + std::string(16, ' '));
+    EXPECT_EQ(teamPiece(team, OverallTeamWidth).bytes(), cp("Béta:") + std::string(20, ' '));
+    EXPECT_EQ(teamPiece(team, DayTeamWidth).bytes(), cp("Béta:") + std::string(16, ' '));
     team.teamName = "ABCDEFGHIJKLMNOPQRST";
-    EXPECT_EQ(teamPiece(team, DayTeamWidth), "ABCDEFGHIJKLMNOPQRST:");
+    EXPECT_EQ(teamPiece(team, DayTeamWidth).bytes(), "ABCDEFGHIJKLMNOPQRST:");
 }
 
 TEST(RankingPieces, MarkPieceRightAlignsTheVetelValue) {
     DayEntry entry;
     entry.vetel = 7;
-    EXPECT_EQ(markPiece(entry), "  7+");
+    EXPECT_EQ(markPiece(entry).bytes(), "  7+");
     entry.vetel = 12;
     entry.completed = 0;
-    EXPECT_EQ(markPiece(entry), " 12-");
+    EXPECT_EQ(markPiece(entry).bytes(), " 12-");
 }
 
 TEST(RankingPieces, SeparatorIsASpaceAndFortyTwoHyphens) {
-    EXPECT_EQ(rankingSeparator(), " ------------------------------------------");
+    EXPECT_EQ(rankingSeparator().bytes(), " ------------------------------------------");
     EXPECT_EQ(rankingSeparator().size(), 43u);
 }
 

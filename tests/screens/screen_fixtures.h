@@ -16,7 +16,7 @@
 #include "screens/screen_test_base.h"
 #include "support/console_expectations.h"
 #include "screens/screen_context.h"
-#include "tui/cp852.h"
+#include "text/cp852.h"
 #include "tui/headless_console.h"
 #include "tui/toolkit.h"
 
@@ -36,8 +36,8 @@ using testing::blanks;
 using testing::cp;
 // The UTF-8 text padded with blanks to n characters.
 inline std::string padded(std::string_view utf8, int n) {
-    std::string text = cp(utf8);
-    text.resize(static_cast<std::size_t>(n), ' ');
+    Cp852Text text = cp(utf8);
+    text.resize(static_cast<std::size_t>(n));
     return cp852::toUtf8(text);
 }
 
@@ -45,7 +45,7 @@ inline std::string padded(std::string_view utf8, int n) {
 inline std::string textOf(const ScreenModel& screen, int column, int row, int length) {
     std::string bytes;
     for (int c = column; c < column + length; ++c) bytes.push_back(static_cast<char>(screen.cell(c, row).ch));
-    return cp852::toUtf8(bytes);
+    return cp852::toUtf8(Cp852View::fromBytes(bytes));
 }
 // The attribute every cell of column..column+length-1 has, or MixedAttr.
 inline std::uint8_t attrSpan(const ScreenModel& screen, int column, int row, int length) {

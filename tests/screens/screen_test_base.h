@@ -19,7 +19,7 @@ protected:
     TestConsole con;
     Toolkit tk{con};
     Competition comp;
-    std::string statusLine = cp("Zerkam 15  F1: súgó");
+    Cp852Text statusLine = cp("Zerkam 15  F1: súgó");
     ScreenContext context{tk, comp, statusLine};
 
     void SetUp() override { tk.initToolkit(); }

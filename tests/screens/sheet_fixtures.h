@@ -14,7 +14,7 @@
 #include "screens/screen_test_base.h"
 #include "support/console_expectations.h"
 #include "screens/screen_context.h"
-#include "tui/cp852.h"
+#include "text/cp852.h"
 #include "tui/headless_console.h"
 #include "tui/toolkit.h"
 
@@ -50,9 +50,9 @@ public:
         };
     }
 
-    void write(std::string_view cp852Text) override {
-        writes.push_back({model().cursorColumn(), model().cursorRow(), std::string(cp852Text), model().attribute()});
-        HeadlessConsole::write(cp852Text);
+    void write(Cp852View text) override {
+        writes.push_back({model().cursorColumn(), model().cursorRow(), std::string(text.bytes()), model().attribute()});
+        HeadlessConsole::write(text);
     }
 
     struct KeyMoment {

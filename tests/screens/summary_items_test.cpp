@@ -10,12 +10,11 @@
 
 #include "data/competition.h"
 #include "screens/summary_items.h"
-#include "tui/cp852.h"
+#include "text/cp852.h"
 
 namespace zk {
 namespace {
 
-std::string cp(std::string_view utf8) { return cp852::fromUtf8(utf8); }
 Real6 points(long double value) { return Real6::fromLongDouble(value); }
 
 TEST(SummaryItems, FixedItemsTopToBottom) {
@@ -47,9 +46,9 @@ TEST(SummaryItems, FixedItemsTopToBottom) {
         EXPECT_EQ(item.day, expected[k].day);
         EXPECT_EQ(item.dimension, expected[k].dimension);
         EXPECT_EQ(item.weight, expected[k].weight);
-        EXPECT_EQ(cp(item.label).size(), 11u);
-        EXPECT_EQ(std::string(item.label), expected[k].label);
-        EXPECT_EQ(weightText(item), expected[k].weightText);
+        EXPECT_EQ(item.label.size(), 11u);
+        EXPECT_EQ(cp852::toUtf8(item.label), expected[k].label);
+        EXPECT_EQ(weightText(item).bytes(), expected[k].weightText);
     }
 }
 
@@ -109,9 +108,9 @@ TEST_F(SummaryItemValues, BroughtWeightedAndMaximumTexts) {
     for (int k = 0; k < SummaryItemCount; ++k) {
         SCOPED_TRACE("item " + std::to_string(k + 1));
         const SummaryItemTexts texts = summaryItemTexts(comp, 1, summaryItems()[static_cast<std::size_t>(k)]);
-        EXPECT_EQ(texts.brought, expected[k].brought);
-        EXPECT_EQ(texts.weighted, expected[k].weighted);
-        EXPECT_EQ(texts.maximum, expected[k].maximum);
+        EXPECT_EQ(texts.brought.bytes(), expected[k].brought);
+        EXPECT_EQ(texts.weighted.bytes(), expected[k].weighted);
+        EXPECT_EQ(texts.maximum.bytes(), expected[k].maximum);
     }
 }
 
@@ -131,7 +130,7 @@ TEST_F(SummaryItemValues, WeightedValuesAreTheProducts) {
 // "1050.".
 TEST_F(SummaryItemValues, LargeWeightedMaximumIsCutToFiveColumns) {
     comp.dayMaxima[3].timeMax = 700;
-    EXPECT_EQ(summaryItemTexts(comp, 1, summaryItems()[4]).maximum, "1050.");
+    EXPECT_EQ(summaryItemTexts(comp, 1, summaryItems()[4]).maximum.bytes(), "1050.");
 }
 
 // The product is formed in extended precision and rounded once when it is

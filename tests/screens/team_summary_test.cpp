@@ -23,11 +23,11 @@ constexpr int WindowRow = 2;
 std::string interiorRow(std::initializer_list<std::pair<int, const char*>> pieces) {
     std::string row(44, ' ');
     for (const auto& [x, utf8] : pieces) {
-        const std::string text = cp(utf8);
+        const std::string text = cp(utf8).bytes();
         row.replace(static_cast<std::size_t>(x - 1), text.size(), text);
     }
     row.resize(44);
-    return cp852::toUtf8(row);
+    return cp852::toUtf8(Cp852View::fromBytes(row));
 }
 
 class TeamSummaryTest : public ScreenTest {

@@ -9,7 +9,7 @@
 #include "data/competition.h"
 #include "shell/main_menu.h"
 #include "shell/status_line.h"
-#include "tui/cp852.h"
+#include "text/cp852.h"
 #include "tui/headless_console.h"
 #include "tui/toolkit.h"
 
@@ -24,7 +24,7 @@ protected:
     void withTeams(int count) {
         comp->teamCount = static_cast<std::uint8_t>(count);
         for (int i = 1; i <= count; ++i) {
-            std::string name = "Team " + std::string(1, static_cast<char>('A' + i - 1));
+            const Cp852Text name = Cp852Text::fromBytes("Team " + std::string(1, static_cast<char>('A' + i - 1)));
             comp->teams[i].teamName = name;
         }
     }
@@ -50,7 +50,7 @@ protected:
     HeadlessConsole con;
     Toolkit tk{con};
     std::unique_ptr<Competition> comp = std::make_unique<Competition>();
-    std::string statusLine = makeStatusLine();
+    Cp852Text statusLine = makeStatusLine();
     MainMenuState state;
     int keysRead = 0;
     std::vector<std::pair<int, std::function<void()>>> checks;

@@ -9,7 +9,7 @@
 #include "data/loader.h"
 #include "shell/menu_labels.h"
 #include "support/data_files.h"
-#include "tui/cp852.h"
+#include "text/cp852.h"
 
 namespace zk {
 namespace {
@@ -18,7 +18,7 @@ using test::dataFileBytes;
 using test::namedTeam;
 using test::plainCompetitionRecord;
 
-const std::string kSummary = cp852::fromUtf8("    ö s s z e s í t é s   ");
+const Cp852Text kSummary = cp852::fromUtf8("    ö s s z e s í t é s   ");
 
 std::unique_ptr<Competition> load(const std::vector<std::uint8_t>& bytes) {
     auto c = std::make_unique<Competition>();
@@ -50,8 +50,8 @@ TEST(DayMenuLabels, AreTheDayNumbersWithTheNamesThenTheFixedRows) {
         for (int d = 1; d <= Days; ++d) {
             EXPECT_EQ(labels[d], cp852::fromUtf8(days[d - 1].labelUtf8)) << '"' << days[d - 1].nameUtf8 << '"';
         }
-        EXPECT_EQ(labels[5], "    a l a p a d a t o k   ");
-        EXPECT_EQ(labels[6], "    c s a p a t o k       ");
+        EXPECT_EQ(labels[5].bytes(), "    a l a p a d a t o k   ");
+        EXPECT_EQ(labels[6].bytes(), "    c s a p a t o k       ");
         EXPECT_EQ(labels[7], kSummary);
     }
 }
@@ -79,8 +79,8 @@ TEST(TeamMenuLabels, ThirtyTeamsPutTheSummaryRowLast) {
     std::vector<TeamRecord> teams;
     for (int k = MaxTeams - 1; k >= 0; --k) teams.push_back(namedTeam(name(k)));
     const TeamMenuLabels labels = teamMenuLabels(*load(plainCompetitionRecord(), teams));
-    EXPECT_EQ(labels[1], name(0));
-    EXPECT_EQ(labels[30], name(29));
+    EXPECT_EQ(labels[1].bytes(), name(0));
+    EXPECT_EQ(labels[30].bytes(), name(29));
     EXPECT_EQ(labels[31], kSummary);
 }
 
@@ -88,7 +88,7 @@ TEST(TeamMenuLabels, TakeANameCutToItsCapacity) {
     auto bytes = dataFileBytes(plainCompetitionRecord(), {namedTeam("Alma")});
     bytes[511] = 99;  // the team's name: capacity 20
     for (std::size_t i = 512; i < 532; ++i) bytes[i] = 'N';
-    EXPECT_EQ(teamMenuLabels(*load(bytes))[1], std::string(20, 'N'));
+    EXPECT_EQ(teamMenuLabels(*load(bytes))[1].bytes(), std::string(20, 'N'));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tui/cp852.h"
+#include "text/cp852.h"
 
 namespace zk::testing {
 
@@ -16,7 +16,7 @@ inline constexpr std::size_t kRecord = 511;
 // record 0) given in UTF-8.
 inline std::vector<std::uint8_t> rawRecord(const std::string& nameUtf8 = "") {
     std::vector<std::uint8_t> r(kRecord, 0);
-    std::string name = cp852::fromUtf8(nameUtf8);
+    const std::string name = cp852::fromUtf8(nameUtf8).bytes();
     r[0] = static_cast<std::uint8_t>(name.size());
     for (std::size_t i = 0; i < name.size() && i < 20; ++i) r[1 + i] = static_cast<std::uint8_t>(name[i]);
     return r;

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "tui/cp852.h"
+#include "text/cp852.h"
 #include "tui/headless_console.h"
 
 namespace zk::testing {
@@ -20,7 +20,7 @@ inline constexpr std::uint8_t ValueAttr = 0x78;
 inline constexpr std::uint8_t AlertAttr = 0x0C;
 inline constexpr std::uint8_t HighlightAttr = 0x0E;
 
-inline std::string cp(std::string_view utf8) { return cp852::fromUtf8(utf8); }
+inline Cp852Text cp(std::string_view utf8) { return cp852::fromUtf8(utf8); }
 inline std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 // One error beep is three tones, the 200 Hz one in the middle.

@@ -6,7 +6,7 @@
 #include <random>
 #include <stdexcept>
 
-#include "tui/cp852.h"
+#include "text/cp852.h"
 
 namespace zk::test {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "support/data_files.h"
-#include "tui/cp852.h"
+#include "text/cp852.h"
 
 namespace zk::test {
 

@@ -14,7 +14,7 @@
 #include "scoring/score_competition.h"
 #include "support/data_files.h"
 #include "support/program_run.h"
-#include "tui/cp852.h"
+#include "text/cp852.h"
 
 namespace zk::report::testing {
 
@@ -54,7 +54,7 @@ inline std::unique_ptr<Competition> loadFrom(const std::string& dir) {
     return c;
 }
 
-inline std::string utf8(std::string_view cp852Text) { return cp852::toUtf8(cp852Text); }
+inline std::string utf8(std::string_view cp852Text) { return cp852::toUtf8(Cp852View::fromBytes(cp852Text)); }
 
 using BinaryRun = test::ProgramRun;
 

@@ -34,7 +34,7 @@ std::vector<std::string> screenRows(Competition& competition, const std::functio
     HeadlessConsole console;
     Toolkit toolkit(console);
     toolkit.initToolkit();
-    const std::string statusLine(78, ' ');
+    const Cp852Text statusLine = Cp852Text::fromBytes(std::string(78, ' '));
     ScreenContext context{toolkit, competition, statusLine};
     std::vector<std::string> rows;
     console.beforeKeyRead = [&] {
@@ -61,7 +61,7 @@ std::string lineOf(const RankingRow& row, bool day) {
         if (vetel.size() < 2) vetel.insert(0, 2 - vetel.size(), ' ');
         line += " " + vetel + std::string(1, row.mark);
     }
-    return cp852::toUtf8(line) + " ";
+    return cp852::toUtf8(Cp852View::fromBytes(line)) + " ";
 }
 
 const std::string kSeparator = " " + std::string(42, '-') + " ";
@@ -154,7 +154,7 @@ TEST(ReportMatchesScreens, TeamSheetsShowTheSameValues) {
         HeadlessConsole console;
         Toolkit toolkit(console);
         toolkit.initToolkit();
-        const std::string statusLine(78, ' ');
+        const Cp852Text statusLine = Cp852Text::fromBytes(std::string(78, ' '));
         ScreenContext context{toolkit, *screenState, statusLine};
         bool checked = false;
         console.beforeKeyRead = [&] {
@@ -162,10 +162,10 @@ TEST(ReportMatchesScreens, TeamSheetsShowTheSameValues) {
             for (int k = 0; k < TeamSheetItems; ++k) {
                 const TeamSheetItem& item = sheet.items[static_cast<std::size_t>(k)];
                 const int row = top + itemRows[k];
-                EXPECT_EQ(trimSpaces(cp852::fromUtf8(console.text(left + 2, row, 11))), item.label);
-                EXPECT_EQ(console.text(left + 14, row, 7), cp852::toUtf8(item.brought));
-                EXPECT_EQ(console.text(left + 31, row, 7), cp852::toUtf8(item.weighted));
-                EXPECT_EQ(console.text(left + 39, row, 5), cp852::toUtf8(item.maximum));
+                EXPECT_EQ(trimSpaces(cp852::fromUtf8(console.text(left + 2, row, 11)).bytes()), item.label);
+                EXPECT_EQ(console.text(left + 14, row, 7), cp852::toUtf8(Cp852View::fromBytes(item.brought)));
+                EXPECT_EQ(console.text(left + 31, row, 7), cp852::toUtf8(Cp852View::fromBytes(item.weighted)));
+                EXPECT_EQ(console.text(left + 39, row, 5), cp852::toUtf8(Cp852View::fromBytes(item.maximum)));
             }
             EXPECT_EQ(console.text(left + 31, top + 18, 7), sheet.total);
             EXPECT_EQ(console.text(left + 31, top + 19, 7), sheet.fifth);

@@ -132,5 +132,11 @@ TEST_F(ReportTeamNames, NoMatch) {
     EXPECT_TRUE(found("").empty());
 }
 
+TEST_F(ReportTeamNames, BrokenUtf8InTheNameMatchesNoLetter) {
+    EXPECT_TRUE(found("Duna\xC3").empty());
+    EXPECT_TRUE(found("\xC3\x81rv\xC3zt\xC5\xB1r\xC5\x91").empty());  // the "í" broken
+    EXPECT_TRUE(found("\x80" "ALFA").empty());
+}
+
 }  // namespace
 }  // namespace zk::report

@@ -10,16 +10,16 @@ namespace {
 
 using namespace zk::testing;
 
-std::string cp852(const char* utf8) { return cp852::fromUtf8(utf8); }
+Cp852Text cp852(const char* utf8) { return cp852::fromUtf8(utf8); }
 
 // ---- Shown only ---------------------------------------------------------
 
 TEST(EditFieldShown, LabelAndBlankInPlainThenTheValueFilledToTheWidth) {
     HeadlessConsole con;
     Toolkit tk(con);
-    const std::string result = tk.editField(2, 11, cp852("Pontfogás:"), 8, "12", false);
+    const Cp852Text result = tk.editField(2, 11, "Pontfogás:"_cp852, 8, "12"_cp852, false);
 
-    EXPECT_EQ(result, "12      ");
+    EXPECT_EQ(result.bytes(), "12      ");
     // Offsets 2..12 and 13..20 from origin (1, 1): columns 3..13 and 14..21.
     EXPECT_EQ(con.text(3, 12, 11), "Pontfogás: ");
     for (int c = 3; c <= 13; ++c) EXPECT_EQ(con.attrAt(c, 12), PlainAttr) << "column " << c;
@@ -35,8 +35,8 @@ TEST(EditFieldShown, EmptyLabelStillWritesOneBlank) {
     HeadlessConsole con;
     Toolkit tk(con);
     con.gotoXY(22, 1);
-    con.write("#");
-    EXPECT_EQ(tk.editField(21, 0, "", 3, "ab", false), "ab ");
+    con.write("#"_cp852);
+    EXPECT_EQ(tk.editField(21, 0, ""_cp852, 3, "ab"_cp852, false).bytes(), "ab ");
     EXPECT_EQ(con.charAt(22, 1), ' ');
     EXPECT_EQ(con.attrAt(22, 1), PlainAttr);
     EXPECT_EQ(con.text(23, 1, 3), "ab ");
@@ -46,7 +46,7 @@ TEST(EditFieldShown, EmptyLabelStillWritesOneBlank) {
 TEST(EditFieldShown, WidthZeroWritesTheLabelAloneAndReturnsAnEmptyText) {
     HeadlessConsole con;
     Toolkit tk(con);
-    EXPECT_EQ(tk.editField(2, 3, cp852("Név:"), 0, "abc", false), "");
+    EXPECT_EQ(tk.editField(2, 3, "Név:"_cp852, 0, "abc"_cp852, false).bytes(), "");
     EXPECT_EQ(con.text(3, 4, 6), "Név:  ");
     EXPECT_EQ(con.attrAt(8, 4), 0x07);
     // The cursor stands at offset x + L + 1 in Value colours.
@@ -58,15 +58,15 @@ TEST(EditFieldShown, WidthZeroWritesTheLabelAloneAndReturnsAnEmptyText) {
 TEST(EditFieldShown, LongerValueIsShownAndReturnedCutToTheWidth) {
     HeadlessConsole con;
     Toolkit tk(con);
-    EXPECT_EQ(tk.editField(0, 0, "", 4, "abcdefghij", false), "abcd");
+    EXPECT_EQ(tk.editField(0, 0, ""_cp852, 4, "abcdefghij"_cp852, false).bytes(), "abcd");
     EXPECT_EQ(con.text(1, 1, 7), " abcd  ");
 }
 
 TEST(EditFieldShown, OffsetsCountFromTheWindowOpenedLast) {
     HeadlessConsole con;
     Toolkit tk(con);
-    tk.openWindow(33, 2, 78, 13, "");
-    tk.editField(2, 3, cp852("Kapitány:"), 4, "Bo", false);
+    tk.openWindow(33, 2, 78, 13, ""_cp852);
+    tk.editField(2, 3, "Kapitány:"_cp852, 4, "Bo"_cp852, false);
     EXPECT_EQ(con.text(35, 5, 14), "Kapitány: Bo  ");
 }
 
@@ -78,13 +78,13 @@ TEST(EditFieldShown, OffsetsCountFromTheWindowOpenedLast) {
 constexpr int AreaColumn = 8;
 
 struct EditRun {
-    std::string result;
+    Cp852Text result;
     int posAtLastKey = 0;        // cursor position when the last key was read
     std::string areaAtLastKey;   // the value area then (UTF-8)
     std::uint8_t attrAtLastKey = 0;
 };
 
-EditRun runEdit(HeadlessConsole& con, Toolkit& tk, int width, const std::string& value, const std::vector<int>& keys) {
+EditRun runEdit(HeadlessConsole& con, Toolkit& tk, int width, Cp852View value, const std::vector<int>& keys) {
     EditRun run;
     pushKeys(con, keys);
     con.beforeKeyRead = [&] {
@@ -92,14 +92,14 @@ EditRun runEdit(HeadlessConsole& con, Toolkit& tk, int width, const std::string&
         run.areaAtLastKey = con.text(AreaColumn, 4, width);
         run.attrAtLastKey = con.attrAt(AreaColumn, 4);
     };
-    run.result = tk.editField(2, 3, cp852("Név:"), width, value, true);
+    run.result = tk.editField(2, 3, "Név:"_cp852, width, value, true);
     con.beforeKeyRead = nullptr;
     return run;
 }
 
 std::vector<int> typed(const char* utf8) {
     std::vector<int> keys;
-    for (char ch : cp852::fromUtf8(utf8)) keys.push_back(static_cast<unsigned char>(ch));
+    for (char ch : cp852::fromUtf8(utf8).bytes()) keys.push_back(static_cast<unsigned char>(ch));
     return keys;
 }
 
@@ -193,7 +193,7 @@ TEST(EditField, LabelStaysInPlainWhileTheAreaIsEditedInActive) {
         area = con.text(AreaColumn, 4, 6);
     };
     con.pushKey(key::Enter);
-    tk.editField(2, 3, cp852("Név:"), 6, "Bo", true);
+    tk.editField(2, 3, "Név:"_cp852, 6, "Bo"_cp852, true);
     EXPECT_EQ(labelAttr, PlainAttr);
     EXPECT_EQ(areaAttr, ActiveAttr);
     EXPECT_EQ(lastAreaAttr, ActiveAttr);
@@ -203,8 +203,8 @@ TEST(EditField, LabelStaysInPlainWhileTheAreaIsEditedInActive) {
 TEST(EditField, TabRedrawsTheValueAsPassedOverTheStartOfTheArea) {
     HeadlessConsole con;
     Toolkit tk(con);
-    EditRun run = runEdit(con, tk, 8, "ab", typed("wxyz") + std::vector<int>{key::Tab});
-    EXPECT_EQ(run.result, "ab");
+    EditRun run = runEdit(con, tk, 8, "ab"_cp852, typed("wxyz") + std::vector<int>{key::Tab});
+    EXPECT_EQ(run.result.bytes(), "ab");
     EXPECT_EQ(con.text(AreaColumn, 4, 8), "abyz    ");
     EXPECT_EQ(con.attrAt(AreaColumn, 4), ValueAttr);
     EXPECT_EQ(con.attrAt(AreaColumn + 1, 4), ValueAttr);
@@ -217,8 +217,8 @@ TEST(EditField, TabRedrawsTheValueAsPassedOverTheStartOfTheArea) {
 TEST(EditField, TabReturnsALongerValueWholeAndDrawsItWhole) {
     HeadlessConsole con;
     Toolkit tk(con);
-    EditRun run = runEdit(con, tk, 4, "abcdefghij", typed("x") + std::vector<int>{key::Tab});
-    EXPECT_EQ(run.result, "abcdefghij");
+    EditRun run = runEdit(con, tk, 4, "abcdefghij"_cp852, typed("x") + std::vector<int>{key::Tab});
+    EXPECT_EQ(run.result.bytes(), "abcdefghij");
     EXPECT_EQ(con.text(AreaColumn, 4, 10), "abcdefghij");
     EXPECT_EQ(con.attrAt(AreaColumn + 9, 4), ValueAttr);
 }
@@ -226,8 +226,8 @@ TEST(EditField, TabReturnsALongerValueWholeAndDrawsItWhole) {
 TEST(EditField, EscReturnsTheValueAsPassedAndLeavesTheEditedArea) {
     HeadlessConsole con;
     Toolkit tk(con);
-    EditRun run = runEdit(con, tk, 8, "ab", typed("wx") + std::vector<int>{key::Esc});
-    EXPECT_EQ(run.result, "ab");
+    EditRun run = runEdit(con, tk, 8, "ab"_cp852, typed("wx") + std::vector<int>{key::Esc});
+    EXPECT_EQ(run.result.bytes(), "ab");
     EXPECT_EQ(con.text(AreaColumn, 4, 8), "wx      ");
     for (int p = 1; p <= 8; ++p) EXPECT_EQ(con.attrAt(AreaColumn + p - 1, 4), ActiveAttr) << "position " << p;
     EXPECT_EQ(con.model().cursorColumn(), AreaColumn + 2);
@@ -237,15 +237,15 @@ TEST(EditField, EscReturnsTheValueAsPassedAndLeavesTheEditedArea) {
 TEST(EditField, EscReturnsALongerValueWhole) {
     HeadlessConsole con;
     Toolkit tk(con);
-    EXPECT_EQ(runEdit(con, tk, 4, "abcdefghij", {key::Esc}).result, "abcdefghij");
+    EXPECT_EQ(runEdit(con, tk, 4, "abcdefghij"_cp852, {key::Esc}).result.bytes(), "abcdefghij");
     EXPECT_EQ(con.text(AreaColumn, 4, 5), "abcd ");
 }
 
 TEST(EditField, ExtendedEscIsNoCancel) {
     HeadlessConsole con;
     Toolkit tk(con);
-    EditRun run = runEdit(con, tk, 4, "ab", typed("x") + std::vector<int>{ext(key::Esc), ext(key::Tab), key::Enter});
-    EXPECT_EQ(run.result, "xb  ");
+    EditRun run = runEdit(con, tk, 4, "ab"_cp852, typed("x") + std::vector<int>{ext(key::Esc), ext(key::Tab), key::Enter});
+    EXPECT_EQ(run.result.bytes(), "xb  ");
 }
 
 // ---- Flag field ----------------------------------------------------------
@@ -257,7 +257,7 @@ TEST(EditFlag, ShownOnlyWritesThePlusOrMinusInValue) {
     for (bool value : {true, false}) {
         HeadlessConsole con;
         Toolkit tk(con);
-        EXPECT_EQ(tk.editFlag(2, 3, cp852("Kész:"), value, false), value);
+        EXPECT_EQ(tk.editFlag(2, 3, "Kész:"_cp852, value, false), value);
         EXPECT_EQ(con.text(3, 4, 7), value ? "Kész: +" : "Kész: -");
         EXPECT_EQ(con.attrAt(3, 4), PlainAttr);
         EXPECT_EQ(con.attrAt(8, 4), PlainAttr);
@@ -302,7 +302,7 @@ TEST(EditFlag, Keys) {
             ++reads;
             activeAtEveryRead = activeAtEveryRead && con.attrAt(SignColumn, 4) == ActiveAttr;
         };
-        EXPECT_EQ(tk.editFlag(2, 3, cp852("Kész:"), c.value, true), c.result) << c.name;
+        EXPECT_EQ(tk.editFlag(2, 3, "Kész:"_cp852, c.value, true), c.result) << c.name;
         EXPECT_EQ(con.text(SignColumn, 4, 1), c.sign) << c.name;
         EXPECT_EQ(con.attrAt(SignColumn, 4), c.attr) << c.name;
         EXPECT_EQ(con.model().attribute(), c.attr) << c.name;

@@ -17,27 +17,27 @@ const int Up = ext(key::Up), Down = ext(key::Down), PgUp = ext(key::PgUp), PgDn 
           Home = ext(key::Home), End = ext(key::End);
 
 // Rows "Sor 1" .. "Sor n"; labels[0] is unused.
-std::vector<std::string> numberedLabels(int count) {
-    std::vector<std::string> labels{""};
-    for (int i = 1; i <= count; ++i) labels.push_back("Sor " + std::to_string(i));
+std::vector<Cp852Text> numberedLabels(int count) {
+    std::vector<Cp852Text> labels{Cp852Text()};
+    for (int i = 1; i <= count; ++i) labels.push_back(Cp852Text::fromBytes("Sor " + std::to_string(i)));
     return labels;
 }
 
-std::vector<std::string> labelsOf(std::initializer_list<const char*> utf8Rows) {
-    std::vector<std::string> labels{""};
+std::vector<Cp852Text> labelsOf(std::initializer_list<const char*> utf8Rows) {
+    std::vector<Cp852Text> labels{Cp852Text()};
     for (const char* row : utf8Rows) labels.push_back(cp852::fromUtf8(row));
     return labels;
 }
 
-std::string padded(const std::string& label, int width) {
-    std::string s = label + std::string(static_cast<std::size_t>(width), ' ');
+std::string padded(const Cp852Text& label, int width) {
+    Cp852Text s = label;
     s.resize(static_cast<std::size_t>(width));
     return cp852::toUtf8(s);
 }
 
 // The page on the screen: line j shows row top + j - 1, the current row in
 // Active, the others in Plain.
-void expectPage(const HeadlessConsole& con, const std::vector<std::string>& labels, int h, int top, int current,
+void expectPage(const HeadlessConsole& con, const std::vector<Cp852Text>& labels, int h, int top, int current,
                 const std::string& what) {
     for (int j = 1; j <= h; ++j) {
         const int row = top + j - 1;
@@ -53,8 +53,8 @@ struct MenuRun {
     int current;
 };
 
-MenuRun run(HeadlessConsole& con, Toolkit& tk, const std::vector<std::string>& labels, int height, int start,
-            const std::vector<int>& keys, const char* title = "Csapat") {
+MenuRun run(HeadlessConsole& con, Toolkit& tk, const std::vector<Cp852Text>& labels, int height, int start,
+            const std::vector<int>& keys, Cp852View title = "Csapat"_cp852) {
     pushKeys(con, keys);
     int current = start;
     const int count = static_cast<int>(labels.size()) - 1;
@@ -160,7 +160,7 @@ TEST(RunMenu, DayMenuOpensItsWindowWithTheTitleAndDrawsEveryRowToTheWidth) {
     Toolkit tk(con);
     auto labels = labelsOf({"1. nap (Éjszakai)", "2. nap", "3. nap", "4. nap", "", "Összesítő",
                             "Egy nagyon hosszú sor, ami nem fér el"});
-    MenuRun r = run(con, tk, labels, 7, 1, {key::Enter}, "Versenynap");
+    MenuRun r = run(con, tk, labels, 7, 1, {key::Enter}, "Versenynap"_cp852);
     EXPECT_EQ(r.end, MenuEnd::Enter);
     EXPECT_EQ(con.waits(), std::vector<int>(5, 30));
     EXPECT_EQ(con.text(3, 2, 28), "╔══════ Versenynap ════════╗");
@@ -203,7 +203,7 @@ TEST(RunMenu, EveryPassDrawsTheWholePageAgain) {
         intactPages += intact ? 1 : 0;
         for (int j = 1; j <= 11; ++j) {
             con.gotoXY(X + 1, Y + j);
-            con.write(std::string(W, 'X'));
+            con.write(Cp852Text::fromBytes(std::string(W, 'X')));
         }
     };
     run(con, tk, labels, 11, 10, {'q', '1', key::Enter});
@@ -273,10 +273,10 @@ TEST(RunMenu, LowerCaseLabelIsNeverFound) {
 TEST(RunMenu, EmptyMenuDrawsNothingInsideAndEndsWithTheCurrentRowUnchanged) {
     HeadlessConsole con;
     Toolkit tk(con);
-    const std::vector<std::string> labels{""};
+    const std::vector<Cp852Text> labels{Cp852Text()};
     int current = 1;
     pushKeys(con, {'a', key::Enter});
-    EXPECT_EQ(tk.runMenu(X, Y, 0, 11, W, labels, "Csapat", current), MenuEnd::Enter);
+    EXPECT_EQ(tk.runMenu(X, Y, 0, 11, W, labels, "Csapat"_cp852, current), MenuEnd::Enter);
     EXPECT_EQ(current, 1);
     EXPECT_EQ(tk.menuVisibleRows(), 0);
     EXPECT_EQ(con.text(3, 2, 28), "╔" + std::string() + "════════" + " Csapat " + "══════════" + "╗");
@@ -304,8 +304,10 @@ TEST(RunMenu, EveryKeyKeepsThePageAroundTheCurrentRow) {
     const std::vector<int> pool{Up, Down, PgUp, PgDn, Home, End, 'a', 'b', 'k', 's', 'z', '1'};
     for (int count : {1, 3, 7, 10, 21, 31}) {
         for (int height : {1, 5, 11}) {
-            std::vector<std::string> labels{""};
-            for (int i = 1; i <= count; ++i) labels.push_back(std::string(1, "ABKSX"[i % 5]) + std::to_string(i));
+            std::vector<Cp852Text> labels{Cp852Text()};
+            for (int i = 1; i <= count; ++i) {
+                labels.push_back(Cp852Text::fromBytes(std::string(1, "ABKSX"[i % 5]) + std::to_string(i)));
+            }
             HeadlessConsole con;
             Toolkit tk(con);
             int current = 1 + static_cast<int>(random() % static_cast<unsigned>(count));
@@ -320,7 +322,7 @@ TEST(RunMenu, EveryKeyKeepsThePageAroundTheCurrentRow) {
                 if (!(1 <= top && top <= current && current <= top + h - 1 && top + h - 1 <= count)) ++violations;
                 if (con.attrAt(X + 1, Y + current - top + 1) != ActiveAttr) ++violations;
             };
-            tk.runMenu(X, Y, count, height, W, labels, "Csapat", current);
+            tk.runMenu(X, Y, count, height, W, labels, "Csapat"_cp852, current);
             EXPECT_EQ(violations, 0) << "count " << count << " height " << height;
         }
     }
@@ -341,7 +343,7 @@ TEST(RunMenu, RunningMenuPageIsSeenOnlyWhileTheMenuReadsKeys) {
     EXPECT_FALSE(tk.runningMenuPage().has_value());
     pushKeys(con, {End, Up, key::Enter});
     int current = 5;
-    tk.runMenu(X, Y, 21, 11, W, labels, "Csapat", current);
+    tk.runMenu(X, Y, 21, 11, W, labels, "Csapat"_cp852, current);
     EXPECT_FALSE(tk.runningMenuPage().has_value());
     // Reads: 0 and 79 of End, 0 and 72 of Up, Enter.
     ASSERT_EQ(seen.size(), 5u);

@@ -11,10 +11,13 @@ using namespace zk::testing;
 
 const std::string kStatus = "ABCDEFGHIJ";                               // L = 10
 const std::string kMessage = "Nem tudom megnyitni a 15korvex.dat-ot";  // 37 characters
+// The same texts for the toolkit (ASCII: the same bytes).
+const Cp852Text kStatusText = Cp852Text::fromBytes(kStatus);
+const Cp852Text kMessageText = Cp852Text::fromBytes(kMessage);
 
 // Row 25 with the status text from column 1. Column 80 keeps its first
 // colours: no step writes it (a write there would scroll the screen).
-void prepareStatusRow(HeadlessConsole& con, const std::string& status) {
+void prepareStatusRow(HeadlessConsole& con, Cp852View status) {
     con.gotoXY(1, 25);
     con.write(status);
 }
@@ -23,7 +26,7 @@ TEST(ShowMessage, SlidesStatusOutMessageThroughAndStatusBack) {
     ASSERT_EQ(kMessage.size(), 37u);
     FrameRecordingConsole con;
     Toolkit tk(con);
-    prepareStatusRow(con, kStatus);
+    prepareStatusRow(con, kStatusText);
     con.pushKey('x');
     std::string atKeyRead;
     std::uint8_t messageAttr = 0;
@@ -32,7 +35,7 @@ TEST(ShowMessage, SlidesStatusOutMessageThroughAndStatusBack) {
         messageAttr = con.attrAt(23, 25);
     };
 
-    const int key = tk.showMessage(25, kMessage, kStatus, Alert);
+    const int key = tk.showMessage(25, kMessageText, kStatusText, ColourScheme::Alert);
 
     EXPECT_EQ(key, 'x');
     // 11 + 118 + 12 steps of 5 ms.
@@ -74,10 +77,10 @@ TEST(ShowMessage, SlidesStatusOutMessageThroughAndStatusBack) {
 TEST(ShowMessage, EmptyStatusTextTakesOneStepOutAndTwoBack) {
     FrameRecordingConsole con;
     Toolkit tk(con);
-    prepareStatusRow(con, "QQ");
+    prepareStatusRow(con, "QQ"_cp852);
     con.pushKey(key::Enter);
 
-    EXPECT_EQ(tk.showMessage(25, kMessage, "", Alert), key::Enter);
+    EXPECT_EQ(tk.showMessage(25, kMessageText, ""_cp852, ColourScheme::Alert), key::Enter);
 
     EXPECT_EQ(con.waits().size(), 1u + 118u + 2u);
     // Phase 1 writes one blank at column 1 and nothing else.
@@ -105,7 +108,8 @@ TEST(ShowMessage, StepCountsAndTheMomentOfTheKeyReadFollowTheTextLengths) {
         HeadlessConsole con;
         Toolkit tk(con);
         con.pushKey('k');
-        tk.showMessage(25, std::string(c.messageLength, 'm'), std::string(c.statusLength, 's'), Alert);
+        tk.showMessage(25, Cp852Text::fromBytes(std::string(c.messageLength, 'm')),
+                       Cp852Text::fromBytes(std::string(c.statusLength, 's')), ColourScheme::Alert);
         EXPECT_EQ(con.waits().size(), c.steps) << "status " << c.statusLength << " message " << c.messageLength;
         EXPECT_EQ(con.totalWait(), static_cast<std::int64_t>(c.steps) * 5);
         for (const auto& e : con.events()) {
@@ -122,7 +126,7 @@ TEST(ShowMessage, MessageLongerThanTheMovingTextIsCut) {
     std::string atKeyRead;
     con.beforeKeyRead = [&] { atKeyRead = con.text(1, 25, 79); };
     con.pushKey('k');
-    tk.showMessage(25, std::string(200, 'm'), kStatus, Alert);
+    tk.showMessage(25, Cp852Text::fromBytes(std::string(200, 'm')), kStatusText, ColourScheme::Alert);
     // Middle step 127 shows characters 127 to 205 of the moving text: all message.
     EXPECT_EQ(atKeyRead, std::string(79, 'm'));
     EXPECT_EQ(con.text(1, 25, 79), spaces(69) + kStatus);
@@ -134,7 +138,7 @@ TEST(ShowMessage, MessageUsesTheSchemePassed) {
     std::uint8_t attr = 0;
     con.beforeKeyRead = [&] { attr = con.attrAt(23, 25); };
     con.pushKey('k');
-    tk.showMessage(25, kMessage, kStatus, Highlight);
+    tk.showMessage(25, kMessageText, kStatusText, ColourScheme::Highlight);
     EXPECT_EQ(attr, HighlightAttr);
     EXPECT_EQ(con.model().attribute(), PlainAttr);
 }
@@ -143,7 +147,7 @@ TEST(ShowMessage, ExtendedKeyGivesZeroAndLeavesItsScanCodeForTheNextRead) {
     HeadlessConsole con;
     Toolkit tk(con);
     con.pushExtended(key::Del);
-    EXPECT_EQ(tk.showMessage(25, kMessage, kStatus, Alert), 0);
+    EXPECT_EQ(tk.showMessage(25, kMessageText, kStatusText, ColourScheme::Alert), 0);
     EXPECT_EQ(con.pendingKeys(), 1u);
     EXPECT_EQ(con.readKey(), key::Del);
 }
@@ -152,7 +156,7 @@ TEST(ShowMessage, WorksOnTheRowItIsGiven) {
     HeadlessConsole con;
     Toolkit tk(con);
     con.pushKey('k');
-    tk.showMessage(3, kMessage, kStatus, Alert);
+    tk.showMessage(3, kMessageText, kStatusText, ColourScheme::Alert);
     EXPECT_EQ(con.text(70, 3, 10), kStatus);
     EXPECT_EQ(con.rowText(25), spaces(80));
 }

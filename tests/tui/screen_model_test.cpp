@@ -8,7 +8,7 @@ namespace {
 TEST(ScreenModel, WritesWrapAtTheRightEdgeOfTheScreen) {
     HeadlessConsole con;
     con.gotoXY(79, 3);
-    con.write("abc");
+    con.write("abc"_cp852);
     EXPECT_EQ(con.charAt(79, 3), 'a');
     EXPECT_EQ(con.charAt(80, 3), 'b');
     EXPECT_EQ(con.charAt(1, 4), 'c');
@@ -37,18 +37,18 @@ TEST(ScreenModel, BackgroundKeepsItsLowThreeBits) {
     EXPECT_EQ(con.model().attribute(), 0x08);
     con.setColours(14, 7);
     EXPECT_EQ(con.model().attribute(), 0x7E);
-    con.write("x");
+    con.write("x"_cp852);
     EXPECT_EQ(con.attrAt(1, 1), 0x7E);
 }
 
 TEST(ScreenModel, OutputRegionConfinesAndScrolls) {
     HeadlessConsole con;
     con.gotoXY(1, 1);
-    con.write("outside");
+    con.write("outside"_cp852);
     con.setOutputRegion(34, 3, 77, 5);
     EXPECT_EQ(con.model().cursorColumn(), 34);
     EXPECT_EQ(con.model().cursorRow(), 3);
-    for (const char* line : {"one", "two", "three", "four"}) {
+    for (Cp852View line : {"one"_cp852, "two"_cp852, "three"_cp852, "four"_cp852}) {
         con.write(line);
         con.endLine();
     }
@@ -65,11 +65,11 @@ TEST(ScreenModel, OutputRegionConfinesAndScrolls) {
 TEST(ScreenModel, OutputPastTheLastRowScrollsTheScreenAndIsCounted) {
     HeadlessConsole con;
     con.gotoXY(79, 25);
-    con.write("a");  // column 79 of row 25, where the status line ends
+    con.write("a"_cp852);  // column 79 of row 25, where the status line ends
     EXPECT_EQ(con.model().scrollsPastTheScreen(), 0);
     // The last cell leaves the cursor nowhere on the screen to go: every row
     // moves up at once.
-    con.write("b");
+    con.write("b"_cp852);
     EXPECT_EQ(con.model().scrollsPastTheScreen(), 1);
     EXPECT_EQ(con.text(79, 24, 2), "ab");
     EXPECT_EQ(con.model().cursorColumn(), 1);

@@ -8,7 +8,7 @@
 #include <cwchar>
 #include <cwctype>
 
-#include "tui/cp852.h"
+#include "text/cp852.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tui/cp852.h"
+#include "text/cp852.h"
 #include "support/console_expectations.h"
 #include "tui/headless_console.h"
 #include "tui/toolkit.h"
@@ -53,12 +53,12 @@ inline std::string textOf(const ScreenModel& m, int column, int row, int length)
     for (int c = column; c < column + length && c <= ScreenModel::Columns; ++c) {
         bytes.push_back(static_cast<char>(m.cell(c, row).ch));
     }
-    return cp852::toUtf8(bytes);
+    return cp852::toUtf8(Cp852View::fromBytes(bytes));
 }
 
 // The code page 852 byte of one UTF-8 character.
 inline std::uint8_t cp(const char* utf8) {
-    std::string s = cp852::fromUtf8(utf8);
+    const Cp852Text s = cp852::fromUtf8(utf8);
     return s.size() == 1 ? static_cast<std::uint8_t>(s[0]) : 0;
 }
 

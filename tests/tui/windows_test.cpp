@@ -38,17 +38,18 @@ void expectFramedWindow(const ScreenModel& m, int x1, int y1, int x2, int y2) {
 }
 
 TEST(ColourSchemes, EachSchemeGivesItsAttributeWhateverColoursCameBefore) {
-    const std::pair<int, std::uint8_t> table[] = {
-        {Plain, PlainAttr}, {Active, ActiveAttr}, {Heading, HeadingAttr}, {Frame, FrameAttr},
-        {Value, ValueAttr}, {Alert, AlertAttr},   {Highlight, HighlightAttr},
+    using S = ColourScheme;
+    const std::pair<ColourScheme, std::uint8_t> table[] = {
+        {S::Plain, PlainAttr}, {S::Active, ActiveAttr}, {S::Heading, HeadingAttr}, {S::Frame, FrameAttr},
+        {S::Value, ValueAttr}, {S::Alert, AlertAttr},   {S::Highlight, HighlightAttr},
     };
     for (auto [scheme, attr] : table) {
         HeadlessConsole con;
         Toolkit tk(con);
         con.setColours(3, 5);
         tk.setScheme(scheme);
-        EXPECT_EQ(con.model().attribute(), attr) << "scheme " << scheme;
-        EXPECT_EQ(schemeAttribute(scheme), attr) << "scheme " << scheme;
+        EXPECT_EQ(con.model().attribute(), attr) << "scheme " << static_cast<int>(scheme);
+        EXPECT_EQ(schemeAttribute(scheme), attr) << "scheme " << static_cast<int>(scheme);
     }
 }
 
@@ -57,15 +58,17 @@ TEST(ColourSchemes, ANumberAboveSixChangesNothing) {
         HeadlessConsole con;
         Toolkit tk(con);
         con.setColours(3, 5);
-        tk.setScheme(scheme);
+        // Values beyond the seven schemes, as a damaged byte would give them.
+        tk.setScheme(static_cast<ColourScheme>(scheme));
         EXPECT_EQ(con.model().attribute(), 0x53) << "scheme " << scheme;
+        EXPECT_EQ(schemeAttribute(static_cast<ColourScheme>(scheme)), 0) << "scheme " << scheme;
     }
 }
 
 TEST(OpenWindow, TitleBoxGrowsInFourFramesOf30Ms) {
     FrameRecordingConsole con;
     Toolkit tk(con);
-    tk.openWindow(28, 8, 52, 14, "");
+    tk.openWindow(28, 8, 52, 14, ""_cp852);
 
     EXPECT_EQ(con.waits(), (std::vector<int>{30, 30, 30, 30}));
     EXPECT_EQ(con.now(), 120);
@@ -97,7 +100,7 @@ TEST(OpenWindow, TitleBoxGrowsInFourFramesOf30Ms) {
 TEST(OpenWindow, TitleStandsCentredOnTheTopBorderWithABlankEachSide) {
     FrameRecordingConsole con;
     Toolkit tk(con);
-    tk.openWindow(3, 2, 30, 10, "Versenynap");
+    tk.openWindow(3, 2, 30, 10, "Versenynap"_cp852);
 
     EXPECT_EQ(con.waits().size(), 5u);  // kmax = 4
     EXPECT_EQ(con.now(), 150);
@@ -117,7 +120,7 @@ TEST(OpenWindow, TitleStandsCentredOnTheTopBorderWithABlankEachSide) {
 TEST(OpenWindow, MainWindowTakesTwelveFramesAnd360Ms) {
     FrameRecordingConsole con;
     Toolkit tk(con);
-    const std::string title = cp852::fromUtf8("Zerkam 15 kiértékelés (csak olvasás)");
+    constexpr Cp852View title = "Zerkam 15 kiértékelés (csak olvasás)"_cp852;
     tk.openWindow(1, 1, 80, 24, title);
 
     EXPECT_EQ(con.waits(), std::vector<int>(12, 30));
@@ -136,7 +139,7 @@ TEST(OpenWindow, MainWindowTakesTwelveFramesAnd360Ms) {
 TEST(OpenWindow, BorderRowsTouchWhenTheInnermostLevelIsTwoRowsHigh) {
     FrameRecordingConsole con;
     Toolkit tk(con);
-    tk.openWindow(20, 5, 40, 12, "");  // dw 20, dh 7: kmax 3, dh - 6 = 1
+    tk.openWindow(20, 5, 40, 12, ""_cp852);  // dw 20, dh 7: kmax 3, dh - 6 = 1
     ASSERT_EQ(con.frames.size(), 4u);
     EXPECT_EQ(textOf(con.frames[0], 23, 8, 15), frameRow("╔", "═", 13, "╗"));
     EXPECT_EQ(textOf(con.frames[0], 23, 9, 15), frameRow("╚", "═", 13, "╝"));
@@ -146,7 +149,7 @@ TEST(OpenWindow, BorderRowsTouchWhenTheInnermostLevelIsTwoRowsHigh) {
 TEST(OpenWindow, NarrowWindowTakesItsDepthFromTheWidthAndPutsCornersSideBySide) {
     FrameRecordingConsole con;
     Toolkit tk(con);
-    tk.openWindow(10, 5, 15, 15, "");  // dw 5 < dh 10: kmax 2
+    tk.openWindow(10, 5, 15, 15, ""_cp852);  // dw 5 < dh 10: kmax 2
 
     ASSERT_EQ(con.frames.size(), 3u);
     const ScreenModel& level2 = con.frames[0];
@@ -166,7 +169,7 @@ TEST(OpenWindow, NarrowWindowTakesItsDepthFromTheWidthAndPutsCornersSideBySide) 
 TEST(OpenWindow, InnermostLevelWithNegativeInteriorWidthStillShowsOnlyTheCorners) {
     FrameRecordingConsole con;
     Toolkit tk(con);
-    tk.openWindow(10, 5, 14, 15, "");  // dw 4: kmax 2, n = -1
+    tk.openWindow(10, 5, 14, 15, ""_cp852);  // dw 4: kmax 2, n = -1
     ASSERT_EQ(con.frames.size(), 3u);
     EXPECT_EQ(textOf(con.frames[0], 11, 7, 4), " ╔╗ ");
     EXPECT_EQ(textOf(con.frames[0], 11, 10, 4), " ║║ ");
@@ -177,7 +180,7 @@ TEST(OpenWindow, InnermostLevelWithNegativeInteriorWidthStillShowsOnlyTheCorners
 TEST(CloseWindow, MainWindowKeepsWhatLiesBeyondTheSeventyEightBlanks) {
     FrameRecordingConsole con;
     Toolkit tk(con);
-    tk.openWindow(1, 1, 80, 24, "Cim");
+    tk.openWindow(1, 1, 80, 24, "Cim"_cp852);
     con.clearEvents();
     con.frames.clear();
     tk.closeWindow(1, 1, 80, 24);
@@ -206,10 +209,10 @@ TEST(CloseWindow, FrameShrinksLevelByLevelAndLeavesTheRectangleBlank) {
     FrameRecordingConsole con;
     Toolkit tk(con);
     con.gotoXY(27, 8);
-    con.write("x");
+    con.write("x"_cp852);
     con.gotoXY(53, 14);
-    con.write("y");
-    tk.openWindow(28, 8, 52, 14, "Cim");
+    con.write("y"_cp852);
+    tk.openWindow(28, 8, 52, 14, "Cim"_cp852);
     con.frames.clear();
     con.clearEvents();
     tk.closeWindow(28, 8, 52, 14);
@@ -237,8 +240,8 @@ TEST(CloseWindow, FrameShrinksLevelByLevelAndLeavesTheRectangleBlank) {
 TEST(WriteAt, OffsetsAddToTheCornerOfTheWindowOpenedLast) {
     HeadlessConsole con;
     Toolkit tk(con);
-    tk.openWindow(33, 2, 78, 23, "Csapat");
-    tk.writeAt(3, 2, "abc", Value);
+    tk.openWindow(33, 2, 78, 23, "Csapat"_cp852);
+    tk.writeAt(3, 2, "abc"_cp852, ColourScheme::Value);
     EXPECT_EQ(con.text(36, 4, 3), "abc");
     expectAttrs(con.model(), 36, 4, 3, ValueAttr);
     EXPECT_EQ(con.model().cursorColumn(), 39);
@@ -249,24 +252,24 @@ TEST(WriteAt, OffsetsAddToTheCornerOfTheWindowOpenedLast) {
 TEST(WriteAt, AfterClosingAnyWindowOffsetsCountFromTheScreenCorner) {
     HeadlessConsole con;
     Toolkit tk(con);
-    tk.openWindow(1, 1, 80, 24, "");
-    tk.openWindow(33, 2, 78, 23, "");
+    tk.openWindow(1, 1, 80, 24, ""_cp852);
+    tk.openWindow(33, 2, 78, 23, ""_cp852);
     tk.closeWindow(33, 2, 78, 23);
-    tk.writeAt(2, 24, "kulcs", Alert);
+    tk.writeAt(2, 24, "kulcs"_cp852, ColourScheme::Alert);
     EXPECT_EQ(con.text(3, 25, 5), "kulcs");
     expectAttrs(con.model(), 3, 25, 5, AlertAttr);
-    tk.writeAt(0, 0, "q", Plain);
+    tk.writeAt(0, 0, "q"_cp852, ColourScheme::Plain);
     EXPECT_EQ(con.charAt(1, 1), 'q');
 }
 
 TEST(WriteAt, InitToolkitPutsTheOriginBackToTheScreenCorner) {
     HeadlessConsole con;
     Toolkit tk(con);
-    tk.openWindow(33, 2, 78, 23, "");
+    tk.openWindow(33, 2, 78, 23, ""_cp852);
     tk.initToolkit();
     EXPECT_EQ(tk.originColumn(), 1);
     EXPECT_EQ(tk.originRow(), 1);
-    tk.writeAt(4, 5, "z", Plain);
+    tk.writeAt(4, 5, "z"_cp852, ColourScheme::Plain);
     EXPECT_EQ(con.charAt(5, 6), 'z');
 }
 
@@ -275,7 +278,7 @@ TEST(WriteAt, OffTheScreenAnEmptyTextOnlySetsTheColours) {
     Toolkit tk(con);
     con.gotoXY(5, 5);
     const std::string before = con.screenText();
-    tk.writeAt(100, 0, "", Highlight);
+    tk.writeAt(100, 0, ""_cp852, ColourScheme::Highlight);
     EXPECT_EQ(con.screenText(), before);
     EXPECT_EQ(con.attrAt(5, 5), 0x07);
     EXPECT_EQ(con.model().cursorColumn(), 5);
@@ -287,7 +290,7 @@ TEST(WriteAt, OffTheScreenATextIsWrittenWhereTheCursorStands) {
     HeadlessConsole con;
     Toolkit tk(con);
     con.gotoXY(5, 5);
-    tk.writeAt(0, 30, "ab", Heading);
+    tk.writeAt(0, 30, "ab"_cp852, ColourScheme::Heading);
     EXPECT_EQ(con.text(5, 5, 2), "ab");
     expectAttrs(con.model(), 5, 5, 2, HeadingAttr);
 }

@@ -6,7 +6,7 @@
 
 #include "data/record_layout.h"
 #include "data/records.h"
-#include "tui/cp852.h"
+#include "text/cp852.h"
 #include "values/clock_times.h"
 #include "values/number_texts.h"
 
@@ -18,7 +18,7 @@ using namespace layout;
 constexpr long double kTimeMaxLimit = LargestTimeMaximum;
 constexpr long double kCountMaxLimit = LargestCount;
 
-std::string quoted(std::string_view cp852Text) { return "\"" + cp852::toUtf8(cp852Text) + "\""; }
+std::string quoted(Cp852View text) { return "\"" + cp852::toUtf8(text) + "\""; }
 
 std::string number(long double v) {
     char text[64];
@@ -110,7 +110,7 @@ private:
     void checkTeam(int number, const std::uint8_t* record) {
         TeamRecord r;
         decodeRecord(record, r);
-        const std::string who = "team " + std::to_string(number) + " " + quoted(r.teamName.view());
+        const std::string who = "team " + std::to_string(number) + " " + quoted(r.teamName.text());
         lengthByte(who, "teamName", record + TeamNameAt, TeamNameCapacity);
         for (int k = 1; k <= PersonSlots; ++k) {
             lengthByte(who, "persons[" + std::to_string(k) + "]", record + personAt(k), PersonCapacity);
@@ -123,9 +123,9 @@ private:
             lengthByte(day, "waitTime", entry + WaitTimeAt, TimeCapacity);
             lengthByte(day, "runTime", entry + RunTimeAt, TimeCapacity);
             const DayEntry& e = r.days[d];
-            time(day, "startTime", e.startTime.view());
-            time(day, "finishTime", e.finishTime.view());
-            time(day, "waitTime", e.waitTime.view());
+            time(day, "startTime", e.startTime.text());
+            time(day, "finishTime", e.finishTime.text());
+            time(day, "waitTime", e.waitTime.text());
             count(day, "captureResult", e.captureResult);
             count(day, "tasksResult", e.tasksResult);
             count(day, "testResult", e.testResult);
@@ -135,8 +135,8 @@ private:
 
     // The viewer checks a time as its field gives it back: filled with
     // blanks to the field's 8 characters.
-    void time(const std::string& who, const char* field, std::string_view text) {
-        std::string shown(text);
+    void time(const std::string& who, const char* field, Cp852View text) {
+        std::string shown(text.bytes());
         shown.resize(TimeCapacity, ' ');
         if (!checkTime(shown).valid) {
             add(who + ", " + field + ": " + quoted(text) +

@@ -7,7 +7,8 @@
 #include <set>
 #include <string_view>
 
-#include "tui/cp852.h"
+#include "text/cp852.h"
+#include "text/utf8.h"
 
 namespace zk::datafile {
 namespace {
@@ -23,7 +24,7 @@ std::string member(const std::string& where, const char* name) { return where + 
 
 template <std::size_t N>
 std::string utf8(const CountedString<N>& text) {
-    return cp852::toUtf8(text.view());
+    return cp852::toUtf8(text.text());
 }
 
 Json dayToJson(const DayEntry& e) {
@@ -130,34 +131,13 @@ std::string cp852Text(const std::string& text, const std::string& where) {
     std::string out;
     std::size_t i = 0;
     while (i < text.size()) {
-        auto byte = static_cast<unsigned char>(text[i]);
-        std::size_t extra = 0;
-        char32_t c = byte;
-        if (byte >= 0x80) {
-            if ((byte & 0xE0) == 0xC0) {
-                extra = 1;
-                c = byte & 0x1F;
-            } else if ((byte & 0xF0) == 0xE0) {
-                extra = 2;
-                c = byte & 0x0F;
-            } else if ((byte & 0xF8) == 0xF0) {
-                extra = 3;
-                c = byte & 0x07;
-            } else {
-                throw FieldError(where, "broken UTF-8");
-            }
-        }
-        if (i + extra >= text.size() && extra > 0) throw FieldError(where, "broken UTF-8");
-        for (std::size_t k = 1; k <= extra; ++k) {
-            auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) throw FieldError(where, "broken UTF-8");
-            c = (c << 6) | (next & 0x3F);
-        }
-        i += extra + 1;
-        int b = cp852::fromUnicode(c);
+        const utf8::DecodedCharacter d = utf8::decodeAt(text, i);
+        if (d.status != utf8::Decoded::Character) throw FieldError(where, "broken UTF-8");
+        i += d.length;
+        int b = cp852::fromUnicode(d.character);
         if (b < 0) {
             char code[16];
-            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(d.character));
             throw FieldError(where, std::string("the character ") + code + " has no code page 852 byte");
         }
         out.push_back(static_cast<char>(b));

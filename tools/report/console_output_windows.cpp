@@ -6,7 +6,7 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
-#include "tui/cp852.h"
+#include "text/cp852.h"
 
 namespace zk::report {
 

@@ -1,6 +1,6 @@
 #include "report/csv_report.h"
 
-#include "tui/cp852.h"
+#include "text/cp852_text.h"
 #include "values/number_texts.h"
 
 namespace zk::report {
@@ -16,7 +16,7 @@ void record(LineSink& out, const std::vector<std::string>& fields) {
     out.encodedLine(bytes);
 }
 
-std::string hu(std::string_view utf8) { return cp852::fromUtf8(utf8); }
+std::string hu(Cp852View text) { return std::string(text.bytes()); }
 
 std::string withoutColon(std::string_view label) {
     if (!label.empty() && label.back() == ':') label.remove_suffix(1);
@@ -37,14 +37,15 @@ std::string csvField(std::string_view encodedText) {
 }
 
 void writeCsvOverallRanking(LineSink& out, const std::vector<RankingRow>& rows) {
-    record(out, {hu("Hely"), hu("Csapat"), hu("Pont")});
+    record(out, {hu("Hely"_cp852), hu("Csapat"_cp852), hu("Pont"_cp852)});
     for (const RankingRow& row : rows) {
         record(out, {std::to_string(row.place), row.name, trimSpaces(row.points)});
     }
 }
 
 void writeCsvDayRanking(LineSink& out, int day, const std::vector<RankingRow>& rows) {
-    record(out, {hu("Nap"), hu("Hely"), hu("Csapat"), hu("Pont"), hu("Vétel"), hu("Jel"), hu("Vonal előtte")});
+    record(out, {hu("Nap"_cp852), hu("Hely"_cp852), hu("Csapat"_cp852), hu("Pont"_cp852), hu("Vétel"_cp852),
+                 hu("Jel"_cp852), hu("Vonal előtte"_cp852)});
     for (const RankingRow& row : rows) {
         record(out, {std::to_string(day), std::to_string(row.place), row.name, trimSpaces(row.points),
                      std::to_string(row.vetel), std::string(1, row.mark), row.separatorBefore ? "1" : "0"});
@@ -52,15 +53,16 @@ void writeCsvDayRanking(LineSink& out, int day, const std::vector<RankingRow>& r
 }
 
 void writeCsvTeamSheets(LineSink& out, const std::vector<TeamSheet>& sheets) {
-    record(out, {hu("Csapat"), hu("Nap"), hu("Tétel"), hu("Hozott"), hu("Súly"), hu("Pont"), hu("Max")});
+    record(out, {hu("Csapat"_cp852), hu("Nap"_cp852), hu("Tétel"_cp852), hu("Hozott"_cp852), hu("Súly"_cp852),
+                 hu("Pont"_cp852), hu("Max"_cp852)});
     for (const TeamSheet& sheet : sheets) {
         for (const TeamSheetItem& item : sheet.items) {
             record(out, {sheet.name, item.day == 0 ? std::string() : std::to_string(item.day), withoutColon(item.label),
                          trimSpaces(item.brought), item.weight, trimSpaces(item.weighted), trimSpaces(item.maximum)});
         }
-        record(out, {sheet.name, "", hu("Összesen"), "", "", trimSpaces(sheet.total), "500.0"});
-        record(out, {sheet.name, "", hu("Összesen ÷ 5"), "", "", trimSpaces(sheet.fifth), "100.0"});
-        record(out, {sheet.name, "", hu("Helyezés"), "", "", std::to_string(sheet.place), ""});
+        record(out, {sheet.name, "", hu("Összesen"_cp852), "", "", trimSpaces(sheet.total), "500.0"});
+        record(out, {sheet.name, "", hu("Összesen ÷ 5"_cp852), "", "", trimSpaces(sheet.fifth), "100.0"});
+        record(out, {sheet.name, "", hu("Helyezés"_cp852), "", "", std::to_string(sheet.place), ""});
     }
 }
 

@@ -14,7 +14,7 @@ RankingRow rowOf(const Competition& competition, const RankingLine& line) {
     row.place = line.place;
     row.team = line.team;
     row.name = competition.teams[static_cast<std::size_t>(line.team)].teamName.str();
-    row.points = line.pointsPiece;
+    row.points = line.pointsPiece.bytes();
     row.mark = line.mark;
     row.separatorBefore = line.separatorBefore;
     return row;

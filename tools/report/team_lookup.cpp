@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "tui/cp852.h"
+#include "text/cp852.h"
+#include "text/utf8.h"
 
 namespace zk::report {
 namespace {
@@ -20,38 +21,13 @@ std::u32string decodeUtf8(std::string_view text) {
     std::u32string out;
     std::size_t i = 0;
     while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        int length = 0;
-        char32_t c = 0;
-        if (lead < 0x80) {
-            length = 1;
-            c = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            length = 2;
-            c = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3;
-            c = lead & 0x0F;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4;
-            c = lead & 0x07;
-        }
-        bool valid = length > 0 && i + static_cast<std::size_t>(length) <= text.size();
-        for (int k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-            if ((next & 0xC0) != 0x80) {
-                valid = false;
-            } else {
-                c = (c << 6) | (next & 0x3F);
-            }
-        }
-        if (!valid) {
-            out.push_back(0x110000 + lead);
-            ++i;
+        const utf8::DecodedCharacter d = utf8::decodeAt(text, i);
+        if (d.status == utf8::Decoded::Character) {
+            out.push_back(d.character);
         } else {
-            out.push_back(c);
-            i += static_cast<std::size_t>(length);
+            out.push_back(0x110000 + static_cast<unsigned char>(text[i]));
         }
+        i += d.length;
     }
     return out;
 }
@@ -82,7 +58,7 @@ std::vector<int> findTeams(const Competition& competition, std::string_view utf8
     const std::string_view wanted = trimmed(utf8Name);
     std::vector<std::string> names(competition.teamCount + 1);
     for (int i = 1; i <= competition.teamCount; ++i) {
-        const std::string utf8 = cp852::toUtf8(competition.teams[i].teamName.view());
+        const std::string utf8 = cp852::toUtf8(competition.teams[i].teamName.text());
         names[i] = std::string(trimmed(utf8));
     }
 

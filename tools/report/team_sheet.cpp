@@ -4,7 +4,6 @@
 
 #include "scoring/overall_scores.h"
 #include "scoring/placements.h"
-#include "tui/cp852.h"
 #include "values/number_texts.h"
 
 namespace zk::report {
@@ -19,11 +18,11 @@ TeamSheet teamSheet(Competition& competition, int team) {
         const SummaryItemTexts texts = summaryItemTexts(competition, team, items[k]);
         TeamSheetItem& item = sheet.items[k];
         item.day = items[k].day;
-        item.label = trimSpaces(cp852::fromUtf8(items[k].label));
-        item.weight = items[k].factor;
-        item.brought = texts.brought;
-        item.weighted = texts.weighted;
-        item.maximum = texts.maximum;
+        item.label = trimSpaces(items[k].label.bytes());
+        item.weight = items[k].factor.bytes();
+        item.brought = texts.brought.bytes();
+        item.weighted = texts.weighted.bytes();
+        item.maximum = texts.maximum.bytes();
     }
 
     computeTotal(competition, team);

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "tui/cp852.h"
+#include "text/cp852_text.h"
 #include "values/number_texts.h"
 
 namespace zk::report {
 namespace {
 
-std::string hu(std::string_view utf8) { return cp852::fromUtf8(utf8); }
+std::string hu(Cp852View text) { return std::string(text.bytes()); }
 
 // Columns of the ranking tables (0-based): place, team, points, and on the
 // day ranking the Vétel value and the mark.
@@ -40,38 +40,38 @@ std::string rankingLine(const RankingRow& row) {
 
 }  // namespace
 
-std::string dayName(const Competition& competition, int day) { return trimSpaces(competition.dayNames[day]); }
+std::string dayName(const Competition& competition, int day) { return trimSpaces(competition.dayNames[day].bytes()); }
 
 void writeTextHeader(LineSink& out, const Competition& competition) {
-    out.line(hu("Zerkam 15 kiértékelés"));
-    std::string terrain = hu("Terep:");
+    out.line(hu("Zerkam 15 kiértékelés"_cp852));
+    std::string terrain = hu("Terep:"_cp852);
     placeAt(terrain, 8, competition.terrain.view());
     out.line(terrain);
     for (int d = 1; d <= Days; ++d) {
-        std::string line = d == 1 ? hu("Napok:") : std::string();
+        std::string line = d == 1 ? hu("Napok:"_cp852) : std::string();
         placeAt(line, 8, std::to_string(d) + ". " + dayName(competition, d));
         out.line(line);
     }
 }
 
 void writeTextOverallRanking(LineSink& out, const std::vector<RankingRow>& rows) {
-    out.line(hu("Főösszesítő"));
+    out.line(hu("Főösszesítő"_cp852));
     out.blank();
-    std::string heading = hu("Hely");
-    placeAt(heading, kNameColumn, hu("Csapat"));
-    placeAt(heading, kPointsColumn, padLeft(hu("Pont"), kPointsWidth));
+    std::string heading = hu("Hely"_cp852);
+    placeAt(heading, kNameColumn, hu("Csapat"_cp852));
+    placeAt(heading, kPointsColumn, padLeft(hu("Pont"_cp852), kPointsWidth));
     out.line(heading);
     for (const RankingRow& row : rows) out.line(rankingLine(row));
 }
 
 void writeTextDayRanking(LineSink& out, int day, const std::vector<RankingRow>& rows) {
-    out.line(std::to_string(day) + hu(". nap (összesítő)"));
+    out.line(std::to_string(day) + hu(". nap (összesítő)"_cp852));
     out.blank();
-    std::string heading = hu("Hely");
-    placeAt(heading, kNameColumn, hu("Csapat"));
-    placeAt(heading, kPointsColumn, padLeft(hu("Pont"), kPointsWidth));
-    placeAt(heading, kVetelColumn, hu("Vétel"));
-    placeAt(heading, kMarkColumn, hu("Jel"));
+    std::string heading = hu("Hely"_cp852);
+    placeAt(heading, kNameColumn, hu("Csapat"_cp852));
+    placeAt(heading, kPointsColumn, padLeft(hu("Pont"_cp852), kPointsWidth));
+    placeAt(heading, kVetelColumn, hu("Vétel"_cp852));
+    placeAt(heading, kMarkColumn, hu("Jel"_cp852));
     out.line(heading);
     for (const RankingRow& row : rows) {
         if (row.separatorBefore) out.line(std::string(kDayTableWidth, '-'));
@@ -81,17 +81,17 @@ void writeTextDayRanking(LineSink& out, int day, const std::vector<RankingRow>& 
         out.line(line);
     }
     out.blank();
-    out.line(hu("Jel: × kizárva (Disco), + teljes táv, - résztáv"));
+    out.line(hu("Jel: × kizárva (Disco), + teljes táv, - résztáv"_cp852));
 }
 
 void writeTextTeamSheet(LineSink& out, const TeamSheet& sheet) {
-    out.line(sheet.name + hu(" (összesítő)"));
+    out.line(sheet.name + hu(" (összesítő)"_cp852));
     out.blank();
     std::string heading;
-    placeAt(heading, kBroughtColumn, hu("Hozott:"));
-    placeAt(heading, kWeightColumn, hu("Súly:"));
-    placeAt(heading, kWeightedColumn, hu("Pont:"));
-    placeAt(heading, kMaximumColumn, hu("Max:"));
+    placeAt(heading, kBroughtColumn, hu("Hozott:"_cp852));
+    placeAt(heading, kWeightColumn, hu("Súly:"_cp852));
+    placeAt(heading, kWeightedColumn, hu("Pont:"_cp852));
+    placeAt(heading, kMaximumColumn, hu("Max:"_cp852));
     out.line(heading);
 
     int lastDay = -1;
@@ -100,7 +100,7 @@ void writeTextTeamSheet(LineSink& out, const TeamSheet& sheet) {
         if (item.day != lastDay) {
             // The days stand apart, as on the sheet.
             out.blank();
-            if (item.day != 0) line = std::to_string(item.day) + hu(". nap");
+            if (item.day != 0) line = std::to_string(item.day) + hu(". nap"_cp852);
             lastDay = item.day;
         }
         placeAt(line, kItemLabelColumn, item.label);
@@ -113,8 +113,8 @@ void writeTextTeamSheet(LineSink& out, const TeamSheet& sheet) {
 
     out.blank();
     std::string total;
-    placeAt(total, kItemLabelColumn, hu("Összesen:"));
-    placeAt(total, kBroughtColumn, "(" + std::to_string(sheet.place) + hu(". helyezés)"));
+    placeAt(total, kItemLabelColumn, hu("Összesen:"_cp852));
+    placeAt(total, kBroughtColumn, "(" + std::to_string(sheet.place) + hu(". helyezés)"_cp852));
     placeAt(total, kWeightedColumn, sheet.total);
     placeAt(total, kMaximumColumn, "500.0");
     out.line(total);

@@ -1,6 +1,6 @@
 #include "tui/terminal/ascii_fallback.h"
 
-#include "tui/cp852.h"
+#include "text/cp852.h"
 
 namespace zk::terminal {
 namespace {

@@ -3,7 +3,7 @@
 #include "tui/terminal/curses_wide.h"
 
 #include "tui/console.h"
-#include "tui/cp852.h"
+#include "text/cp852.h"
 #include "tui/terminal/ascii_fallback.h"
 
 namespace zk::terminal {

@@ -16,8 +16,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "text/cp852.h"
 #include "tui/backend/exit_restore.h"
-#include "tui/cp852.h"
 #include "tui/terminal/ascii_fallback.h"
 #include "tui/terminal/colour_map.h"
 #include "tui/terminal/curses_wide.h"

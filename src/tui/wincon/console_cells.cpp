@@ -1,6 +1,6 @@
 #include "tui/wincon/console_cells.h"
 
-#include "tui/cp852.h"
+#include "text/cp852.h"
 
 namespace zk::wincon {
 

@@ -1,7 +1,7 @@
 #include "tui/wincon/key_translation.h"
 
 #include "tui/console.h"
-#include "tui/cp852.h"
+#include "text/cp852.h"
 
 namespace zk::wincon {
 namespace {

@@ -2,7 +2,7 @@
 // table (bytes 0x80-0xFF as Python's cp852 codec decodes them, the control
 // range as the classic PC glyphs), and the conversions of whole texts.
 
-#include "tui/cp852.h"
+#include "text/cp852.h"
 
 #include <gtest/gtest.h>
 
@@ -78,13 +78,25 @@ TEST(Cp852Text, HungarianLettersAndFramesBothWays) {
         {"", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(fromUtf8(c.utf8), c.cp852) << c.utf8;
-        EXPECT_EQ(toUtf8(c.cp852), c.utf8) << c.utf8;
+        EXPECT_EQ(fromUtf8(c.utf8).bytes(), c.cp852) << c.utf8;
+        EXPECT_EQ(toUtf8(zk::Cp852View::fromBytes(c.cp852)), c.utf8) << c.utf8;
     }
 }
 
 TEST(Cp852Text, CharactersWithoutAByteBecomeQuestionMarks) {
-    EXPECT_EQ(fromUtf8("5 €, õ"), "5 ?, ?");
+    EXPECT_EQ(fromUtf8("5 €, õ").bytes(), "5 ?, ?");
+}
+
+TEST(Cp852Text, BrokenUtf8BecomesQuestionMarks) {
+    const TextCase cases[] = {
+        {"a\x80" "b", "a?b"},                // a byte that starts nothing
+        {"\xE2\x95" "AB", "??AB"},           // each byte of a broken sequence
+        {"\xED\xA0\x80", "?"},               // a surrogate has no byte
+        {"\xC1\x81\xC0\x89", "A\t"},         // overlong forms count as encoded
+        {"a\xC3", "a?"},                     // cut off at the end
+        {"a\xE2\x95", "a?"},                 // one mark for the whole cut-off rest
+    };
+    for (const auto& c : cases) EXPECT_EQ(fromUtf8(c.utf8).bytes(), c.cp852) << c.utf8;
 }
 
 }  // namespace

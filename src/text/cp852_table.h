@@ -1,14 +1,16 @@
-#include "tui/cp852.h"
+#pragma once
+// The Unicode character of every byte of code page 852, usable at compile
+// time (the literals of the program's fixed texts are converted with it).
 
 #include <array>
+#include <cstddef>
 
 namespace zk::cp852 {
-namespace {
 
 // Unicode of every byte of code page 852. The control range 0x00-0x1F and
 // 0x7F show the classic PC glyphs, so that no byte of any text can act as a
 // control code on a terminal; 0x00 shows as a blank.
-constexpr std::array<char32_t, 256> kTable = {
+inline constexpr std::array<char32_t, 256> kUnicodeOfByte = {
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
     0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
     0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,
@@ -43,75 +45,25 @@ constexpr std::array<char32_t, 256> kTable = {
     0x00B0, 0x00A8, 0x02D9, 0x0171, 0x0158, 0x0159, 0x25A0, 0x00A0,
 };
 
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
+constexpr char32_t toUnicode(unsigned char byte) { return kUnicodeOfByte[byte]; }
 
-}  // namespace
-
-char32_t toUnicode(unsigned char byte) { return kTable[byte]; }
-
-int fromUnicode(char32_t c) {
+// The code page 852 byte of a Unicode character, preferring the byte in
+// 0x20..0xFF where a character stands twice; -1 when it has none.
+constexpr int fromUnicode(char32_t c) {
     // Bytes 0x20-0xFF first: the blank and the section sign also stand in
     // the control range, and typed text must map to the printable byte.
     for (int b = 0x20; b < 256; ++b) {
-        if (kTable[static_cast<std::size_t>(b)] == c) return b;
+        if (kUnicodeOfByte[static_cast<std::size_t>(b)] == c) return b;
     }
     for (int b = 0; b < 0x20; ++b) {
-        if (kTable[static_cast<std::size_t>(b)] == c) return b;
+        if (kUnicodeOfByte[static_cast<std::size_t>(b)] == c) return b;
     }
     return -1;
 }
 
-std::string toUtf8(std::string_view cp852Text) {
-    std::string out;
-    out.reserve(cp852Text.size() * 2);
-    for (char ch : cp852Text) appendUtf8(out, kTable[static_cast<unsigned char>(ch)]);
-    return out;
-}
-
-std::string fromUtf8(std::string_view utf8) {
-    std::string out;
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        auto lead = static_cast<unsigned char>(utf8[i]);
-        char32_t c = 0;
-        std::size_t extra = 0;
-        if (lead < 0x80) { c = lead; }
-        else if ((lead & 0xE0) == 0xC0) { c = lead & 0x1F; extra = 1; }
-        else if ((lead & 0xF0) == 0xE0) { c = lead & 0x0F; extra = 2; }
-        else if ((lead & 0xF8) == 0xF0) { c = lead & 0x07; extra = 3; }
-        else { out.push_back('?'); ++i; continue; }
-        if (i + extra >= utf8.size()) {
-            out.push_back('?');
-            break;
-        }
-        bool ok = true;
-        for (std::size_t k = 1; k <= extra; ++k) {
-            auto cont = static_cast<unsigned char>(utf8[i + k]);
-            if ((cont & 0xC0) != 0x80) { ok = false; break; }
-            c = (c << 6) | (cont & 0x3F);
-        }
-        if (!ok) { out.push_back('?'); ++i; continue; }
-        i += extra + 1;
-        int b = c < 0x80 ? static_cast<int>(c) : fromUnicode(c);
-        out.push_back(b < 0 ? '?' : static_cast<char>(b));
-    }
-    return out;
-}
+// The byte a character of a text becomes: ASCII as it stands (control
+// characters included), any other character its code page byte; -1 when it
+// has none.
+constexpr int textByteOf(char32_t c) { return c < 0x80 ? static_cast<int>(c) : fromUnicode(c); }
 
 }  // namespace zk::cp852
