@@ -23,7 +23,7 @@ struct DayEntry {
     TimeText finishTime;
     TimeText waitTime;
     TimeText runTime;
-    std::int32_t runSeconds = 0;  // longint
+    std::int32_t runSeconds = 0;  // signed 32 bits in the file
     std::uint16_t tasksResult = 0;
     std::uint16_t testResult = 0;
     std::uint16_t captureResult = 0;
@@ -60,8 +60,9 @@ struct TeamRecord {
 using CompetitionRecord = TeamRecord;
 inline constexpr int TerrainSlot = 5;
 
-// Fresh contents: empty name, every person "-", fresh days (times "00:00:00",
-// completed 1) and scores, bytes 496..510 zero.
+// Fresh contents: empty name, every person "-", every day with its times at
+// "00:00:00", completed 1 and everything else 0, zero scores, and the frame
+// game result, its points, the total and the overall place 0.
 void initTeamRecord(TeamRecord& record);
 TeamRecord freshTeamRecord();
 

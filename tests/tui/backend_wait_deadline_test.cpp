@@ -53,11 +53,4 @@ TEST(WaitDeadline, ZeroAndNegativeWaitsEndAtTheirStart) {
     EXPECT_EQ(d.next(T0 + 1ms, -5), T0);  // chained from T0, no time added
 }
 
-TEST(WaitDeadline, ResetForgetsTheChain) {
-    WaitDeadline d;
-    auto first = d.next(T0, 30);
-    d.reset();
-    EXPECT_EQ(d.next(first + 1ms, 30), first + 31ms);
-}
-
 }  // namespace

@@ -17,8 +17,6 @@ public:
 
     // The deadline of a wait of the given length that starts at now.
     Clock::time_point next(Clock::time_point now, int milliseconds);
-    // Forgets the last deadline (after a pause the program did not time).
-    void reset() { last_.reset(); }
 
 private:
     std::optional<Clock::time_point> last_;
