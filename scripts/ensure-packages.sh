@@ -38,4 +38,4 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 # shellcheck disable=SC2086
-$SUDO apt-get install -y -qq $missing
+$SUDO apt-get install -y -qq --no-install-recommends $missing
