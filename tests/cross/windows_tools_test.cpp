@@ -33,7 +33,7 @@ std::vector<Competition> competitions() {
     for (const test::SampleCompetition& sample : test::allSampleCompetitions()) {
         Competition c{sample.name, test::bytesOf(sample), {}};
         for (std::size_t i = 0; i < sample.teams.size() && i < 3; ++i) {
-            const std::string name = cp852::toUtf8(sample.teams[i].teamName.view());
+            const std::string name = cp852::toUtf8(sample.teams[i].teamName.text());
             // Control bytes cannot be typed on a command line.
             if (name.find_first_of("\x1b\a\r\n\b") == std::string::npos) c.teamNames.push_back(name);
         }
