@@ -44,13 +44,15 @@ std::vector<int> HeadlessConsole::waits() const {
     return out;
 }
 
-std::string HeadlessConsole::text(int column, int row, int length) const {
+std::string textOf(const ScreenModel& screen, int column, int row, int length) {
     std::string bytes;
     for (int c = column; c < column + length && c <= ScreenModel::Columns; ++c) {
-        bytes.push_back(static_cast<char>(model().cell(c, row).ch));
+        bytes.push_back(static_cast<char>(screen.cell(c, row).ch));
     }
     return cp852::toUtf8(Cp852View::fromBytes(bytes));
 }
+
+std::string HeadlessConsole::text(int column, int row, int length) const { return textOf(model(), column, row, length); }
 
 std::string HeadlessConsole::rowText(int row) const { return text(1, row, ScreenModel::Columns); }
 

@@ -29,6 +29,11 @@ struct ConsoleEvent {
     bool operator==(const ConsoleEvent&) const = default;
 };
 
+// Columns column..column+length-1 of a row of a screen as UTF-8, cut at the
+// last column: the read-back of the console's screen and of copies kept
+// of it.
+std::string textOf(const ScreenModel& screen, int column, int row, int length);
+
 class HeadlessConsole : public ModelConsole {
 public:
     // Keys to be read, in order.

@@ -10,6 +10,7 @@
 
 #include "data/competition.h"
 #include "data/real6.h"
+#include "support/real6_values.h"
 
 namespace zk::testing {
 
@@ -27,11 +28,7 @@ inline std::string hexBytes(const Real6& value) {
 
 inline std::string hexBytes(long double value) { return hexBytes(Real6::fromLongDouble(value)); }
 
-inline Real6 real6(std::initializer_list<std::uint8_t> bytes) {
-    std::uint8_t raw[6] = {};
-    std::copy(bytes.begin(), bytes.end(), raw);
-    return Real6::fromBytes(raw);
-}
+using test::real6;
 
 // One team's raw results of a day.
 struct Results {

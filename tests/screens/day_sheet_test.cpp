@@ -13,27 +13,6 @@ namespace {
 
 using namespace zk::sheet_testing;
 
-// One interior row of the sheet's window (offsets 1..44), built from texts
-// placed at window offsets, UTF-8 in and out.
-std::string interiorRow(std::initializer_list<std::pair<int, const char*>> pieces) {
-    std::string row(44, ' ');  // code page 852
-    for (const auto& [x, utf8] : pieces) {
-        const std::string text = cp(utf8).bytes();
-        row.replace(static_cast<std::size_t>(x - 1), text.size(), text);
-    }
-    row.resize(44);
-    return cp852::toUtf8(Cp852View::fromBytes(row));
-}
-
-std::string windowText(const ScreenModel& m, int x, int y, int length) {
-    std::string bytes;
-    for (int c = WindowColumn + x; c < WindowColumn + x + length; ++c) {
-        bytes.push_back(static_cast<char>(m.cell(c, WindowRow + y).ch));
-    }
-    return cp852::toUtf8(Cp852View::fromBytes(bytes));
-}
-
-Real6 points(long double value) { return Real6::fromLongDouble(value); }
 
 class DaySheetTest : public SheetTest {
 protected:

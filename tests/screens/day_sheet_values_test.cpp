@@ -16,7 +16,7 @@
 namespace zk {
 namespace {
 
-Real6 points(long double value) { return Real6::fromLongDouble(value); }
+using test::points;
 
 using testing::Results;
 

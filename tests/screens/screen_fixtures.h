@@ -15,6 +15,8 @@
 #include "data/competition.h"
 #include "screens/screen_test_base.h"
 #include "support/console_expectations.h"
+#include "support/real6_values.h"
+#include "support/texts.h"
 #include "screens/screen_context.h"
 #include "text/cp852.h"
 #include "tui/headless_console.h"
@@ -29,32 +31,12 @@ using testing::HeadingAttr;
 using testing::HighlightAttr;
 using testing::PlainAttr;
 using testing::ValueAttr;
-// What attrSpan gives when the cells of a span differ.
-inline constexpr std::uint8_t MixedAttr = 0xFF;
+using testing::MixedAttr;
 
+using testing::attrSpan;
 using testing::blanks;
 using testing::cp;
-// The UTF-8 text padded with blanks to n characters.
-inline std::string padded(std::string_view utf8, int n) {
-    Cp852Text text = cp(utf8);
-    text.resize(static_cast<std::size_t>(n));
-    return cp852::toUtf8(text);
-}
-
-// Cells of a screen, as UTF-8.
-inline std::string textOf(const ScreenModel& screen, int column, int row, int length) {
-    std::string bytes;
-    for (int c = column; c < column + length; ++c) bytes.push_back(static_cast<char>(screen.cell(c, row).ch));
-    return cp852::toUtf8(Cp852View::fromBytes(bytes));
-}
-// The attribute every cell of column..column+length-1 has, or MixedAttr.
-inline std::uint8_t attrSpan(const ScreenModel& screen, int column, int row, int length) {
-    const std::uint8_t first = screen.cell(column, row).attr;
-    for (int c = column; c < column + length; ++c) {
-        if (screen.cell(c, row).attr != first) return MixedAttr;
-    }
-    return first;
-}
+using test::padded;
 
 class SnapshotConsole : public HeadlessConsole {
 public:
@@ -89,6 +71,6 @@ protected:
     const ScreenModel& screenAtKey(std::size_t read) const { return con.atKeyRead.at(read); }
 };
 
-inline Real6 points(long double value) { return Real6::fromLongDouble(value); }
+using test::points;
 
 }  // namespace zk::screen_testing

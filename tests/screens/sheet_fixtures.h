@@ -13,6 +13,8 @@
 #include "data/competition.h"
 #include "screens/screen_test_base.h"
 #include "support/console_expectations.h"
+#include "support/real6_values.h"
+#include "support/sheet_window.h"
 #include "screens/screen_context.h"
 #include "text/cp852.h"
 #include "tui/headless_console.h"
@@ -20,8 +22,11 @@
 
 namespace zk::sheet_testing {
 
-inline constexpr int WindowColumn = 33;
-inline constexpr int WindowRow = 2;
+using test::WindowColumn;
+using test::WindowRow;
+using test::interiorRow;
+using test::windowText;
+using test::points;
 
 using testing::AlertAttr;
 using testing::blanks;
@@ -70,14 +75,10 @@ protected:
     // Window-relative read-back.
     std::string at(int x, int y, int length) const { return con.text(WindowColumn + x, WindowRow + y, length); }
     std::uint8_t attr(int x, int y) const { return con.attrAt(WindowColumn + x, WindowRow + y); }
-    // The attribute every cell of x..x+length-1 on row y has, or 0xFF when
-    // they differ.
+    // The attribute every cell of offsets x..x+length-1 on row y has, or
+    // MixedAttr when they differ.
     std::uint8_t attrSpan(int x, int y, int length) const {
-        const std::uint8_t first = attr(x, y);
-        for (int c = x; c < x + length; ++c) {
-            if (attr(c, y) != first) return 0xFF;
-        }
-        return first;
+        return testing::attrSpan(con.model(), WindowColumn + x, WindowRow + y, length);
     }
 
 

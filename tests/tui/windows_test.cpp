@@ -9,12 +9,6 @@ namespace {
 
 using namespace zk::testing;
 
-std::string repeat(const char* utf8, int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s += utf8;
-    return s;
-}
-
 // A frame row: the left character, n copies of the middle one, the right one.
 std::string frameRow(const char* left, const char* middle, int n, const char* right) {
     return std::string(left) + repeat(middle, n) + right;
@@ -79,7 +73,7 @@ TEST(OpenWindow, TitleBoxGrowsInFourFramesOf30Ms) {
     EXPECT_EQ(textOf(level3, 31, 11, 19), frameRow("╚", "═", 17, "╝"));
     expectAttrs(level3, 31, 11, 19, FrameAttr);
     EXPECT_EQ(level3.cell(30, 11).attr, 0x07);  // untouched
-    EXPECT_EQ(textOf(level3, 31, 10, 19), spaces(19));
+    EXPECT_EQ(textOf(level3, 31, 10, 19), blanks(19));
     EXPECT_EQ(level3.cell(31, 10).attr, 0x07);
 
     // Level 2 covers level 3 with its blank interior.
@@ -190,11 +184,11 @@ TEST(CloseWindow, MainWindowKeepsWhatLiesBeyondTheSeventyEightBlanks) {
     // First frame: level 0 redrawn with a blank interior, the title gone.
     EXPECT_EQ(textOf(con.frames[0], 1, 1, 80), frameRow("╔", "═", 78, "╗"));
     // Second frame: level 0 blanked over 78 columns, level 1 shown.
-    EXPECT_EQ(textOf(con.frames[1], 1, 1, 80), spaces(78) + "═╗");
+    EXPECT_EQ(textOf(con.frames[1], 1, 1, 80), blanks(78) + "═╗");
     EXPECT_EQ(textOf(con.frames[1], 1, 2, 80), " " + frameRow("╔", "═", 76, "╗") + "║");
 
     for (int row = 1; row <= 24; ++row) {
-        EXPECT_EQ(con.text(1, row, 78), spaces(78)) << "row " << row;
+        EXPECT_EQ(con.text(1, row, 78), blanks(78)) << "row " << row;
         expectAttrs(con.model(), 1, row, 80, FrameAttr);
     }
     EXPECT_EQ(con.text(79, 1, 2), "═╗");
@@ -221,15 +215,15 @@ TEST(CloseWindow, FrameShrinksLevelByLevelAndLeavesTheRectangleBlank) {
     ASSERT_EQ(con.frames.size(), 4u);
     expectFramedWindow(con.frames[0], 28, 8, 52, 14);
     // Level 0 blanked, level 1 framed.
-    EXPECT_EQ(textOf(con.frames[1], 28, 8, 25), spaces(25));
+    EXPECT_EQ(textOf(con.frames[1], 28, 8, 25), blanks(25));
     EXPECT_EQ(textOf(con.frames[1], 28, 9, 25), " " + frameRow("╔", "═", 21, "╗") + " ");
     EXPECT_EQ(textOf(con.frames[1], 28, 13, 25), " " + frameRow("╚", "═", 21, "╝") + " ");
     // Level 3 is flat and alone on row 11.
-    EXPECT_EQ(textOf(con.frames[3], 28, 11, 25), spaces(3) + frameRow("╚", "═", 17, "╝") + spaces(3));
-    EXPECT_EQ(textOf(con.frames[3], 28, 10, 25), spaces(25));
+    EXPECT_EQ(textOf(con.frames[3], 28, 11, 25), blanks(3) + frameRow("╚", "═", 17, "╝") + blanks(3));
+    EXPECT_EQ(textOf(con.frames[3], 28, 10, 25), blanks(25));
 
     for (int row = 8; row <= 14; ++row) {
-        EXPECT_EQ(con.text(28, row, 25), spaces(25)) << "row " << row;
+        EXPECT_EQ(con.text(28, row, 25), blanks(25)) << "row " << row;
         expectAttrs(con.model(), 28, row, 25, FrameAttr);
     }
     EXPECT_EQ(con.charAt(27, 8), 'x');
