@@ -58,7 +58,7 @@ protected:
         comp.dayMaxima[3] = {100, 0, 0, 0};
         comp.dayMaxima[4] = {25, 25, 25, 25};
         addTeam("Alfa");
-        con.onKeyRead = [this] { day1MaximaAtKeyRead.push_back(comp.dayMaxima[1]); };
+        con.beforeKeyRead = [this] { day1MaximaAtKeyRead.push_back(comp.dayMaxima[1]); };
     }
 
     std::vector<DayMaxima> day1MaximaAtKeyRead;

@@ -29,7 +29,7 @@ const std::string separatorLine = " " + std::string(42, '-') + " ";
 class RankingTest : public ScreenTest {
 protected:
     // The list as the one key was awaited.
-    const ScreenModel& list() const { return con.atKeyRead.at(0); }
+    const ScreenModel& list() const { return screenAtKey(0); }
     std::string row(int r) const { return textOf(list(), FirstColumn, r, InteriorWidth); }
 
     void runOverall() {

@@ -1,13 +1,11 @@
 #pragma once
 // Shared pieces of the ranking, overall sheet, roster and basic data tests:
-// a headless console that keeps the screen as it stood at every key read
-// (the screens close their windows before they return), a competition built
-// in memory, and read-back by console cells.
+// the screen fixture with teams added by name, and read-back by console
+// cells.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,23 +36,10 @@ using testing::blanks;
 using testing::cp;
 using test::padded;
 
-class SnapshotConsole : public HeadlessConsole {
-public:
-    SnapshotConsole() {
-        beforeKeyRead = [this] {
-            atKeyRead.push_back(model());
-            if (onKeyRead) onKeyRead();
-        };
-    }
-
-    // The screen as each key was awaited, in order.
-    std::vector<ScreenModel> atKeyRead;
-    // Called at every key read after the screen is kept.
-    std::function<void()> onKeyRead;
-};
-
-class ScreenTest : public testing::ScreenTestBase<SnapshotConsole> {
+class ScreenTest : public testing::ScreenTestBase {
 protected:
+    ScreenTest() : ScreenTestBase({.screensAtKeyReads = true}) {}
+
     // Appends a team to the table and gives its number.
     int addTeam(std::string_view utf8Name) {
         const int number = ++comp.teamCount;
@@ -66,9 +51,6 @@ protected:
     void pushEnters(int count) {
         for (int i = 0; i < count; ++i) con.pushKey(key::Enter);
     }
-
-
-    const ScreenModel& screenAtKey(std::size_t read) const { return con.atKeyRead.at(read); }
 };
 
 using test::points;

@@ -1,8 +1,8 @@
 #pragma once
-// Shared pieces of the day sheet and day panel tests: a headless console that
-// logs every write and what row 25 showed at every key read, a competition
-// built in memory, and read-back by window offsets (the sheet's window has
-// its top-left frame corner at console column 33, row 2).
+// Shared pieces of the day sheet and day panel tests: the screen fixture on
+// a headless console that also logs every write, and read-back by window
+// offsets (the sheet's window has its top-left frame corner at console
+// column 33, row 2).
 
 #include <gtest/gtest.h>
 
@@ -25,6 +25,7 @@ namespace zk::sheet_testing {
 using test::WindowColumn;
 using test::WindowRow;
 using test::interiorRow;
+using test::windowOpen;
 using test::windowText;
 using test::points;
 
@@ -36,42 +37,10 @@ using testing::HighlightAttr;
 using testing::PlainAttr;
 using testing::ValueAttr;
 
-struct LoggedWrite {
-    int column;
-    int row;
-    std::string text;  // code page 852
-    std::uint8_t attr;
-};
-
-class LoggingConsole : public HeadlessConsole {
-public:
-    LoggingConsole() {
-        beforeKeyRead = [this] {
-            KeyMoment moment;
-            moment.row25 = rowText(25);
-            moment.windowOpen = charAt(WindowColumn, WindowRow) == 0xC9;  // "╔"
-            moment.screen = model();
-            keyMoments.push_back(moment);
-        };
-    }
-
-    void write(Cp852View text) override {
-        writes.push_back({model().cursorColumn(), model().cursorRow(), std::string(text.bytes()), model().attribute()});
-        HeadlessConsole::write(text);
-    }
-
-    struct KeyMoment {
-        std::string row25;  // UTF-8
-        bool windowOpen = false;
-        ScreenModel screen;  // the whole screen as the key was awaited
-    };
-
-    std::vector<LoggedWrite> writes;
-    std::vector<KeyMoment> keyMoments;
-};
-
-class SheetTest : public testing::ScreenTestBase<LoggingConsole> {
+class SheetTest : public testing::ScreenTestBase {
 protected:
+    SheetTest() : ScreenTestBase({.screensAtKeyReads = true, .writes = true}) {}
+
     // Window-relative read-back.
     std::string at(int x, int y, int length) const { return con.text(WindowColumn + x, WindowRow + y, length); }
     std::uint8_t attr(int x, int y) const { return con.attrAt(WindowColumn + x, WindowRow + y); }

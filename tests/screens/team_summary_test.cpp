@@ -21,7 +21,7 @@ using test::WindowRow;
 
 class TeamSummaryTest : public ScreenTest {
 protected:
-    const ScreenModel& sheet() const { return con.atKeyRead.at(0); }
+    const ScreenModel& sheet() const { return screenAtKey(0); }
     std::string row(int y) const { return textOf(sheet(), WindowColumn + 1, WindowRow + y, 44); }
     std::uint8_t attr(int x, int y, int length) const {
         return attrSpan(sheet(), WindowColumn + x, WindowRow + y, length);

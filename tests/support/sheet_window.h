@@ -20,6 +20,9 @@ inline std::string windowText(const ScreenModel& screen, int x, int y, int lengt
     return textOf(screen, WindowColumn + x, WindowRow + y, length);
 }
 
+// The window's top-left frame corner "╔" is in place.
+inline bool windowOpen(const ScreenModel& screen) { return screen.cell(WindowColumn, WindowRow).ch == 0xC9; }
+
 // One interior row (offsets 1..44) built from UTF-8 texts placed at
 // offsets; blanks elsewhere.
 inline std::string interiorRow(std::initializer_list<std::pair<int, const char*>> pieces) {

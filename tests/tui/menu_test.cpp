@@ -150,7 +150,7 @@ TEST(RunMenu, EndingKeysGiveTheirCodesAndKeepTheCurrentRow) {
 }
 
 TEST(RunMenu, DayMenuOpensItsWindowWithTheTitleAndDrawsEveryRowToTheWidth) {
-    FrameRecordingConsole con;
+    HeadlessConsole con{{.screensAtWaits = true}};
     Toolkit tk(con);
     auto labels = labelsOf({"1. nap (Éjszakai)", "2. nap", "3. nap", "4. nap", "", "Összesítő",
                             "Egy nagyon hosszú sor, ami nem fér el"});
