@@ -9,7 +9,7 @@
 namespace zk {
 namespace {
 
-using testing::hexBytes;
+using test::hexBytes;
 
 constexpr const char* kZero = "00 00 00 00 00 00";
 

@@ -12,7 +12,7 @@
 #include "data/real6.h"
 #include "support/real6_values.h"
 
-namespace zk::testing {
+namespace zk::test {
 
 // The six bytes of a stored value, e.g. "86 33 33 33 33 53", so that a
 // failing comparison shows which bits differ.
@@ -27,8 +27,6 @@ inline std::string hexBytes(const Real6& value) {
 }
 
 inline std::string hexBytes(long double value) { return hexBytes(Real6::fromLongDouble(value)); }
-
-using test::real6;
 
 // One team's raw results of a day.
 struct Results {
@@ -60,4 +58,4 @@ inline std::unique_ptr<Competition> competitionWith(int day, std::initializer_li
     return competition;
 }
 
-}  // namespace zk::testing
+}  // namespace zk::test

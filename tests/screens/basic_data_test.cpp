@@ -10,7 +10,7 @@
 namespace zk {
 namespace {
 
-using namespace zk::screen_testing;
+using namespace zk::test;
 
 // Window 1 is (33, 2)-(78, 13); in console cells the terrain's value area
 // is columns 45..74 of row 4, day d's name columns 43..64 and its Vétel

@@ -9,7 +9,7 @@
 namespace zk {
 namespace {
 
-using namespace zk::sheet_testing;
+using namespace zk::test;
 
 // The panels draw into the sheet's window; it is opened first so that the
 // offsets land where the sheet has them.

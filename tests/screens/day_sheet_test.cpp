@@ -11,7 +11,7 @@
 namespace zk {
 namespace {
 
-using namespace zk::sheet_testing;
+using namespace zk::test;
 
 
 class DaySheetTest : public SheetTest {

@@ -8,7 +8,7 @@
 namespace zk {
 namespace {
 
-using namespace zk::screen_testing;
+using namespace zk::test;
 
 // The list window is (33, 2)-(78, 23); its interior, the output region of
 // the list, is columns 34..77 and rows 3..22. A line is 43 columns wide, so

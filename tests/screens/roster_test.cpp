@@ -8,7 +8,7 @@
 namespace zk {
 namespace {
 
-using namespace zk::screen_testing;
+using namespace zk::test;
 
 // The roster window is (33, 2)-(78, 13). In console cells: the name's value
 // area is columns 56..75 of row 4, the captain's and the members' columns

@@ -20,23 +20,9 @@
 #include "tui/headless_console.h"
 #include "tui/toolkit.h"
 
-namespace zk::screen_testing {
+namespace zk::test {
 
-using testing::ActiveAttr;
-using testing::AlertAttr;
-using testing::FrameAttr;
-using testing::HeadingAttr;
-using testing::HighlightAttr;
-using testing::PlainAttr;
-using testing::ValueAttr;
-using testing::MixedAttr;
-
-using testing::attrSpan;
-using testing::blanks;
-using testing::cp;
-using test::padded;
-
-class ScreenTest : public testing::ScreenTestBase {
+class ScreenTest : public ScreenTestBase {
 protected:
     ScreenTest() : ScreenTestBase({.screensAtKeyReads = true}) {}
 
@@ -53,6 +39,4 @@ protected:
     }
 };
 
-using test::points;
-
-}  // namespace zk::screen_testing
+}  // namespace zk::test

@@ -14,7 +14,7 @@
 #include "tui/headless_console.h"
 #include "tui/toolkit.h"
 
-namespace zk::testing {
+namespace zk::test {
 
 class ScreenTestBase : public ::testing::Test {
 protected:
@@ -34,4 +34,4 @@ protected:
     const ScreenModel& screenAtKey(std::size_t read) const { return con.screensAtKeyReads().at(read); }
 };
 
-}  // namespace zk::testing
+}  // namespace zk::test

@@ -20,24 +20,9 @@
 #include "tui/headless_console.h"
 #include "tui/toolkit.h"
 
-namespace zk::sheet_testing {
+namespace zk::test {
 
-using test::WindowColumn;
-using test::WindowRow;
-using test::interiorRow;
-using test::windowOpen;
-using test::windowText;
-using test::points;
-
-using testing::AlertAttr;
-using testing::blanks;
-using testing::cp;
-using testing::FrameAttr;
-using testing::HighlightAttr;
-using testing::PlainAttr;
-using testing::ValueAttr;
-
-class SheetTest : public testing::ScreenTestBase {
+class SheetTest : public ScreenTestBase {
 protected:
     SheetTest() : ScreenTestBase({.screensAtKeyReads = true, .writes = true}) {}
 
@@ -47,9 +32,8 @@ protected:
     // The attribute every cell of offsets x..x+length-1 on row y has, or
     // MixedAttr when they differ.
     std::uint8_t attrSpan(int x, int y, int length) const {
-        return testing::attrSpan(con.model(), WindowColumn + x, WindowRow + y, length);
+        return test::attrSpan(con.model(), WindowColumn + x, WindowRow + y, length);
     }
-
 
     DayEntry& entry(int team, int day) { return comp.teams[team].days[day]; }
 
@@ -61,4 +45,4 @@ protected:
     }
 };
 
-}  // namespace zk::sheet_testing
+}  // namespace zk::test

@@ -13,7 +13,7 @@
 namespace zk {
 namespace {
 
-using namespace zk::screen_testing;
+using namespace zk::test;
 
 using test::interiorRow;
 using test::WindowColumn;

@@ -14,7 +14,7 @@
 namespace zk {
 namespace {
 
-using testing::rawFile;
+using test::rawFile;
 using test::repeat;
 using test::TempDir;
 using test::writeDataFileBytes;

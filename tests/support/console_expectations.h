@@ -9,10 +9,7 @@
 #include "support/texts.h"
 #include "tui/headless_console.h"
 
-namespace zk::testing {
-
-using test::blanks;
-using test::cp;
+namespace zk::test {
 
 // Attributes of the schemes, as the colour table gives them.
 inline constexpr std::uint8_t PlainAttr = 0x08;
@@ -52,4 +49,4 @@ inline int keyReadCount(const HeadlessConsole& console) {
     return count;
 }
 
-}  // namespace zk::testing
+}  // namespace zk::test

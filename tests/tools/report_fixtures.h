@@ -16,7 +16,7 @@
 #include "support/program_run.h"
 #include "text/cp852.h"
 
-namespace zk::report::testing {
+namespace zk::test {
 
 // One day of a team: only what the cases need.
 struct DayResult {
@@ -39,7 +39,7 @@ inline void setDay(TeamRecord& team, int day, const DayResult& r) {
 }
 
 inline TeamRecord teamWithDay(std::string_view utf8Name, int day, const DayResult& r) {
-    TeamRecord team = test::namedTeam(utf8Name);
+    TeamRecord team = namedTeam(utf8Name);
     setDay(team, day, r);
     return team;
 }
@@ -56,14 +56,10 @@ inline std::unique_ptr<Competition> loadFrom(const std::string& dir) {
 
 inline std::string utf8(std::string_view cp852Text) { return cp852::toUtf8(Cp852View::fromBytes(cp852Text)); }
 
-using BinaryRun = test::ProgramRun;
-
-inline std::string readWholeFile(const std::string& path) { return test::fileContents(path); }
-
 // Runs the built zerkam15-report with the arguments, standard output and
 // standard error captured.
-inline BinaryRun runBinary(const std::vector<std::string>& args) {
-    return test::runProgramCapturing(test::builtProgram("zerkam15-report"), args);
+inline ProgramRun runBinary(const std::vector<std::string>& args) {
+    return runProgramCapturing(builtProgram("zerkam15-report"), args);
 }
 
 // RFC 4180: records end with CRLF; fields are separated by commas; a field
@@ -134,4 +130,4 @@ inline std::vector<std::vector<CsvRecord>> csvTables(std::string_view text) {
     return tables;
 }
 
-}  // namespace zk::report::testing
+}  // namespace zk::test

@@ -11,11 +11,11 @@
 namespace zk::report {
 namespace {
 
-using testing::DayResult;
-using testing::loadFrom;
-using testing::setDay;
-using testing::teamWithDay;
-using testing::utf8;
+using test::DayResult;
+using test::loadFrom;
+using test::setDay;
+using test::teamWithDay;
+using test::utf8;
 
 struct Expected {
     int place;

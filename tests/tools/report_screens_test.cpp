@@ -19,9 +19,9 @@
 namespace zk::report {
 namespace {
 
-using testing::loadFrom;
-using testing::setDay;
-using testing::teamWithDay;
+using test::loadFrom;
+using test::setDay;
+using test::teamWithDay;
 
 // Interior of the ranking window: columns 34..77, rows 3..22.
 constexpr int kInteriorColumn = 34;

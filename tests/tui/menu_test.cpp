@@ -9,7 +9,7 @@
 namespace zk {
 namespace {
 
-using namespace zk::testing;
+using namespace zk::test;
 
 constexpr int X = 3, Y = 2, W = 26;  // the menus of the main window
 

@@ -7,7 +7,7 @@
 namespace zk {
 namespace {
 
-using namespace zk::testing;
+using namespace zk::test;
 
 const std::string kStatus = "ABCDEFGHIJ";                               // L = 10
 const std::string kMessage = "Nem tudom megnyitni a 15korvex.dat-ot";  // 37 characters

@@ -9,13 +9,3 @@
 #include "support/texts.h"
 #include "tui/headless_console.h"
 #include "tui/toolkit.h"
-
-namespace zk::testing {
-
-using test::cpByte;
-using test::ext;
-using test::padded;
-using test::pushKeys;
-using test::repeat;
-
-}  // namespace zk::testing

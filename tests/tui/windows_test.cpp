@@ -7,7 +7,7 @@
 namespace zk {
 namespace {
 
-using namespace zk::testing;
+using namespace zk::test;
 
 // A frame row: the left character, n copies of the middle one, the right one.
 std::string frameRow(const char* left, const char* middle, int n, const char* right) {
