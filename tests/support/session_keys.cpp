@@ -85,7 +85,7 @@ int pushClosingKeys(HeadlessConsole& con) {
     const int row = con.model().cursorRow();
     if (weightsWindowUp(con) && row >= kTimeWeightRow && row <= kLastWeightRow) {
         con.pushExtended(key::Home);
-        con.pushText(row == kTimeWeightRow ? "100"_cp852 : "_cp852000"_cp852);
+        con.pushText(row == kTimeWeightRow ? "100"_cp852 : "000"_cp852);
         con.pushKey(key::Enter);
         return 6;
     }
