@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "scoring/day_scores.h"
-#include "scoring/scoring_helpers.h"
+#include "support/day_results.h"
 
 namespace zk {
 namespace {

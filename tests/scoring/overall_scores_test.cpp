@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "scoring/overall_scores.h"
-#include "scoring/scoring_helpers.h"
+#include "support/day_results.h"
 
 namespace zk {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "scoring/placements.h"
-#include "scoring/scoring_helpers.h"
+#include "support/day_results.h"
 
 namespace zk {
 namespace {

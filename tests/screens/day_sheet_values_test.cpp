@@ -11,7 +11,7 @@
 
 #include "data/competition.h"
 #include "screens/day_sheet_values.h"
-#include "scoring/scoring_helpers.h"
+#include "support/day_results.h"
 
 namespace zk {
 namespace {

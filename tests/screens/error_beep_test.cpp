@@ -8,7 +8,7 @@
 #include "screens/beep_expectations.h"
 #include "screens/error_beep.h"
 #include "tui/headless_console.h"
-#include "values/check_cases.h"
+#include "support/check_cases.h"
 
 namespace zk {
 namespace {

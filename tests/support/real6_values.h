@@ -1,9 +1,12 @@
 #pragma once
-// Stored values (Real6) for tests: from a number, or from their six bytes.
+// Stored values (Real6) for tests: from a number, from their six bytes, and
+// as their six bytes in hex.
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <initializer_list>
+#include <string>
 
 #include "data/real6.h"
 
@@ -17,5 +20,19 @@ inline Real6 real6(std::initializer_list<std::uint8_t> bytes) {
     std::copy(bytes.begin(), bytes.end(), raw);
     return Real6::fromBytes(raw);
 }
+
+// The six bytes of a stored value, e.g. "86 33 33 33 33 53", so that a
+// failing comparison shows which bits differ.
+inline std::string hexBytes(const Real6& value) {
+    std::string out;
+    char buffer[4];
+    for (std::uint8_t b : value.bytes()) {
+        std::snprintf(buffer, sizeof buffer, out.empty() ? "%02X" : " %02X", b);
+        out += buffer;
+    }
+    return out;
+}
+
+inline std::string hexBytes(long double value) { return hexBytes(Real6::fromLongDouble(value)); }
 
 }  // namespace zk::test

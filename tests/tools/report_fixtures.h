@@ -13,32 +13,15 @@
 #include "data/loader.h"
 #include "scoring/score_competition.h"
 #include "support/data_files.h"
+#include "support/day_results.h"
 #include "support/program_run.h"
 #include "text/cp852.h"
 
 namespace zk::test {
 
-// One day of a team: only what the cases need.
-struct DayResult {
-    std::int32_t runSeconds = 0;
-    std::uint16_t tasks = 0;
-    std::uint16_t capture = 0;
-    std::uint8_t vetel = 0;
-    bool completed = true;
-    bool disqualified = false;
-};
+inline void setDay(TeamRecord& team, int day, const Results& r) { setResults(team.days[day], r); }
 
-inline void setDay(TeamRecord& team, int day, const DayResult& r) {
-    DayEntry& e = team.days[day];
-    e.runSeconds = r.runSeconds;
-    e.tasksResult = r.tasks;
-    e.captureResult = r.capture;
-    e.vetel = r.vetel;
-    e.completed = r.completed ? 1 : 0;
-    e.disqualified = r.disqualified ? 1 : 0;
-}
-
-inline TeamRecord teamWithDay(std::string_view utf8Name, int day, const DayResult& r) {
+inline TeamRecord teamWithDay(std::string_view utf8Name, int day, const Results& r) {
     TeamRecord team = namedTeam(utf8Name);
     setDay(team, day, r);
     return team;

@@ -16,7 +16,6 @@ namespace zk::report {
 namespace {
 
 using test::csvTables;
-using test::DayResult;
 using test::loadFrom;
 using test::teamWithDay;
 using test::utf8;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/competition.h"
-#include "values/check_cases.h"
+#include "support/check_cases.h"
 #include "values/clock_times.h"
 
 namespace zk {

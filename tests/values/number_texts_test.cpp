@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "values/check_cases.h"
+#include "support/check_cases.h"
 #include "values/number_texts.h"
 
 namespace zk {

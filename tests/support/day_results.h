@@ -1,32 +1,17 @@
 #pragma once
-// Small helpers for the scoring tests: a competition on the heap, teams with
-// one day's raw results, and Real6 values written as their six bytes.
+// One day's raw results of teams, set into a day entry or into a
+// competition made on the heap, for the scoring tests, the sheets' values
+// and the report; with the stored values (Real6) of support/real6_values.h.
 
 #include <cstdint>
-#include <cstdio>
 #include <initializer_list>
 #include <memory>
-#include <string>
 
 #include "data/competition.h"
 #include "data/real6.h"
 #include "support/real6_values.h"
 
 namespace zk::test {
-
-// The six bytes of a stored value, e.g. "86 33 33 33 33 53", so that a
-// failing comparison shows which bits differ.
-inline std::string hexBytes(const Real6& value) {
-    std::string out;
-    char buffer[4];
-    for (std::uint8_t b : value.bytes()) {
-        std::snprintf(buffer, sizeof buffer, out.empty() ? "%02X" : " %02X", b);
-        out += buffer;
-    }
-    return out;
-}
-
-inline std::string hexBytes(long double value) { return hexBytes(Real6::fromLongDouble(value)); }
 
 // One team's raw results of a day.
 struct Results {
@@ -39,8 +24,7 @@ struct Results {
     std::uint8_t disqualified = 0;
 };
 
-inline void setResults(Competition& competition, int team, int day, const Results& r) {
-    DayEntry& e = competition.teams[team].days[day];
+inline void setResults(DayEntry& e, const Results& r) {
     e.runSeconds = r.runSeconds;
     e.vetel = r.vetel;
     e.tasksResult = r.tasks;
@@ -48,6 +32,10 @@ inline void setResults(Competition& competition, int team, int day, const Result
     e.captureResult = r.capture;
     e.completed = r.completed;
     e.disqualified = r.disqualified;
+}
+
+inline void setResults(Competition& competition, int team, int day, const Results& r) {
+    setResults(competition.teams[team].days[day], r);
 }
 
 inline std::unique_ptr<Competition> competitionWith(int day, std::initializer_list<Results> teams) {
