@@ -14,6 +14,7 @@
 
 #include "screen_checks.h"
 #include "support/data_files.h"
+#include "support/texts.h"
 #include "support/tmux_session.h"
 #include "text/cp852.h"
 
@@ -46,8 +47,8 @@ void expectAsciiFrame(const Grid& g, bool colours, int x1, int y1, int x2, int y
     }
 }
 
-// A team menu row: the label filled with blanks to the menu's 26 columns.
-std::string padded(const std::string& label) { return label + std::string(26 - label.size(), ' '); }
+// The team menu's width: a row shows its label filled with blanks to it.
+constexpr int kMenuWidth = 26;
 
 struct AsciiTerminal {
     const char* name;
@@ -132,8 +133,8 @@ TEST_P(AsciiLocaleE2E, ScreensInPlainAsciiAndLatin2LettersTyped) {
         EXPECT_EQ(textAt(g, 12, 11, 8), " Csapat ");
         EXPECT_EQ(textAt(g, 4, 17, 26), "    o s s z e s i t e s   ");
     }
-    const int orseg = teamRow(padded("Orseg"));
-    const int jel = teamRow(padded("Jel??[2J"));  // BEL and ESC shown, not sent
+    const int orseg = teamRow(padded("Orseg", kMenuWidth));
+    const int jel = teamRow(padded("Jel??[2J", kMenuWidth));  // BEL and ESC shown, not sent
     ASSERT_GT(orseg, 12) << s.screenText();
     ASSERT_NE(jel, 0) << s.screenText();
     if (colours) expectCurrent(s.cells(), 12);

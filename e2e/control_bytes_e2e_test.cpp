@@ -11,17 +11,13 @@
 
 #include "screen_checks.h"
 #include "support/data_files.h"
+#include "support/texts.h"
 #include "support/tmux_session.h"
 
 namespace zk::test {
 namespace {
 
 constexpr int Active_Fg = Yellow, Active_Bg = LightGrey, Value_Fg = DarkGrey, Value_Bg = LightGrey;
-
-// The text filled with blanks to `width` cells.
-std::string padded(const std::string& utf8, int width) {
-    return utf8 + std::string(static_cast<std::size_t>(width - utf8Length(utf8)), ' ');
-}
 
 // A field left with Tab: the value as passed over the start of its area in
 // Value colours; the rest of the area stays as drawn while editing, blanks

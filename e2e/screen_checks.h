@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/texts.h"
 #include "support/tmux_session.h"
 
 namespace zk::test {
@@ -15,12 +16,6 @@ using Grid = std::vector<std::vector<TmuxCell>>;
 
 inline constexpr int Black = 0, LightGrey = 7, DarkGrey = 8, LightBlue = 9, LightRed = 12, Yellow = 14,
                      White = 15;
-
-inline int utf8Length(const std::string& text) {
-    int length = 0;
-    for (char ch : text) length += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
-    return length;
-}
 
 inline std::string textAt(const Grid& g, int column, int row, int length) {
     std::string out;

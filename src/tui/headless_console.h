@@ -29,8 +29,34 @@ struct ConsoleEvent {
     bool operator==(const ConsoleEvent&) const = default;
 };
 
+// What the console keeps beyond its events, for tests that look back at
+// screens the program has left since: a copy of the screen at every wait
+// (one per animation frame or message step), a copy at every key read, and
+// every write with its place and attribute. Nothing unless asked for: whole
+// programs wait and read keys thousands of times.
+struct ConsoleRecording {
+    bool screensAtWaits = false;
+    bool screensAtKeyReads = false;
+    bool writes = false;
+};
+
+struct ConsoleWrite {
+    int column;
+    int row;
+    std::string text;  // code page 852
+    std::uint8_t attr;
+};
+
+// Columns column..column+length-1 of a row of a screen as UTF-8, cut at the
+// last column: the read-back of the console's screen and of copies kept
+// of it.
+std::string textOf(const ScreenModel& screen, int column, int row, int length);
+
 class HeadlessConsole : public ModelConsole {
 public:
+    HeadlessConsole() = default;
+    explicit HeadlessConsole(ConsoleRecording recording) : recording_(recording) {}
+
     // Keys to be read, in order.
     void pushKey(int code) { keys_.push_back(code); }
     void pushExtended(int scanCode) { keys_.push_back(key::Extended); keys_.push_back(scanCode); }
@@ -40,6 +66,7 @@ public:
     void pushUtf8(std::string_view utf8Text);
     std::size_t pendingKeys() const { return keys_.size(); }
 
+    void write(Cp852View text) override;
     int readKey() override;
     void wait(int milliseconds) override;
     void toneOn(int hertz) override;
@@ -51,9 +78,15 @@ public:
     std::vector<int> waits() const;
     void clearEvents() { events_.clear(); }
 
-    // Called before every key read, with the key that is about to be read
-    // (tests check invariants here).
+    // Called before every key read, after the screen is kept, whether or not
+    // a scripted key is left (tests check invariants and push keys here).
     std::function<void()> beforeKeyRead;
+
+    // What the recording asked for, in order.
+    const std::vector<ScreenModel>& screensAtWaits() const { return screensAtWaits_; }
+    const std::vector<ScreenModel>& screensAtKeyReads() const { return screensAtKeyReads_; }
+    const std::vector<ConsoleWrite>& writes() const { return writes_; }
+    void clearKept();
 
     // Row text as UTF-8, all 80 columns.
     std::string rowText(int row) const;
@@ -68,6 +101,10 @@ private:
     std::deque<int> keys_;
     std::int64_t now_ = 0;
     std::vector<ConsoleEvent> events_;
+    ConsoleRecording recording_;
+    std::vector<ScreenModel> screensAtWaits_;
+    std::vector<ScreenModel> screensAtKeyReads_;
+    std::vector<ConsoleWrite> writes_;
 };
 
 }  // namespace zk

@@ -31,16 +31,8 @@ using test::dataFileBytes;
 using test::namedTeam;
 using test::plainCompetitionRecord;
 
-// Competition is large; keep it off the stack.
-std::unique_ptr<Competition> loadBytes(const std::vector<std::uint8_t>& bytes, LoadResult expected = LoadResult::Loaded) {
-    auto c = std::make_unique<Competition>();
-    EXPECT_EQ(loadCompetitionFromBytes(*c, bytes.data(), bytes.size()), expected);
-    return c;
-}
-
-std::unique_ptr<Competition> load(const CompetitionRecord& r0, const std::vector<TeamRecord>& teams) {
-    return loadBytes(dataFileBytes(r0, teams));
-}
+using test::loadBytes;
+using test::loadRecords;
 
 std::vector<std::string> namesOf(const Competition& c) {
     std::vector<std::string> names;
@@ -49,7 +41,7 @@ std::vector<std::string> namesOf(const Competition& c) {
 }
 
 TEST(Loading, RecordZeroOnlyGivesNoTeams) {
-    auto c = load(plainCompetitionRecord(), {});
+    auto c = loadRecords(plainCompetitionRecord(), {});
     EXPECT_EQ(c->teamCount, 0);
     EXPECT_EQ(c->frameGameMax.value(), 100.0L);
     // The slots hold fresh records.
@@ -62,7 +54,7 @@ TEST(Loading, SortsTeamsByName) {
     for (const char* n : {"Zebra", "Ökör", "Vadász", "Pók", "Óra", "Yeti", "Olló", "Xénia", "Alma", "Ász"}) {
         teams.push_back(namedTeam(n));
     }
-    auto c = load(plainCompetitionRecord(), teams);
+    auto c = loadRecords(plainCompetitionRecord(), teams);
     EXPECT_EQ(namesOf(*c), (std::vector<std::string>{"Alma", "Ász", "Olló", "Óra", "Ökör", "Pók", "Xénia", "Yeti",
                                                      "Vadász", "Zebra"}));
 }
@@ -73,7 +65,7 @@ TEST(Loading, EqualNamesEndUpInReverseFileOrder) {
         r.persons[1] = captain;
         return r;
     };
-    auto c = load(plainCompetitionRecord(), {team("ALFA", "first"), team("Farkas", "f1"), team("alfa", "second"),
+    auto c = loadRecords(plainCompetitionRecord(), {team("ALFA", "first"), team("Farkas", "f1"), team("alfa", "second"),
                                              team("Béka", "b"), team("Farkasok", "f2"), team("Alfa", "third")});
     std::vector<std::string> order;
     for (int i = 1; i <= c->teamCount; ++i) order.push_back(c->teams[i].persons[1].str());
@@ -83,7 +75,7 @@ TEST(Loading, EqualNamesEndUpInReverseFileOrder) {
 TEST(Loading, AnEmptyNameComparesEqualToEveryName) {
     // The empty name moves before everything read so far, and every later
     // name moves before it in turn.
-    auto c = load(plainCompetitionRecord(), {namedTeam("Zebra"), namedTeam(""), namedTeam("Alma")});
+    auto c = loadRecords(plainCompetitionRecord(), {namedTeam("Zebra"), namedTeam(""), namedTeam("Alma")});
     EXPECT_EQ(namesOf(*c), (std::vector<std::string>{"Alma", "", "Zebra"}));
 }
 
@@ -104,7 +96,7 @@ TEST(Loading, ReadsTheFirstThirtyTeamsOnly) {
     teams.push_back(namedTeam("Aaaa"));
     std::sort(expected.begin(), expected.end());
 
-    auto c = load(plainCompetitionRecord(), teams);
+    auto c = loadRecords(plainCompetitionRecord(), teams);
     EXPECT_EQ(c->teamCount, 30);
     EXPECT_EQ(namesOf(*c), expected);
 }
@@ -115,7 +107,7 @@ TEST(Loading, TakesTheDayNamesCutTo23Characters) {
     r0.persons[2] = "";
     r0.persons[3] = "abcdefghijklmnopqrstuvwxyz1234";  // 30 characters
     r0.persons[4] = cp852::fromUtf8("Éjszakai");
-    auto c = load(r0, {});
+    auto c = loadRecords(r0, {});
     EXPECT_EQ(c->dayNames[1].bytes(), "nap                   ");
     EXPECT_EQ(c->dayNames[2].bytes(), "");
     EXPECT_EQ(c->dayNames[3].bytes(), "abcdefghijklmnopqrstuvw");
@@ -126,7 +118,7 @@ TEST(Loading, OnlyExactlyADashLeavesTheDayUnnamed) {
     CompetitionRecord r0 = plainCompetitionRecord();
     r0.persons[1] = " -";
     r0.persons[2] = "--";
-    auto c = load(r0, {});
+    auto c = loadRecords(r0, {});
     EXPECT_EQ(c->dayNames[1].bytes(), " -");
     EXPECT_EQ(c->dayNames[2].bytes(), "--");
     EXPECT_EQ(c->dayNames[3].bytes(), "nap                   ");
@@ -153,7 +145,7 @@ TEST(Loading, TakesTerrainAndVetelFromRecordZero) {
     r0.days[3].vetel = 255;
     r0.days[4].vetel = 1;
     r0.days[2].runSeconds = 77;  // not read
-    auto c = load(r0, {});
+    auto c = loadRecords(r0, {});
     EXPECT_EQ(c->terrain.text(), cp852::fromUtf8("Bükk, Szilvásvárad"));
     EXPECT_EQ(c->dayVetel[1], 0);
     EXPECT_EQ(c->dayVetel[2], 3);
@@ -183,7 +175,7 @@ TEST(Loading, MaximaAreTruncatedAndHeldInRange) {
         r0.scores[3].testPoints = Real6::fromLongDouble(m.test);
         r0.scores[3].capturePoints = Real6::fromLongDouble(m.capture);
         r0.scores[3].dayPoints = Real6::fromLongDouble(12345);  // not read
-        auto c = load(r0, {});
+        auto c = loadRecords(r0, {});
         const DayMaxima& got = c->dayMaxima[3];
         EXPECT_EQ(got.timeMax, m.timeMax) << m.what;
         EXPECT_EQ(got.tasksMax, m.tasksMax) << m.what;

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "scoring/day_scores.h"
-#include "scoring/scoring_helpers.h"
+#include "support/day_results.h"
 
 namespace zk {
 namespace {
 
-using testing::Results;
+using test::Results;
 
 struct BestsCase {
     const char* name;
@@ -64,7 +64,7 @@ TEST(DayBests, FollowTheSlotOneStartAndTheVetelRule) {
         auto competition = std::make_unique<Competition>();
         competition->dayVetel[c.day] = c.dayVetel;
         for (std::size_t i = 0; i < c.teams.size(); ++i) {
-            testing::setResults(*competition, static_cast<int>(i) + 1, c.day, c.teams[i]);
+            test::setResults(*competition, static_cast<int>(i) + 1, c.day, c.teams[i]);
         }
         competition->teamCount = static_cast<std::uint8_t>(c.teams.size());
         computeDayBests(*competition, c.day);
@@ -77,9 +77,9 @@ TEST(DayBests, FollowTheSlotOneStartAndTheVetelRule) {
 }
 
 TEST(DayBests, LookOnlyAtTheGivenDayAndTheTeamsOfTheTable) {
-    auto competition = testing::competitionWith(2, {{.runSeconds = 4000, .tasks = 8}, {.runSeconds = 3000, .tasks = 9}});
-    testing::setResults(*competition, 1, 3, {.runSeconds = 100, .tasks = 500});  // another day
-    testing::setResults(*competition, 3, 2, {.runSeconds = 10, .tasks = 900});   // beyond teamCount
+    auto competition = test::competitionWith(2, {{.runSeconds = 4000, .tasks = 8}, {.runSeconds = 3000, .tasks = 9}});
+    test::setResults(*competition, 1, 3, {.runSeconds = 100, .tasks = 500});  // another day
+    test::setResults(*competition, 3, 2, {.runSeconds = 10, .tasks = 900});   // beyond teamCount
     competition->dayBests[2].bestSeconds = 1;  // a stale value is not a start
     computeDayBests(*competition, 2);
     EXPECT_EQ(competition->dayBests[2].bestSeconds, 3000);

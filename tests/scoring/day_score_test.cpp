@@ -4,20 +4,20 @@
 #include <vector>
 
 #include "scoring/day_scores.h"
-#include "scoring/scoring_helpers.h"
+#include "support/day_results.h"
 
 namespace zk {
 namespace {
 
-using testing::hexBytes;
-using testing::Results;
+using test::hexBytes;
+using test::Results;
 
 constexpr const char* kZero = "00 00 00 00 00 00";
 
 class DayScore : public ::testing::Test {
 protected:
     void setUpDay(int day, DayMaxima maxima, std::uint8_t dayVetel, std::initializer_list<Results> teams) {
-        competition = testing::competitionWith(day, teams);
+        competition = test::competitionWith(day, teams);
         competition->dayMaxima[day] = maxima;
         competition->dayVetel[day] = dayVetel;
     }
@@ -107,7 +107,7 @@ TEST_F(DayScore, FactorsAndGuardsAgainstDivisionByZero) {
         competition->dayMaxima[3] = {66, 10, 12, 12};
         competition->dayVetel[3] = c.dayVetel;
         for (std::size_t i = 0; i < c.teams.size(); ++i) {
-            testing::setResults(*competition, static_cast<int>(i) + 1, 3, c.teams[i]);
+            test::setResults(*competition, static_cast<int>(i) + 1, 3, c.teams[i]);
         }
         competition->teamCount = static_cast<std::uint8_t>(c.teams.size());
         computeDay(*competition, 3);

@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "scoring/overall_scores.h"
-#include "scoring/scoring_helpers.h"
+#include "support/day_results.h"
 
 namespace zk {
 namespace {
 
-using testing::hexBytes;
+using test::hexBytes;
 
 constexpr const char* kZero = "00 00 00 00 00 00";
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "scoring/placements.h"
-#include "scoring/scoring_helpers.h"
+#include "support/day_results.h"
 
 namespace zk {
 namespace {
@@ -133,7 +133,7 @@ TEST(Places, CompareStoredValuesWithTheirSignAndZero) {
     auto competition = std::make_unique<Competition>();
     competition->teamCount = 5;
     const Real6 values[] = {
-        testing::real6({0x00, 0x12, 0x34, 0x56, 0x78, 0x9A}),  // zero, whatever the fraction holds
+        test::real6({0x00, 0x12, 0x34, 0x56, 0x78, 0x9A}),  // zero, whatever the fraction holds
         Real6{},
         Real6::fromLongDouble(-5.0L),
         Real6::fromLongDouble(0x1p-100L),

@@ -10,7 +10,7 @@
 namespace zk {
 namespace {
 
-using namespace zk::screen_testing;
+using namespace zk::test;
 
 // Window 1 is (33, 2)-(78, 13); in console cells the terrain's value area
 // is columns 45..74 of row 4, day d's name columns 43..64 and its Vétel
@@ -58,7 +58,7 @@ protected:
         comp.dayMaxima[3] = {100, 0, 0, 0};
         comp.dayMaxima[4] = {25, 25, 25, 25};
         addTeam("Alfa");
-        con.onKeyRead = [this] { day1MaximaAtKeyRead.push_back(comp.dayMaxima[1]); };
+        con.beforeKeyRead = [this] { day1MaximaAtKeyRead.push_back(comp.dayMaxima[1]); };
     }
 
     std::vector<DayMaxima> day1MaximaAtKeyRead;

@@ -7,7 +7,7 @@
 
 #include "tui/headless_console.h"
 
-namespace zk::testing {
+namespace zk::test {
 
 inline std::vector<ConsoleEvent> errorBeepEvents(std::int64_t start) {
     using K = ConsoleEvent::Kind;
@@ -18,4 +18,4 @@ inline std::vector<ConsoleEvent> errorBeepEvents(std::int64_t start) {
     };
 }
 
-}  // namespace zk::testing
+}  // namespace zk::test

@@ -9,7 +9,7 @@
 namespace zk {
 namespace {
 
-using namespace zk::sheet_testing;
+using namespace zk::test;
 
 // The panels draw into the sheet's window; it is opened first so that the
 // offsets land where the sheet has them.
@@ -22,7 +22,7 @@ protected:
         comp.teams[2].teamName = cp("Béta");
         tk.openWindow(33, 2, 78, 23, ""_cp852);
         con.clearEvents();
-        con.writes.clear();
+        con.clearKept();
     }
 
     // A field's whole row: label, blank, value area, as drawn.
@@ -168,7 +168,7 @@ TEST_F(PanelTest, TheFinishHintNeverRemains) {
     // drawn, and blanked right after it.
     const std::string hint = cp("(utolsó fogott ponton)").bytes();
     std::vector<std::string> order;
-    for (const LoggedWrite& w : con.writes) {
+    for (const ConsoleWrite& w : con.writes()) {
         if (w.row != WindowRow + 3) continue;
         if (w.text == hint && w.column == WindowColumn + 22) order.push_back("hint");
         if (w.text == "13:15:20" && w.column == WindowColumn + 13) order.push_back("finish");
@@ -192,7 +192,7 @@ TEST_F(PanelTest, CaptureIsDrawnLeftAlignedThenRightAligned) {
 
     // Value area: window columns 13..20, console columns 46..53 of row 13.
     std::vector<std::string> drawn;
-    for (const LoggedWrite& w : con.writes) {
+    for (const ConsoleWrite& w : con.writes()) {
         if (w.row == 13 && w.column == 46) {
             drawn.push_back(w.text);
             EXPECT_EQ(w.attr, ValueAttr);

@@ -11,29 +11,8 @@
 namespace zk {
 namespace {
 
-using namespace zk::sheet_testing;
+using namespace zk::test;
 
-// One interior row of the sheet's window (offsets 1..44), built from texts
-// placed at window offsets, UTF-8 in and out.
-std::string interiorRow(std::initializer_list<std::pair<int, const char*>> pieces) {
-    std::string row(44, ' ');  // code page 852
-    for (const auto& [x, utf8] : pieces) {
-        const std::string text = cp(utf8).bytes();
-        row.replace(static_cast<std::size_t>(x - 1), text.size(), text);
-    }
-    row.resize(44);
-    return cp852::toUtf8(Cp852View::fromBytes(row));
-}
-
-std::string windowText(const ScreenModel& m, int x, int y, int length) {
-    std::string bytes;
-    for (int c = WindowColumn + x; c < WindowColumn + x + length; ++c) {
-        bytes.push_back(static_cast<char>(m.cell(c, WindowRow + y).ch));
-    }
-    return cp852::toUtf8(Cp852View::fromBytes(bytes));
-}
-
-Real6 points(long double value) { return Real6::fromLongDouble(value); }
 
 class DaySheetTest : public SheetTest {
 protected:
@@ -108,7 +87,7 @@ TEST_F(DaySheetTest, AllFourDimensionsCellByCell) {
     showDaySheet(context, 2, 1);
 
     ASSERT_EQ(keyReads(), 1);
-    const ScreenModel& before = con.keyMoments.at(0).screen;
+    const ScreenModel& before = screenAtKey(0);
     EXPECT_EQ(con.pendingKeys(), 0u);
     EXPECT_EQ(beeps(), 0);
     auto rowOf = [&](int y) { return windowText(before, 1, y, 44); };
@@ -213,7 +192,7 @@ TEST_F(DaySheetTest, TitleCarriesTheDayNumber) {
     con.pushKey(13);
     showDaySheet(context, 1, 2);
     // " Alfa (2. nap) " is 15 characters: 33 + 45 div 2 - 15 div 2 = 48.
-    const ScreenModel& before = con.keyMoments.at(0).screen;
+    const ScreenModel& before = screenAtKey(0);
     EXPECT_EQ(windowText(before, 15, 0, 15), " Alfa (2. nap) ");
     EXPECT_EQ(windowText(before, 14, 0, 1), "═");
     EXPECT_EQ(windowText(before, 30, 0, 1), "═");
@@ -226,7 +205,7 @@ TEST_F(DaySheetTest, ADayWithAllMaximaZeroHasOnlyTheOwnTimeAndTheTotal) {
     comp.dayMaxima[1] = {0, 0, 0, 0};
     con.pushKey(13);
     showDaySheet(context, 2, 1);
-    const ScreenModel& before = con.keyMoments.at(0).screen;
+    const ScreenModel& before = screenAtKey(0);
 
     EXPECT_EQ(windowText(before, 1, 7, 44), interiorRow({{2, "Menetidő:"}, {13, "03:00:00"}}));
     for (int y : {8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19}) {
@@ -248,7 +227,7 @@ TEST_F(DaySheetTest, ADayWithoutRunningTimeMaximumHasNoTimeRows) {
     comp.dayMaxima[1] = {0, 60, 10, 30};
     con.pushKey(13);
     showDaySheet(context, 2, 1);
-    const ScreenModel& before = con.keyMoments.at(0).screen;
+    const ScreenModel& before = screenAtKey(0);
 
     EXPECT_EQ(windowText(before, 1, 7, 44), interiorRow({{2, "Menetidő:"}, {13, "03:00:00"}}));
     EXPECT_EQ(windowText(before, 1, 9, 44), blanks(44));
@@ -269,7 +248,7 @@ TEST_F(DaySheetTest, ANegativeRunningTimeMaximumIsNotShown) {
     comp.dayMaxima[1] = {-1, 30, 0, 0};
     con.pushKey(13);
     showDaySheet(context, 2, 1);
-    const ScreenModel& before = con.keyMoments.at(0).screen;
+    const ScreenModel& before = screenAtKey(0);
     EXPECT_EQ(windowText(before, 1, 9, 44), blanks(44));
     EXPECT_EQ(windowText(before, 21, 7, 9), blanks(9));
 }
@@ -279,7 +258,7 @@ TEST_F(DaySheetTest, MaximaEndOnColumn43) {
     comp.dayMaxima[2] = {66, 5, 0, 0};
     con.pushKey(13);
     showDaySheet(context, 1, 2);
-    const ScreenModel& before = con.keyMoments.at(0).screen;
+    const ScreenModel& before = screenAtKey(0);
 
     auto attrOf = [&](int x, int y) { return before.cell(WindowColumn + x, WindowRow + y).attr; };
     // 66: a blank and (66) on 39..43.
@@ -315,7 +294,7 @@ TEST_F(DaySheetTest, NoQualifyingTimeShows48HoursAsTheBest) {
     comp.dayBests[3] = {172800, 60, 0, 0};
     con.pushKey(13);  // the message's key, which also ends the sheet on day 3
     showDaySheet(context, 1, 3);
-    const ScreenModel& before = con.keyMoments.at(0).screen;
+    const ScreenModel& before = screenAtKey(0);
 
     EXPECT_EQ(windowText(before, 1, 7, 44), interiorRow({{2, "Menetidő:"}, {13, "02:00:00"}, {22, "48:00:00"}}));
     EXPECT_EQ(windowText(before, 1, 9, 44),
@@ -328,7 +307,7 @@ TEST_F(DaySheetTest, NoQualifyingTimeShows48HoursAsTheBest) {
               interiorRow({{2, "Összesen:"}, {16, "(1. helyezés)"}, {31, "228.333"}, {39, "(100)"}}));
     EXPECT_EQ(entry(1, 3).completed, 0);
     EXPECT_EQ(keyReads(), 1);
-    EXPECT_NE(con.keyMoments.at(0).row25.find("Résztáv teljesítés miatt 0.5-ös hibaszorzóval számolva."),
+    EXPECT_NE(textOf(screenAtKey(0), 1, 25, 80).find("Résztáv teljesítés miatt 0.5-ös hibaszorzóval számolva."),
               std::string::npos);
     EXPECT_EQ(con.pendingKeys(), 0u);
 }
@@ -357,30 +336,32 @@ TEST_P(DaySheetWarnings, MessageAndKeys) {
 
     ASSERT_EQ(keyReads(), c.keys);
     EXPECT_EQ(con.pendingKeys(), 0u);
-    ASSERT_EQ(con.keyMoments.size(), static_cast<std::size_t>(c.keys));
+    const std::vector<ScreenModel>& atKeys = con.screensAtKeyReads();
+    ASSERT_EQ(atKeys.size(), static_cast<std::size_t>(c.keys));
+    auto row25 = [](const ScreenModel& screen) { return textOf(screen, 1, 25, 80); };
     const std::string disqualifiedText = "Csapat diszkvalifikálva.";
     const std::string partialText = "Résztáv teljesítés miatt 0.5-ös hibaszorzóval számolva.";
     std::size_t next = 0;
     if (c.message != nullptr) {
-        const auto& m = con.keyMoments[next++];
-        EXPECT_NE(m.row25.find(c.message), std::string::npos) << m.row25;
-        EXPECT_TRUE(m.windowOpen);
+        const ScreenModel& m = atKeys[next++];
+        EXPECT_NE(row25(m).find(c.message), std::string::npos) << row25(m);
+        EXPECT_TRUE(windowOpen(m));
         // The message's colours on row 25.
-        const std::size_t column = m.row25.find(c.message);
-        EXPECT_EQ(m.screen.cell(static_cast<int>(column) + 1, 25).attr, AlertAttr);
+        const std::size_t column = row25(m).find(c.message);
+        EXPECT_EQ(m.cell(static_cast<int>(column) + 1, 25).attr, AlertAttr);
         // Printed before the message: the total and the place.
-        EXPECT_EQ(windowText(m.screen, 31, 17, 7), c.total);
+        EXPECT_EQ(windowText(m, 31, 17, 7), c.total);
     }
-    if (next < con.keyMoments.size()) {
+    if (next < atKeys.size()) {
         // The final key: the status line is back, the sheet still open.
-        const auto& m = con.keyMoments[next];
-        EXPECT_EQ(m.row25.find(disqualifiedText), std::string::npos);
-        EXPECT_EQ(m.row25.find(partialText), std::string::npos);
-        EXPECT_TRUE(m.windowOpen);
-        EXPECT_EQ(windowText(m.screen, 31, 17, 7), c.total);
+        const ScreenModel& m = atKeys[next];
+        EXPECT_EQ(row25(m).find(disqualifiedText), std::string::npos);
+        EXPECT_EQ(row25(m).find(partialText), std::string::npos);
+        EXPECT_TRUE(windowOpen(m));
+        EXPECT_EQ(windowText(m, 31, 17, 7), c.total);
     }
     if (c.message == nullptr) {
-        for (const auto& m : con.keyMoments) EXPECT_EQ(m.row25, blanks(80));
+        for (const ScreenModel& m : atKeys) EXPECT_EQ(row25(m), blanks(80));
     }
     // The flags of a placed team are kept.
     EXPECT_EQ(entry(1, c.day).completed, c.completed);
@@ -430,7 +411,7 @@ TEST_F(DaySheetTest, FrameGameWithNoResultsGivesZeroPoints) {
     comp.frameGameBest = 9;                      // stale, recomputed
     con.pushKey(13);
     showDaySheet(context, 1, 4);
-    const ScreenModel& before = con.keyMoments.at(0).screen;
+    const ScreenModel& before = screenAtKey(0);
 
     EXPECT_EQ(windowText(before, 1, 19, 44),
               interiorRow({{2, "Keretjáték:"}, {15, "     0"}, {22, "       0"}, {31, "  0.000"}}));
@@ -455,7 +436,7 @@ TEST_F(DaySheetTest, FrameGamePointsOfTheShownTeamOnly) {
 
     showDaySheet(context, 1, 4);
 
-    EXPECT_EQ(windowText(con.keyMoments.at(0).screen, 1, 19, 44),
+    EXPECT_EQ(windowText(screenAtKey(0), 1, 19, 44),
               interiorRow({{2, "Keretjáték:"}, {15, "   250"}, {22, "     250"}, {31, "100.000"}}));
     EXPECT_EQ(comp.frameGameBest, 250);
     EXPECT_EQ(comp.teams[1].frameGamePoints, points(100));
@@ -464,7 +445,7 @@ TEST_F(DaySheetTest, FrameGamePointsOfTheShownTeamOnly) {
     con.pushKey(13);
     showDaySheet(context, 2, 4);
     // 100 * 100 / 250.
-    EXPECT_EQ(windowText(con.keyMoments.at(1).screen, 1, 19, 44),
+    EXPECT_EQ(windowText(screenAtKey(1), 1, 19, 44),
               interiorRow({{2, "Keretjáték:"}, {15, "   100"}, {22, "     250"}, {31, " 40.000"}}));
     EXPECT_EQ(comp.teams[2].frameGamePoints, points(40));
     EXPECT_EQ(con.pendingKeys(), 0u);
@@ -479,9 +460,9 @@ TEST_F(DaySheetTest, OnDay4TheFrameGameFollowsTheMessage) {
 
     showDaySheet(context, 1, 4);
 
-    ASSERT_EQ(con.keyMoments.size(), 2u);
-    EXPECT_EQ(windowText(con.keyMoments[0].screen, 1, 19, 44), blanks(44));
-    EXPECT_EQ(windowText(con.keyMoments[1].screen, 1, 19, 44),
+    ASSERT_EQ(con.screensAtKeyReads().size(), 2u);
+    EXPECT_EQ(windowText(screenAtKey(0), 1, 19, 44), blanks(44));
+    EXPECT_EQ(windowText(screenAtKey(1), 1, 19, 44),
               interiorRow({{2, "Keretjáték:"}, {15, "    30"}, {22, "      30"}, {31, "100.000"}}));
 }
 
@@ -491,7 +472,7 @@ TEST_F(DaySheetTest, DaysOneToThreeHaveNoFrameGameRow) {
     comp.teams[1].frameGamePoints = points(7);
     con.pushKey(13);
     showDaySheet(context, 1, 2);
-    const ScreenModel& before = con.keyMoments.at(0).screen;
+    const ScreenModel& before = screenAtKey(0);
     EXPECT_EQ(windowText(before, 1, 19, 44), blanks(44));
     EXPECT_EQ(comp.teams[1].frameGamePoints, points(7));
 }

@@ -11,14 +11,14 @@
 
 #include "data/competition.h"
 #include "screens/day_sheet_values.h"
-#include "scoring/scoring_helpers.h"
+#include "support/day_results.h"
 
 namespace zk {
 namespace {
 
-Real6 points(long double value) { return Real6::fromLongDouble(value); }
+using test::points;
 
-using testing::Results;
+using test::Results;
 
 // A team's entry of the day as the result panels leave it, and its day
 // points as an earlier computation left them.
@@ -128,7 +128,7 @@ const ValuesCase cases[] = {
 };
 
 void enter(Competition& comp, int team, int day, const TeamDay& t) {
-    testing::setResults(comp, team, day, t.results);
+    test::setResults(comp, team, day, t.results);
     comp.teams[team].scores[day].dayPoints = points(t.storedDayPoints);
 }
 

@@ -8,7 +8,7 @@
 #include "screens/beep_expectations.h"
 #include "screens/error_beep.h"
 #include "tui/headless_console.h"
-#include "values/check_cases.h"
+#include "support/check_cases.h"
 
 namespace zk {
 namespace {
@@ -18,7 +18,7 @@ TEST(ErrorBeep, SoundsThreeTonesOfThreeHundredMilliseconds) {
     console.wait(50);
     console.clearEvents();
     errorBeep(console);
-    EXPECT_EQ(console.events(), testing::errorBeepEvents(50));
+    EXPECT_EQ(console.events(), test::errorBeepEvents(50));
     EXPECT_EQ(console.now(), 950);
 }
 
@@ -38,19 +38,19 @@ void expectRefusalWithTheBeep(BeepingCheck check, const std::array<const char*, 
     for (const char* text : texts) {
         HeadlessConsole console;
         EXPECT_FALSE(check(console, text)) << '"' << text << '"';
-        EXPECT_EQ(console.events(), testing::errorBeepEvents(0)) << '"' << text << '"';
+        EXPECT_EQ(console.events(), test::errorBeepEvents(0)) << '"' << text << '"';
     }
 }
 
-TEST(IsValidTime, AcceptsZeroToFortyEightHoursSilently) { expectSilentAcceptance(isValidTime, testing::acceptedTimes); }
+TEST(IsValidTime, AcceptsZeroToFortyEightHoursSilently) { expectSilentAcceptance(isValidTime, test::acceptedTimes); }
 
-TEST(IsValidTime, RefusesWithTheErrorBeep) { expectRefusalWithTheBeep(isValidTime, testing::refusedTimes); }
+TEST(IsValidTime, RefusesWithTheErrorBeep) { expectRefusalWithTheBeep(isValidTime, test::refusedTimes); }
 
 TEST(IsValidNumber, AcceptsZeroToFiveThousandSilently) {
-    expectSilentAcceptance(isValidNumber, testing::acceptedNumbers);
+    expectSilentAcceptance(isValidNumber, test::acceptedNumbers);
 }
 
-TEST(IsValidNumber, RefusesWithTheErrorBeep) { expectRefusalWithTheBeep(isValidNumber, testing::refusedNumbers); }
+TEST(IsValidNumber, RefusesWithTheErrorBeep) { expectRefusalWithTheBeep(isValidNumber, test::refusedNumbers); }
 
 }  // namespace
 }  // namespace zk

@@ -10,12 +10,13 @@
 
 #include "data/competition.h"
 #include "screens/ranking_lines.h"
+#include "support/texts.h"
 #include "text/cp852.h"
 
 namespace zk {
 namespace {
 
-std::string cp(std::string_view utf8) { return cp852::fromUtf8(utf8).bytes(); }
+using test::cp;
 
 class RankingLinesTest : public ::testing::Test {
 public:
@@ -72,7 +73,7 @@ TEST_F(RankingLinesTest, OverallSharedPlacesInTableOrderThenTheSkippedNumber) {
         EXPECT_EQ(lines[k].team, teams[k]);
         EXPECT_EQ(lines[k].place, places[k]);
         EXPECT_EQ(lines[k].placePiece.bytes(), pieces[k]);
-        EXPECT_EQ(lines[k].teamPiece.bytes(), cp(names[k]));
+        EXPECT_EQ(lines[k].teamPiece.bytes(), cp(names[k]).bytes());
         EXPECT_EQ(lines[k].pointsPiece.bytes(), totals[k]);
         EXPECT_FALSE(lines[k].separatorBefore);
         EXPECT_EQ(lines[k].mark, 0);
@@ -99,7 +100,7 @@ void expectDayLines(const std::vector<RankingLine>& lines, const std::vector<Exp
         EXPECT_EQ(lines[k].team, expected[k].team);
         EXPECT_EQ(lines[k].place, expected[k].place);
         EXPECT_EQ(lines[k].separatorBefore, expected[k].separatorBefore);
-        const std::string markPiece = cp(expected[k].markPiece);
+        const std::string markPiece = cp(expected[k].markPiece).bytes();
         EXPECT_EQ(lines[k].markPiece.bytes(), markPiece);
         EXPECT_EQ(lines[k].mark, markPiece.back());
     }
@@ -185,9 +186,9 @@ TEST(CompletionMark, DisqualificationOutranksCompletion) {
         DayEntry entry;
         entry.completed = static_cast<std::uint8_t>(c.completed);
         entry.disqualified = static_cast<std::uint8_t>(c.disqualified);
-        EXPECT_EQ(std::string(1, completionMark(entry)), cp(c.mark));
+        EXPECT_EQ(std::string(1, completionMark(entry)), cp(c.mark).bytes());
     }
-    EXPECT_EQ(cp("×"), "\x9E");
+    EXPECT_EQ(cp("×").bytes(), "\x9E");
 }
 
 TEST(RankingPieces, PlacePieceIsElevenColumnsWithOneSpaceLessFromTen) {
@@ -200,8 +201,8 @@ TEST(RankingPieces, PlacePieceIsElevenColumnsWithOneSpaceLessFromTen) {
 TEST(RankingPieces, TeamPieceIsNameColonAndSpacesCutToTheWidth) {
     TeamRecord team;
     team.teamName = cp("Béta");
-    EXPECT_EQ(teamPiece(team, OverallTeamWidth).bytes(), cp("Béta:") + std::string(20, ' '));
-    EXPECT_EQ(teamPiece(team, DayTeamWidth).bytes(), cp("Béta:") + std::string(16, ' '));
+    EXPECT_EQ(teamPiece(team, OverallTeamWidth).bytes(), cp("Béta:").bytes() + std::string(20, ' '));
+    EXPECT_EQ(teamPiece(team, DayTeamWidth).bytes(), cp("Béta:").bytes() + std::string(16, ' '));
     team.teamName = "ABCDEFGHIJKLMNOPQRST";
     EXPECT_EQ(teamPiece(team, DayTeamWidth).bytes(), "ABCDEFGHIJKLMNOPQRST:");
 }

@@ -8,7 +8,7 @@
 namespace zk {
 namespace {
 
-using namespace zk::screen_testing;
+using namespace zk::test;
 
 // The list window is (33, 2)-(78, 23); its interior, the output region of
 // the list, is columns 34..77 and rows 3..22. A line is 43 columns wide, so
@@ -29,7 +29,7 @@ const std::string separatorLine = " " + std::string(42, '-') + " ";
 class RankingTest : public ScreenTest {
 protected:
     // The list as the one key was awaited.
-    const ScreenModel& list() const { return con.atKeyRead.at(0); }
+    const ScreenModel& list() const { return screenAtKey(0); }
     std::string row(int r) const { return textOf(list(), FirstColumn, r, InteriorWidth); }
 
     void runOverall() {

@@ -8,7 +8,7 @@
 namespace zk {
 namespace {
 
-using namespace zk::screen_testing;
+using namespace zk::test;
 
 // The roster window is (33, 2)-(78, 13). In console cells: the name's value
 // area is columns 56..75 of row 4, the captain's and the members' columns
@@ -69,7 +69,7 @@ TEST_F(RosterTest, EnterOnEveryFieldKeepsEveryValueAndOffersTheFieldsInOrder) {
     showRoster(context, alfa);
 
     expectClosed();
-    ASSERT_EQ(con.atKeyRead.size(), 6u);
+    ASSERT_EQ(con.screensAtKeyReads().size(), 6u);
     EXPECT_EQ(team(alfa).teamName, cp("Alfa"));
     expectPersons("Kiss Anna", "Nagy Béla", "Tóth Éva", "Szabó Ádám", "-");
 
@@ -126,7 +126,7 @@ TEST_F(RosterTest, EditsAreTrimmedAndAnEmptiedFieldKeepsItsValue) {
     EXPECT_EQ(team(beta).teamName, cp("Béta"));
 
     // Next time the window is titled with the new name.
-    con.atKeyRead.clear();
+    con.clearKept();
     pushEnters(6);
     showRoster(context, alfa);
     expectClosed();

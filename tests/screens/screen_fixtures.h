@@ -1,13 +1,11 @@
 #pragma once
 // Shared pieces of the ranking, overall sheet, roster and basic data tests:
-// a headless console that keeps the screen as it stood at every key read
-// (the screens close their windows before they return), a competition built
-// in memory, and read-back by console cells.
+// the screen fixture with teams added by name, and read-back by console
+// cells.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,64 +13,19 @@
 #include "data/competition.h"
 #include "screens/screen_test_base.h"
 #include "support/console_expectations.h"
+#include "support/real6_values.h"
+#include "support/texts.h"
 #include "screens/screen_context.h"
 #include "text/cp852.h"
 #include "tui/headless_console.h"
 #include "tui/toolkit.h"
 
-namespace zk::screen_testing {
+namespace zk::test {
 
-using testing::ActiveAttr;
-using testing::AlertAttr;
-using testing::FrameAttr;
-using testing::HeadingAttr;
-using testing::HighlightAttr;
-using testing::PlainAttr;
-using testing::ValueAttr;
-// What attrSpan gives when the cells of a span differ.
-inline constexpr std::uint8_t MixedAttr = 0xFF;
-
-using testing::blanks;
-using testing::cp;
-// The UTF-8 text padded with blanks to n characters.
-inline std::string padded(std::string_view utf8, int n) {
-    Cp852Text text = cp(utf8);
-    text.resize(static_cast<std::size_t>(n));
-    return cp852::toUtf8(text);
-}
-
-// Cells of a screen, as UTF-8.
-inline std::string textOf(const ScreenModel& screen, int column, int row, int length) {
-    std::string bytes;
-    for (int c = column; c < column + length; ++c) bytes.push_back(static_cast<char>(screen.cell(c, row).ch));
-    return cp852::toUtf8(Cp852View::fromBytes(bytes));
-}
-// The attribute every cell of column..column+length-1 has, or MixedAttr.
-inline std::uint8_t attrSpan(const ScreenModel& screen, int column, int row, int length) {
-    const std::uint8_t first = screen.cell(column, row).attr;
-    for (int c = column; c < column + length; ++c) {
-        if (screen.cell(c, row).attr != first) return MixedAttr;
-    }
-    return first;
-}
-
-class SnapshotConsole : public HeadlessConsole {
-public:
-    SnapshotConsole() {
-        beforeKeyRead = [this] {
-            atKeyRead.push_back(model());
-            if (onKeyRead) onKeyRead();
-        };
-    }
-
-    // The screen as each key was awaited, in order.
-    std::vector<ScreenModel> atKeyRead;
-    // Called at every key read after the screen is kept.
-    std::function<void()> onKeyRead;
-};
-
-class ScreenTest : public testing::ScreenTestBase<SnapshotConsole> {
+class ScreenTest : public ScreenTestBase {
 protected:
+    ScreenTest() : ScreenTestBase({.screensAtKeyReads = true}) {}
+
     // Appends a team to the table and gives its number.
     int addTeam(std::string_view utf8Name) {
         const int number = ++comp.teamCount;
@@ -84,11 +37,6 @@ protected:
     void pushEnters(int count) {
         for (int i = 0; i < count; ++i) con.pushKey(key::Enter);
     }
-
-
-    const ScreenModel& screenAtKey(std::size_t read) const { return con.atKeyRead.at(read); }
 };
 
-inline Real6 points(long double value) { return Real6::fromLongDouble(value); }
-
-}  // namespace zk::screen_testing
+}  // namespace zk::test

@@ -1,6 +1,8 @@
 #pragma once
-// The fixture every screen test starts from: a console of the test's kind,
-// the toolkit on it, a competition made in memory, and the screen context.
+// The fixture every screen test starts from: a headless console that keeps
+// the screen as it stood at every key read (the screens close their windows
+// before they return), the toolkit on it, a competition made in memory, and
+// the screen context.
 
 #include <gtest/gtest.h>
 
@@ -9,14 +11,16 @@
 #include "data/competition.h"
 #include "screens/screen_context.h"
 #include "support/console_expectations.h"
+#include "tui/headless_console.h"
 #include "tui/toolkit.h"
 
-namespace zk::testing {
+namespace zk::test {
 
-template <typename TestConsole>
 class ScreenTestBase : public ::testing::Test {
 protected:
-    TestConsole con;
+    explicit ScreenTestBase(ConsoleRecording recording) : con(recording) {}
+
+    HeadlessConsole con;
     Toolkit tk{con};
     Competition comp;
     Cp852Text statusLine = cp("Zerkam 15  F1: súgó");
@@ -26,6 +30,8 @@ protected:
 
     int beeps() const { return beepCount(con); }
     int keyReads() const { return keyReadCount(con); }
+    // The screen as the key of the given read (from 0) was awaited.
+    const ScreenModel& screenAtKey(std::size_t read) const { return con.screensAtKeyReads().at(read); }
 };
 
-}  // namespace zk::testing
+}  // namespace zk::test

@@ -1,8 +1,8 @@
 #pragma once
-// Shared pieces of the day sheet and day panel tests: a headless console that
-// logs every write and what row 25 showed at every key read, a competition
-// built in memory, and read-back by window offsets (the sheet's window has
-// its top-left frame corner at console column 33, row 2).
+// Shared pieces of the day sheet and day panel tests: the screen fixture on
+// a headless console that also logs every write, and read-back by window
+// offsets (the sheet's window has its top-left frame corner at console
+// column 33, row 2).
 
 #include <gtest/gtest.h>
 
@@ -13,73 +13,27 @@
 #include "data/competition.h"
 #include "screens/screen_test_base.h"
 #include "support/console_expectations.h"
+#include "support/real6_values.h"
+#include "support/sheet_window.h"
 #include "screens/screen_context.h"
 #include "text/cp852.h"
 #include "tui/headless_console.h"
 #include "tui/toolkit.h"
 
-namespace zk::sheet_testing {
+namespace zk::test {
 
-inline constexpr int WindowColumn = 33;
-inline constexpr int WindowRow = 2;
-
-using testing::AlertAttr;
-using testing::blanks;
-using testing::cp;
-using testing::FrameAttr;
-using testing::HighlightAttr;
-using testing::PlainAttr;
-using testing::ValueAttr;
-
-struct LoggedWrite {
-    int column;
-    int row;
-    std::string text;  // code page 852
-    std::uint8_t attr;
-};
-
-class LoggingConsole : public HeadlessConsole {
-public:
-    LoggingConsole() {
-        beforeKeyRead = [this] {
-            KeyMoment moment;
-            moment.row25 = rowText(25);
-            moment.windowOpen = charAt(WindowColumn, WindowRow) == 0xC9;  // "╔"
-            moment.screen = model();
-            keyMoments.push_back(moment);
-        };
-    }
-
-    void write(Cp852View text) override {
-        writes.push_back({model().cursorColumn(), model().cursorRow(), std::string(text.bytes()), model().attribute()});
-        HeadlessConsole::write(text);
-    }
-
-    struct KeyMoment {
-        std::string row25;  // UTF-8
-        bool windowOpen = false;
-        ScreenModel screen;  // the whole screen as the key was awaited
-    };
-
-    std::vector<LoggedWrite> writes;
-    std::vector<KeyMoment> keyMoments;
-};
-
-class SheetTest : public testing::ScreenTestBase<LoggingConsole> {
+class SheetTest : public ScreenTestBase {
 protected:
+    SheetTest() : ScreenTestBase({.screensAtKeyReads = true, .writes = true}) {}
+
     // Window-relative read-back.
     std::string at(int x, int y, int length) const { return con.text(WindowColumn + x, WindowRow + y, length); }
     std::uint8_t attr(int x, int y) const { return con.attrAt(WindowColumn + x, WindowRow + y); }
-    // The attribute every cell of x..x+length-1 on row y has, or 0xFF when
-    // they differ.
+    // The attribute every cell of offsets x..x+length-1 on row y has, or
+    // MixedAttr when they differ.
     std::uint8_t attrSpan(int x, int y, int length) const {
-        const std::uint8_t first = attr(x, y);
-        for (int c = x; c < x + length; ++c) {
-            if (attr(c, y) != first) return 0xFF;
-        }
-        return first;
+        return test::attrSpan(con.model(), WindowColumn + x, WindowRow + y, length);
     }
-
 
     DayEntry& entry(int team, int day) { return comp.teams[team].days[day]; }
 
@@ -91,4 +45,4 @@ protected:
     }
 };
 
-}  // namespace zk::sheet_testing
+}  // namespace zk::test

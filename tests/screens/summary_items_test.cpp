@@ -10,12 +10,13 @@
 
 #include "data/competition.h"
 #include "screens/summary_items.h"
+#include "support/real6_values.h"
 #include "text/cp852.h"
 
 namespace zk {
 namespace {
 
-Real6 points(long double value) { return Real6::fromLongDouble(value); }
+using test::points;
 
 TEST(SummaryItems, FixedItemsTopToBottom) {
     struct Expected {

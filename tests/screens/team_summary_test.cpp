@@ -8,31 +8,20 @@
 
 #include "screens/screen_fixtures.h"
 #include "screens/screens.h"
+#include "support/sheet_window.h"
 
 namespace zk {
 namespace {
 
-using namespace zk::screen_testing;
+using namespace zk::test;
 
-// The sheet's window is (33, 2)-(78, 23); offsets are from its top-left
-// corner.
-constexpr int WindowColumn = 33;
-constexpr int WindowRow = 2;
-
-// One interior row (offsets 1..44) built from UTF-8 texts at offsets.
-std::string interiorRow(std::initializer_list<std::pair<int, const char*>> pieces) {
-    std::string row(44, ' ');
-    for (const auto& [x, utf8] : pieces) {
-        const std::string text = cp(utf8).bytes();
-        row.replace(static_cast<std::size_t>(x - 1), text.size(), text);
-    }
-    row.resize(44);
-    return cp852::toUtf8(Cp852View::fromBytes(row));
-}
+using test::interiorRow;
+using test::WindowColumn;
+using test::WindowRow;
 
 class TeamSummaryTest : public ScreenTest {
 protected:
-    const ScreenModel& sheet() const { return con.atKeyRead.at(0); }
+    const ScreenModel& sheet() const { return screenAtKey(0); }
     std::string row(int y) const { return textOf(sheet(), WindowColumn + 1, WindowRow + y, 44); }
     std::uint8_t attr(int x, int y, int length) const {
         return attrSpan(sheet(), WindowColumn + x, WindowRow + y, length);

@@ -24,12 +24,6 @@
 #include "tui/toolkit.h"
 
 namespace zk {
-
-namespace test {
-// Test names and failure messages show a competition by its name.
-void PrintTo(const SampleCompetition& competition, std::ostream* out) { *out << competition.name; }
-}  // namespace test
-
 namespace {
 
 using test::blankScreen;

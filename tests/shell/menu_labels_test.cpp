@@ -20,15 +20,8 @@ using test::plainCompetitionRecord;
 
 const Cp852Text kSummary = cp852::fromUtf8("    ö s s z e s í t é s   ");
 
-std::unique_ptr<Competition> load(const std::vector<std::uint8_t>& bytes) {
-    auto c = std::make_unique<Competition>();
-    EXPECT_EQ(loadCompetitionFromBytes(*c, bytes.data(), bytes.size()), LoadResult::Loaded);
-    return c;
-}
-
-std::unique_ptr<Competition> load(const CompetitionRecord& r0, const std::vector<TeamRecord>& teams) {
-    return load(dataFileBytes(r0, teams));
-}
+using test::loadBytes;
+using test::loadRecords;
 
 struct DayLabelCase {
     const char* nameUtf8;  // record 0's day name
@@ -46,7 +39,7 @@ TEST(DayMenuLabels, AreTheDayNumbersWithTheNamesThenTheFixedRows) {
     for (const auto& days : cases) {
         CompetitionRecord r0 = plainCompetitionRecord();
         for (int d = 1; d <= Days; ++d) r0.persons[d] = cp852::fromUtf8(days[d - 1].nameUtf8);
-        const DayMenuLabels labels = dayMenuLabels(*load(r0, {}));
+        const DayMenuLabels labels = dayMenuLabels(*loadRecords(r0, {}));
         for (int d = 1; d <= Days; ++d) {
             EXPECT_EQ(labels[d], cp852::fromUtf8(days[d - 1].labelUtf8)) << '"' << days[d - 1].nameUtf8 << '"';
         }
@@ -57,14 +50,14 @@ TEST(DayMenuLabels, AreTheDayNumbersWithTheNamesThenTheFixedRows) {
 }
 
 TEST(TeamMenuLabels, WithoutTeamsHoldOnlyTheSummaryRow) {
-    const TeamMenuLabels labels = teamMenuLabels(*load(plainCompetitionRecord(), {}));
+    const TeamMenuLabels labels = teamMenuLabels(*loadRecords(plainCompetitionRecord(), {}));
     EXPECT_EQ(labels[1], kSummary);
 }
 
 TEST(TeamMenuLabels, AreTheNamesInNameOrderThenTheSummaryRow) {
     std::vector<TeamRecord> teams;
     for (const char* n : {"Zebra", "Ökör", "Alma", "Ász"}) teams.push_back(namedTeam(n));
-    const TeamMenuLabels labels = teamMenuLabels(*load(plainCompetitionRecord(), teams));
+    const TeamMenuLabels labels = teamMenuLabels(*loadRecords(plainCompetitionRecord(), teams));
     const std::vector<std::string> expected{"Alma", "Ász", "Ökör", "Zebra"};
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(labels[i + 1], cp852::fromUtf8(expected[i])) << i;
     EXPECT_EQ(labels[expected.size() + 1], kSummary);
@@ -78,7 +71,7 @@ TEST(TeamMenuLabels, ThirtyTeamsPutTheSummaryRowLast) {
     };
     std::vector<TeamRecord> teams;
     for (int k = MaxTeams - 1; k >= 0; --k) teams.push_back(namedTeam(name(k)));
-    const TeamMenuLabels labels = teamMenuLabels(*load(plainCompetitionRecord(), teams));
+    const TeamMenuLabels labels = teamMenuLabels(*loadRecords(plainCompetitionRecord(), teams));
     EXPECT_EQ(labels[1].bytes(), name(0));
     EXPECT_EQ(labels[30].bytes(), name(29));
     EXPECT_EQ(labels[31], kSummary);
@@ -88,7 +81,7 @@ TEST(TeamMenuLabels, TakeANameCutToItsCapacity) {
     auto bytes = dataFileBytes(plainCompetitionRecord(), {namedTeam("Alma")});
     bytes[511] = 99;  // the team's name: capacity 20
     for (std::size_t i = 512; i < 532; ++i) bytes[i] = 'N';
-    EXPECT_EQ(teamMenuLabels(*load(bytes))[1].bytes(), std::string(20, 'N'));
+    EXPECT_EQ(teamMenuLabels(*loadBytes(bytes))[1].bytes(), std::string(20, 'N'));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 #include "text/cp852.h"
 
-namespace zk::testing {
+namespace zk::test {
 
 inline constexpr std::size_t kRecord = 511;
 
@@ -32,4 +32,4 @@ inline std::vector<std::uint8_t> rawFile(const std::vector<std::string>& teamNam
     return bytes;
 }
 
-}  // namespace zk::testing
+}  // namespace zk::test

@@ -8,12 +8,14 @@
 #include "shell/program.h"
 #include "shell/shell_fixtures.h"
 #include "support/data_files.h"
+#include "support/texts.h"
 #include "tui/headless_console.h"
 
 namespace zk {
 namespace {
 
-using testing::rawFile;
+using test::rawFile;
+using test::repeat;
 using test::TempDir;
 using test::writeDataFileBytes;
 
@@ -43,12 +45,6 @@ std::string line(const std::string& screen, int row) {
 }
 
 const std::string kBlankRow(80, ' ');
-
-std::string repeat(const std::string& piece, int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += piece;
-    return out;
-}
 
 TEST(StartUp, WithoutDataFileShowsTitleMessageAndClosingBoxThenEndsWithZero) {
     TempDir dir;  // empty: no data file

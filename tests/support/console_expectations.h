@@ -1,15 +1,15 @@
 #pragma once
 // What tests of the drawing code share: the attribute of each colour scheme,
-// code page 852 texts from UTF-8, and counts read off the headless console.
+// the attribute of a run of cells, and counts read off the headless console.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "text/cp852.h"
+#include "support/texts.h"
 #include "tui/headless_console.h"
 
-namespace zk::testing {
+namespace zk::test {
 
 // Attributes of the schemes, as the colour table gives them.
 inline constexpr std::uint8_t PlainAttr = 0x08;
@@ -20,8 +20,17 @@ inline constexpr std::uint8_t ValueAttr = 0x78;
 inline constexpr std::uint8_t AlertAttr = 0x0C;
 inline constexpr std::uint8_t HighlightAttr = 0x0E;
 
-inline Cp852Text cp(std::string_view utf8) { return cp852::fromUtf8(utf8); }
-inline std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+// What attrSpan gives when the cells of a run differ.
+inline constexpr std::uint8_t MixedAttr = 0xFF;
+
+// The attribute every cell of column..column+length-1 has, or MixedAttr.
+inline std::uint8_t attrSpan(const ScreenModel& screen, int column, int row, int length) {
+    const std::uint8_t first = screen.cell(column, row).attr;
+    for (int c = column; c < column + length; ++c) {
+        if (screen.cell(c, row).attr != first) return MixedAttr;
+    }
+    return first;
+}
 
 // One error beep is three tones, the 200 Hz one in the middle.
 inline int beepCount(const HeadlessConsole& console) {
@@ -40,4 +49,4 @@ inline int keyReadCount(const HeadlessConsole& console) {
     return count;
 }
 
-}  // namespace zk::testing
+}  // namespace zk::test

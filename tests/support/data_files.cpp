@@ -1,5 +1,7 @@
 #include "support/data_files.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -81,6 +83,16 @@ TeamRecord namedTeam(std::string_view utf8Name) {
     TeamRecord r = freshTeamRecord();
     r.teamName = cp852::fromUtf8(utf8Name);
     return r;
+}
+
+std::unique_ptr<Competition> loadBytes(const std::vector<std::uint8_t>& bytes, LoadResult expected) {
+    auto c = std::make_unique<Competition>();
+    EXPECT_EQ(loadCompetitionFromBytes(*c, bytes.data(), bytes.size()), expected);
+    return c;
+}
+
+std::unique_ptr<Competition> loadRecords(const CompetitionRecord& record0, const std::vector<TeamRecord>& teams) {
+    return loadBytes(dataFileBytes(record0, teams));
 }
 
 }  // namespace zk::test

@@ -3,10 +3,13 @@
 // into a fresh temporary directory.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/competition.h"
+#include "data/loader.h"
 #include "data/records.h"
 
 namespace zk::test {
@@ -44,5 +47,12 @@ std::string writeDataFileBytes(const std::string& dir, const std::vector<std::ui
 CompetitionRecord plainCompetitionRecord();
 // A fresh team record with the given name (UTF-8, converted to code page 852).
 TeamRecord namedTeam(std::string_view utf8Name);
+
+// The competition the loader makes of a data file's bytes, on the heap (it
+// is large); a failure of the test when the loader does not give `expected`.
+std::unique_ptr<Competition> loadBytes(const std::vector<std::uint8_t>& bytes,
+                                       LoadResult expected = LoadResult::Loaded);
+// The same of a data file of these records.
+std::unique_ptr<Competition> loadRecords(const CompetitionRecord& record0, const std::vector<TeamRecord>& teams);
 
 }  // namespace zk::test

@@ -134,4 +134,6 @@ std::vector<std::uint8_t> bytesOf(const SampleCompetition& competition) {
     return dataFileBytes(competition.record0, competition.teams);
 }
 
+void PrintTo(const SampleCompetition& competition, std::ostream* out) { *out << competition.name; }
+
 }  // namespace zk::test

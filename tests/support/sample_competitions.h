@@ -4,6 +4,7 @@
 // rules, partial completions, disqualifications and extreme values.
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,5 +38,8 @@ SampleCompetition thirtyTeams();
 std::vector<SampleCompetition> allSampleCompetitions();
 
 std::vector<std::uint8_t> bytesOf(const SampleCompetition& competition);
+
+// Test names and failure messages show a competition by its name.
+void PrintTo(const SampleCompetition& competition, std::ostream* out);
 
 }  // namespace zk::test

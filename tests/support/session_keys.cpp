@@ -1,6 +1,6 @@
 #include "support/session_keys.h"
 
-
+#include "support/key_scripts.h"
 #include "tui/console.h"
 #include "tui/toolkit.h"
 
@@ -19,19 +19,6 @@ constexpr int kFirstDayRow = 6;
 constexpr int kVetelColumn = 70;  // the Vétel fields lie right of it
 constexpr int kTimeWeightRow = 18;
 constexpr int kLastWeightRow = 21;
-
-// A script entry: a key code, or ext(scan) for an extended key.
-constexpr int ext(int scanCode) { return -scanCode - 1; }
-
-void pushKeys(HeadlessConsole& con, const std::vector<int>& keys) {
-    for (int k : keys) {
-        if (k < 0) {
-            con.pushExtended(-k - 1);
-        } else {
-            con.pushKey(k);
-        }
-    }
-}
 
 // Keys given at successive menu reads; each entry ends with the key that
 // ends the menu.
@@ -98,7 +85,7 @@ int pushClosingKeys(HeadlessConsole& con) {
     const int row = con.model().cursorRow();
     if (weightsWindowUp(con) && row >= kTimeWeightRow && row <= kLastWeightRow) {
         con.pushExtended(key::Home);
-        con.pushText(row == kTimeWeightRow ? "100"_cp852 : "_cp852000"_cp852);
+        con.pushText(row == kTimeWeightRow ? "100"_cp852 : "000"_cp852);
         con.pushKey(key::Enter);
         return 6;
     }

@@ -10,8 +10,8 @@
 namespace zk::report {
 namespace {
 
-using testing::runBinary;
-using testing::teamWithDay;
+using test::runBinary;
+using test::teamWithDay;
 
 TEST(ReportBinary, PrintsTheRankingsOfAWrittenFile) {
     test::TempDir dir;
@@ -122,9 +122,9 @@ TEST(ReportBinary, FileIsLeftAsItWas) {
     test::TempDir dir;
     const std::string path =
         test::writeDataFile(dir.path(), test::plainCompetitionRecord(), {teamWithDay("Alfa", 1, {.tasks = 3})});
-    const std::string before = testing::readWholeFile(path);
+    const std::string before = test::fileContents(path);
     EXPECT_EQ(runBinary({dir.path()}).exitCode, 0);
-    EXPECT_EQ(testing::readWholeFile(path), before);
+    EXPECT_EQ(test::fileContents(path), before);
 }
 
 }  // namespace

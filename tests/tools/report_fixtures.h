@@ -13,33 +13,16 @@
 #include "data/loader.h"
 #include "scoring/score_competition.h"
 #include "support/data_files.h"
+#include "support/day_results.h"
 #include "support/program_run.h"
 #include "text/cp852.h"
 
-namespace zk::report::testing {
+namespace zk::test {
 
-// One day of a team: only what the cases need.
-struct DayResult {
-    std::int32_t runSeconds = 0;
-    std::uint16_t tasks = 0;
-    std::uint16_t capture = 0;
-    std::uint8_t vetel = 0;
-    bool completed = true;
-    bool disqualified = false;
-};
+inline void setDay(TeamRecord& team, int day, const Results& r) { setResults(team.days[day], r); }
 
-inline void setDay(TeamRecord& team, int day, const DayResult& r) {
-    DayEntry& e = team.days[day];
-    e.runSeconds = r.runSeconds;
-    e.tasksResult = r.tasks;
-    e.captureResult = r.capture;
-    e.vetel = r.vetel;
-    e.completed = r.completed ? 1 : 0;
-    e.disqualified = r.disqualified ? 1 : 0;
-}
-
-inline TeamRecord teamWithDay(std::string_view utf8Name, int day, const DayResult& r) {
-    TeamRecord team = test::namedTeam(utf8Name);
+inline TeamRecord teamWithDay(std::string_view utf8Name, int day, const Results& r) {
+    TeamRecord team = namedTeam(utf8Name);
     setDay(team, day, r);
     return team;
 }
@@ -56,14 +39,10 @@ inline std::unique_ptr<Competition> loadFrom(const std::string& dir) {
 
 inline std::string utf8(std::string_view cp852Text) { return cp852::toUtf8(Cp852View::fromBytes(cp852Text)); }
 
-using BinaryRun = test::ProgramRun;
-
-inline std::string readWholeFile(const std::string& path) { return test::fileContents(path); }
-
 // Runs the built zerkam15-report with the arguments, standard output and
 // standard error captured.
-inline BinaryRun runBinary(const std::vector<std::string>& args) {
-    return test::runProgramCapturing(test::builtProgram("zerkam15-report"), args);
+inline ProgramRun runBinary(const std::vector<std::string>& args) {
+    return runProgramCapturing(builtProgram("zerkam15-report"), args);
 }
 
 // RFC 4180: records end with CRLF; fields are separated by commas; a field
@@ -134,4 +113,4 @@ inline std::vector<std::vector<CsvRecord>> csvTables(std::string_view text) {
     return tables;
 }
 
-}  // namespace zk::report::testing
+}  // namespace zk::test

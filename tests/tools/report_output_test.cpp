@@ -15,11 +15,10 @@
 namespace zk::report {
 namespace {
 
-using testing::csvTables;
-using testing::DayResult;
-using testing::loadFrom;
-using testing::teamWithDay;
-using testing::utf8;
+using test::csvTables;
+using test::loadFrom;
+using test::teamWithDay;
+using test::utf8;
 
 // Terrain "Mátra"; day names "Gyöngyös", "-" (none), "" (empty) and a
 // 25-character one that the day menu cuts to 23. Maxima 66 / 34, tasks best
@@ -147,9 +146,9 @@ TEST_F(ReportOutput, CsvReadsBackToTheRankingRows) {
     auto competition = loadFrom(dir.path());
     const auto overall = overallRanking(*competition);
     ASSERT_EQ(tables[0].size(), overall.size() + 1);
-    EXPECT_EQ(tables[0][0], (testing::CsvRecord{"Hely", "Csapat", "Pont"}));
+    EXPECT_EQ(tables[0][0], (test::CsvRecord{"Hely", "Csapat", "Pont"}));
     for (std::size_t k = 0; k < overall.size(); ++k) {
-        EXPECT_EQ(tables[0][k + 1], (testing::CsvRecord{std::to_string(overall[k].place), utf8(overall[k].name),
+        EXPECT_EQ(tables[0][k + 1], (test::CsvRecord{std::to_string(overall[k].place), utf8(overall[k].name),
                                                         trimSpaces(overall[k].points)}));
     }
     for (int day = 1; day <= Days; ++day) {
@@ -157,24 +156,24 @@ TEST_F(ReportOutput, CsvReadsBackToTheRankingRows) {
         const auto rows = dayRanking(*competition, day);
         const auto& table = tables[static_cast<std::size_t>(day)];
         ASSERT_EQ(table.size(), rows.size() + 1);
-        EXPECT_EQ(table[0], (testing::CsvRecord{"Nap", "Hely", "Csapat", "Pont", "Vétel", "Jel", "Vonal előtte"}));
+        EXPECT_EQ(table[0], (test::CsvRecord{"Nap", "Hely", "Csapat", "Pont", "Vétel", "Jel", "Vonal előtte"}));
         for (std::size_t k = 0; k < rows.size(); ++k) {
             EXPECT_EQ(table[k + 1],
-                      (testing::CsvRecord{std::to_string(day), std::to_string(rows[k].place), utf8(rows[k].name),
+                      (test::CsvRecord{std::to_string(day), std::to_string(rows[k].place), utf8(rows[k].name),
                                           trimSpaces(rows[k].points), std::to_string(rows[k].vetel),
                                           utf8(std::string(1, rows[k].mark)), rows[k].separatorBefore ? "1" : "0"}));
         }
     }
     // Worked by hand: day 1 lists Alfa, then (after the separator) Béta and Dél.
-    EXPECT_EQ(tables[1][2], (testing::CsvRecord{"1", "2", "Béta", "17.000", "0", "-", "1"}));
-    EXPECT_EQ(tables[1][3], (testing::CsvRecord{"1", "3", "Dél", "0.000", "0", "×", "0"}));
+    EXPECT_EQ(tables[1][2], (test::CsvRecord{"1", "2", "Béta", "17.000", "0", "-", "1"}));
+    EXPECT_EQ(tables[1][3], (test::CsvRecord{"1", "3", "Dél", "0.000", "0", "×", "0"}));
 }
 
 TEST_F(ReportOutput, CsvOfOneList) {
     const auto tables = csvTables(run({"--format=csv", "--list=2"}).out);
     ASSERT_EQ(tables.size(), 1u);
     ASSERT_EQ(tables[0].size(), 4u);
-    EXPECT_EQ(tables[0][1], (testing::CsvRecord{"2", "1", "Alfa", "0.000", "0", "+", "0"}));
+    EXPECT_EQ(tables[0][1], (test::CsvRecord{"2", "1", "Alfa", "0.000", "0", "+", "0"}));
 }
 
 TEST_F(ReportOutput, CsvTeamSheet) {
@@ -182,13 +181,13 @@ TEST_F(ReportOutput, CsvTeamSheet) {
     ASSERT_EQ(tables.size(), 1u);
     const auto& t = tables[0];
     ASSERT_EQ(t.size(), 1u + TeamSheetItems + 3);
-    EXPECT_EQ(t[0], (testing::CsvRecord{"Csapat", "Nap", "Tétel", "Hozott", "Súly", "Pont", "Max"}));
-    EXPECT_EQ(t[2], (testing::CsvRecord{"Alfa", "1", "Feladatok", "34.000", "1.00", "34.000", "34.0"}));
-    EXPECT_EQ(t[5], (testing::CsvRecord{"Alfa", "3", "Menetidő", "0.000", "1.50", "0.000", "99.0"}));
-    EXPECT_EQ(t[10], (testing::CsvRecord{"Alfa", "", "Keretjáték", "0.000", "0.50", "0.000", "50.0"}));
-    EXPECT_EQ(t[11], (testing::CsvRecord{"Alfa", "", "Összesen", "", "", "34.000", "500.0"}));
-    EXPECT_EQ(t[12], (testing::CsvRecord{"Alfa", "", "Összesen ÷ 5", "", "", "6.800", "100.0"}));
-    EXPECT_EQ(t[13], (testing::CsvRecord{"Alfa", "", "Helyezés", "", "", "1", ""}));
+    EXPECT_EQ(t[0], (test::CsvRecord{"Csapat", "Nap", "Tétel", "Hozott", "Súly", "Pont", "Max"}));
+    EXPECT_EQ(t[2], (test::CsvRecord{"Alfa", "1", "Feladatok", "34.000", "1.00", "34.000", "34.0"}));
+    EXPECT_EQ(t[5], (test::CsvRecord{"Alfa", "3", "Menetidő", "0.000", "1.50", "0.000", "99.0"}));
+    EXPECT_EQ(t[10], (test::CsvRecord{"Alfa", "", "Keretjáték", "0.000", "0.50", "0.000", "50.0"}));
+    EXPECT_EQ(t[11], (test::CsvRecord{"Alfa", "", "Összesen", "", "", "34.000", "500.0"}));
+    EXPECT_EQ(t[12], (test::CsvRecord{"Alfa", "", "Összesen ÷ 5", "", "", "6.800", "100.0"}));
+    EXPECT_EQ(t[13], (test::CsvRecord{"Alfa", "", "Helyezés", "", "", "1", ""}));
 }
 
 TEST_F(ReportOutput, CsvQuotesCommasAndQuotesInNames) {

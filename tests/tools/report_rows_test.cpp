@@ -11,11 +11,10 @@
 namespace zk::report {
 namespace {
 
-using testing::DayResult;
-using testing::loadFrom;
-using testing::setDay;
-using testing::teamWithDay;
-using testing::utf8;
+using test::loadFrom;
+using test::setDay;
+using test::teamWithDay;
+using test::utf8;
 
 struct Expected {
     int place;
@@ -50,7 +49,7 @@ void expectRows(const std::vector<RankingRow>& rows, const std::vector<Expected>
 class ReportSmallCompetition : public ::testing::Test {
 protected:
     void SetUp() override {
-        TeamRecord alfa = teamWithDay("Alfa", 1, {.tasks = 17, .vetel = 12});
+        TeamRecord alfa = teamWithDay("Alfa", 1, {.vetel = 12, .tasks = 17});
         TeamRecord beta = teamWithDay("Béta", 1, {.tasks = 17, .completed = false});
         setDay(beta, 4, {.tasks = 17, .completed = false});
         TeamRecord cica = teamWithDay("Cica", 1, {.tasks = 10});
@@ -124,9 +123,9 @@ TEST(ReportVetelRuleDay, HigherVetelValueIsListedFirstWithItsValue) {
     CompetitionRecord record0 = test::plainCompetitionRecord();
     record0.days[3].vetel = 3;
     test::writeDataFile(dir.path(), record0,
-                        {teamWithDay("Láp", 3, {.runSeconds = 3600, .tasks = 17, .vetel = 2}),
-                         teamWithDay("Kő", 3, {.runSeconds = 3600, .tasks = 17, .vetel = 3}),
-                         teamWithDay("Hold", 3, {.tasks = 5, .vetel = 4})});
+                        {teamWithDay("Láp", 3, {.runSeconds = 3600, .vetel = 2, .tasks = 17}),
+                         teamWithDay("Kő", 3, {.runSeconds = 3600, .vetel = 3, .tasks = 17}),
+                         teamWithDay("Hold", 3, {.vetel = 4, .tasks = 5})});
     auto competition = loadFrom(dir.path());
     expectRows(dayRanking(*competition, 3), {
                                                 {1, "Hold", " 10.000", 4, "+", false},

@@ -19,9 +19,9 @@
 namespace zk::report {
 namespace {
 
-using testing::loadFrom;
-using testing::setDay;
-using testing::teamWithDay;
+using test::loadFrom;
+using test::setDay;
+using test::teamWithDay;
 
 // Interior of the ranking window: columns 34..77, rows 3..22.
 constexpr int kInteriorColumn = 34;
@@ -105,15 +105,15 @@ void expectSameAsDayScreen(const std::string& dir, int day, std::size_t expected
 void writeSmallCompetition(const std::string& dir) {
     CompetitionRecord record0 = test::plainCompetitionRecord();
     record0.days[3].vetel = 3;
-    TeamRecord alfa = teamWithDay("Alfa", 1, {.tasks = 17, .vetel = 12});
+    TeamRecord alfa = teamWithDay("Alfa", 1, {.vetel = 12, .tasks = 17});
     setDay(alfa, 2, {.runSeconds = 4000, .tasks = 5});
-    setDay(alfa, 3, {.runSeconds = 3600, .tasks = 3, .vetel = 3});
+    setDay(alfa, 3, {.runSeconds = 3600, .vetel = 3, .tasks = 3});
     TeamRecord beta = teamWithDay("Béta", 1, {.tasks = 17, .completed = false});
     setDay(beta, 2, {.runSeconds = 3000, .tasks = 5});
-    setDay(beta, 3, {.runSeconds = 3000, .tasks = 9, .vetel = 2});
+    setDay(beta, 3, {.runSeconds = 3000, .vetel = 2, .tasks = 9});
     setDay(beta, 4, {.tasks = 17, .completed = false});
     TeamRecord cica = teamWithDay("Cica", 1, {.tasks = 10});
-    setDay(cica, 3, {.tasks = 1, .vetel = 4});
+    setDay(cica, 3, {.vetel = 4, .tasks = 1});
     TeamRecord del = teamWithDay("Dél", 1, {.tasks = 17, .disqualified = true});
     setDay(del, 2, {.runSeconds = 3500, .tasks = 5, .completed = false});
     TeamRecord eper = teamWithDay("Nagyon hosszú csapat", 2, {.tasks = 5});

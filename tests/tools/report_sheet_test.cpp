@@ -9,9 +9,9 @@
 namespace zk::report {
 namespace {
 
-using testing::loadFrom;
-using testing::setDay;
-using testing::utf8;
+using test::loadFrom;
+using test::setDay;
+using test::utf8;
 
 // Maxima: days 1, 2 and 4 time 66 / tasks 34; day 3 time 50 / tasks 50.
 // Alfa: day 1 3600 s and 17 tasks, day 3 3600 s.   Béta: day 1 4500 s and

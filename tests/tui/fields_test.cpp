@@ -8,7 +8,7 @@
 namespace zk {
 namespace {
 
-using namespace zk::testing;
+using namespace zk::test;
 
 Cp852Text cp852(const char* utf8) { return cp852::fromUtf8(utf8); }
 

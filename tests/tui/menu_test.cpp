@@ -9,7 +9,7 @@
 namespace zk {
 namespace {
 
-using namespace zk::testing;
+using namespace zk::test;
 
 constexpr int X = 3, Y = 2, W = 26;  // the menus of the main window
 
@@ -29,19 +29,13 @@ std::vector<Cp852Text> labelsOf(std::initializer_list<const char*> utf8Rows) {
     return labels;
 }
 
-std::string padded(const Cp852Text& label, int width) {
-    Cp852Text s = label;
-    s.resize(static_cast<std::size_t>(width));
-    return cp852::toUtf8(s);
-}
-
 // The page on the screen: line j shows row top + j - 1, the current row in
 // Active, the others in Plain.
 void expectPage(const HeadlessConsole& con, const std::vector<Cp852Text>& labels, int h, int top, int current,
                 const std::string& what) {
     for (int j = 1; j <= h; ++j) {
         const int row = top + j - 1;
-        EXPECT_EQ(con.text(X + 1, Y + j, W), padded(labels[static_cast<std::size_t>(row)], W)) << what << " line " << j;
+        EXPECT_EQ(con.text(X + 1, Y + j, W), padded(cp852::toUtf8(labels[static_cast<std::size_t>(row)]), W)) << what << " line " << j;
         const std::uint8_t attr = row == current ? ActiveAttr : PlainAttr;
         EXPECT_EQ(con.attrAt(X + 1, Y + j), attr) << what << " line " << j;
         EXPECT_EQ(con.attrAt(X + W, Y + j), attr) << what << " line " << j;
@@ -156,7 +150,7 @@ TEST(RunMenu, EndingKeysGiveTheirCodesAndKeepTheCurrentRow) {
 }
 
 TEST(RunMenu, DayMenuOpensItsWindowWithTheTitleAndDrawsEveryRowToTheWidth) {
-    FrameRecordingConsole con;
+    HeadlessConsole con{{.screensAtWaits = true}};
     Toolkit tk(con);
     auto labels = labelsOf({"1. nap (Éjszakai)", "2. nap", "3. nap", "4. nap", "", "Összesítő",
                             "Egy nagyon hosszú sor, ami nem fér el"});
@@ -199,7 +193,7 @@ TEST(RunMenu, EveryPassDrawsTheWholePageAgain) {
     // At every read the page must be whole again; then scribble over it.
     con.beforeKeyRead = [&] {
         bool intact = true;
-        for (int j = 1; j <= 11; ++j) intact = intact && con.text(X + 1, Y + j, W) == padded(labels[9 + j], W);
+        for (int j = 1; j <= 11; ++j) intact = intact && con.text(X + 1, Y + j, W) == padded(cp852::toUtf8(labels[9 + j]), W);
         intactPages += intact ? 1 : 0;
         for (int j = 1; j <= 11; ++j) {
             con.gotoXY(X + 1, Y + j);
@@ -219,7 +213,7 @@ TEST(RunMenu, LetterSearchFindsTheFirstRowStartingWithTheUpperCaseLetter) {
     // 13 rows in 5 lines, starting on the last one (page 9..13).
     const auto labels = labelsOf({"Ábel", "Élet", "Íj", "Óra", "Ödön", "Őrs", "Úr", "Ütő", "Űr", "ábel", "Zoli",
                                   " Béla", "1. nap"});
-    auto code = [](const char* utf8) { return static_cast<int>(cp(utf8)); };
+    auto code = [](const char* utf8) { return static_cast<int>(cpByte(utf8)); };
     const Case cases[] = {
         {"á", {code("á")}, 1, 1},
         {"é", {code("é")}, 2, 2},
@@ -267,7 +261,7 @@ TEST(RunMenu, RepeatedLetterStaysOnTheFirstMatch) {
 TEST(RunMenu, LowerCaseLabelIsNeverFound) {
     HeadlessConsole con;
     Toolkit tk(con);
-    EXPECT_EQ(run(con, tk, labelsOf({"Béla", "ábel", "anna"}), 11, 1, {cp("á"), 'a', key::Enter}).current, 1);
+    EXPECT_EQ(run(con, tk, labelsOf({"Béla", "ábel", "anna"}), 11, 1, {cpByte("á"), 'a', key::Enter}).current, 1);
 }
 
 TEST(RunMenu, EmptyMenuDrawsNothingInsideAndEndsWithTheCurrentRowUnchanged) {

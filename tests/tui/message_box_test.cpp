@@ -7,7 +7,7 @@
 namespace zk {
 namespace {
 
-using namespace zk::testing;
+using namespace zk::test;
 
 const std::string kStatus = "ABCDEFGHIJ";                               // L = 10
 const std::string kMessage = "Nem tudom megnyitni a 15korvex.dat-ot";  // 37 characters
@@ -24,7 +24,7 @@ void prepareStatusRow(HeadlessConsole& con, Cp852View status) {
 
 TEST(ShowMessage, SlidesStatusOutMessageThroughAndStatusBack) {
     ASSERT_EQ(kMessage.size(), 37u);
-    FrameRecordingConsole con;
+    HeadlessConsole con{{.screensAtWaits = true}};
     Toolkit tk(con);
     prepareStatusRow(con, kStatusText);
     con.pushKey('x');
@@ -40,18 +40,18 @@ TEST(ShowMessage, SlidesStatusOutMessageThroughAndStatusBack) {
     EXPECT_EQ(key, 'x');
     // 11 + 118 + 12 steps of 5 ms.
     EXPECT_EQ(con.waits(), std::vector<int>(141, 5));
-    ASSERT_EQ(con.frames.size(), 141u);
+    ASSERT_EQ(con.screensAtWaits().size(), 141u);
 
     // Phase 1: one column to the left per step, the trailing blank wiping.
-    EXPECT_EQ(textOf(con.frames[0], 1, 25, 11), "ABCDEFGHIJ ");
-    EXPECT_EQ(textOf(con.frames[1], 1, 25, 11), "BCDEFGHIJ  ");
-    EXPECT_EQ(textOf(con.frames[9], 1, 25, 11), "J          ");
-    EXPECT_EQ(textOf(con.frames[10], 1, 25, 11), spaces(11));
-    EXPECT_EQ(con.frames[10].cell(1, 25).attr, PlainAttr);
+    EXPECT_EQ(textOf(con.screensAtWaits()[0], 1, 25, 11), "ABCDEFGHIJ ");
+    EXPECT_EQ(textOf(con.screensAtWaits()[1], 1, 25, 11), "BCDEFGHIJ  ");
+    EXPECT_EQ(textOf(con.screensAtWaits()[9], 1, 25, 11), "J          ");
+    EXPECT_EQ(textOf(con.screensAtWaits()[10], 1, 25, 11), blanks(11));
+    EXPECT_EQ(con.screensAtWaits()[10].cell(1, 25).attr, PlainAttr);
 
     // Phase 2: the message enters at the right edge (third step: column 79).
-    EXPECT_EQ(con.frames[11].cell(1, 25).attr, AlertAttr);
-    EXPECT_EQ(textOf(con.frames[13], 78, 25, 2), " N");
+    EXPECT_EQ(con.screensAtWaits()[11].cell(1, 25).attr, AlertAttr);
+    EXPECT_EQ(textOf(con.screensAtWaits()[13], 78, 25, 2), " N");
     // It stands with its first character on column 23 while the key is awaited.
     std::size_t keyReads = 0;
     for (const auto& e : con.events()) {
@@ -61,21 +61,21 @@ TEST(ShowMessage, SlidesStatusOutMessageThroughAndStatusBack) {
         }
     }
     EXPECT_EQ(keyReads, 1u);
-    EXPECT_EQ(atKeyRead, spaces(22) + kMessage + spaces(21));
+    EXPECT_EQ(atKeyRead, blanks(22) + kMessage + blanks(21));
     EXPECT_EQ(messageAttr, AlertAttr);
     // Its last steps leave at the left edge.
-    EXPECT_EQ(textOf(con.frames[127], 1, 25, 3), "t  ");
-    EXPECT_EQ(textOf(con.frames[128], 1, 25, 3), spaces(3));
+    EXPECT_EQ(textOf(con.screensAtWaits()[127], 1, 25, 3), "t  ");
+    EXPECT_EQ(textOf(con.screensAtWaits()[128], 1, 25, 3), blanks(3));
 
     // Phase 3: the status text ends on columns 70 to 79.
-    EXPECT_EQ(con.rowText(25), spaces(69) + kStatus + " ");
+    EXPECT_EQ(con.rowText(25), blanks(69) + kStatus + " ");
     EXPECT_EQ(con.attrAt(80, 25), 0x07);
     for (int c = 1; c <= 79; ++c) EXPECT_EQ(con.attrAt(c, 25), PlainAttr) << "column " << c;
     EXPECT_EQ(con.model().attribute(), PlainAttr);
 }
 
 TEST(ShowMessage, EmptyStatusTextTakesOneStepOutAndTwoBack) {
-    FrameRecordingConsole con;
+    HeadlessConsole con{{.screensAtWaits = true}};
     Toolkit tk(con);
     prepareStatusRow(con, "QQ"_cp852);
     con.pushKey(key::Enter);
@@ -84,9 +84,9 @@ TEST(ShowMessage, EmptyStatusTextTakesOneStepOutAndTwoBack) {
 
     EXPECT_EQ(con.waits().size(), 1u + 118u + 2u);
     // Phase 1 writes one blank at column 1 and nothing else.
-    EXPECT_EQ(textOf(con.frames[0], 1, 25, 3), " Q ");
-    EXPECT_EQ(con.frames[0].cell(1, 25).attr, PlainAttr);
-    EXPECT_EQ(con.rowText(25), spaces(80));
+    EXPECT_EQ(textOf(con.screensAtWaits()[0], 1, 25, 3), " Q ");
+    EXPECT_EQ(con.screensAtWaits()[0].cell(1, 25).attr, PlainAttr);
+    EXPECT_EQ(con.rowText(25), blanks(80));
     EXPECT_EQ(con.model().attribute(), PlainAttr);
 }
 
@@ -129,7 +129,7 @@ TEST(ShowMessage, MessageLongerThanTheMovingTextIsCut) {
     tk.showMessage(25, Cp852Text::fromBytes(std::string(200, 'm')), kStatusText, ColourScheme::Alert);
     // Middle step 127 shows characters 127 to 205 of the moving text: all message.
     EXPECT_EQ(atKeyRead, std::string(79, 'm'));
-    EXPECT_EQ(con.text(1, 25, 79), spaces(69) + kStatus);
+    EXPECT_EQ(con.text(1, 25, 79), blanks(69) + kStatus);
 }
 
 TEST(ShowMessage, MessageUsesTheSchemePassed) {
@@ -158,7 +158,7 @@ TEST(ShowMessage, WorksOnTheRowItIsGiven) {
     con.pushKey('k');
     tk.showMessage(3, kMessageText, kStatusText, ColourScheme::Alert);
     EXPECT_EQ(con.text(70, 3, 10), kStatus);
-    EXPECT_EQ(con.rowText(25), spaces(80));
+    EXPECT_EQ(con.rowText(25), blanks(80));
 }
 
 }  // namespace

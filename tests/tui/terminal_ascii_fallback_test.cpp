@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "support/decoded_keys.h"
 #include "tui/console.h"
 #include "tui/terminal/curses_wide.h"
 #include "tui/terminal/key_decoder.h"
@@ -115,34 +116,34 @@ struct NarrowKeyCase {
     DecodedKey expected;
 };
 
-DecodedKey one(int code) { return {Action::Keys, {code, 0}, 1}; }
-DecodedKey ext(int scan) { return {Action::Keys, {0, scan}, 2}; }
-DecodedKey act(Action a) { return {a, {0, 0}, 0}; }
+using zk::test::decodedAction;
+using zk::test::decodedCode;
+using zk::test::decodedExtended;
 
 // Typed bytes where the locale is not UTF-8: ASCII and the curses key codes
 // as everywhere; ISO-8859-2 letters to code page 852; the bytes of a UTF-8
 // sequence typed on such a terminal give nothing rather than a wrong letter.
 TEST(DecodeNarrowKey, AsciiKeyCodesAndLatin2Letters) {
     const NarrowKeyCase cases[] = {
-        {"a", 'a', one('a')},
-        {"Enter", 13, one(13)},
-        {"LF", 10, one(13)},
-        {"Esc", 27, one(27)},
-        {"DEL as Backspace", 127, one(8)},
-        {"Ctrl-C", 3, act(Action::Interrupt)},
-        {"Ctrl-Z", 26, act(Action::Suspend)},
-        {"Down", KEY_DOWN, ext(zk::key::Down)},
-        {"F1", KEY_F(1), ext(zk::key::F1)},
-        {"resize", KEY_RESIZE, act(Action::Resize)},
-        {"ő in ISO-8859-2", 0xF5, one(0x8B)},
-        {"Ű in ISO-8859-2", 0xDB, one(0xEB)},
-        {"á in ISO-8859-2 and -1", 0xE1, one(0xA0)},
-        {"Ä, not Hungarian", 0xC4, act(Action::Ignore)},
-        {"no-break space", 0xA0, act(Action::Ignore)},
-        {"UTF-8 lead byte of ő", 0xC5, act(Action::Ignore)},
-        {"UTF-8 continuation byte of ő", 0x91, act(Action::Ignore)},
-        {"UTF-8 lead byte of á", 0xC3, act(Action::Ignore)},
-        {"UTF-8 continuation byte of á", 0xA1, act(Action::Ignore)},
+        {"a", 'a', decodedCode('a')},
+        {"Enter", 13, decodedCode(13)},
+        {"LF", 10, decodedCode(13)},
+        {"Esc", 27, decodedCode(27)},
+        {"DEL as Backspace", 127, decodedCode(8)},
+        {"Ctrl-C", 3, decodedAction(Action::Interrupt)},
+        {"Ctrl-Z", 26, decodedAction(Action::Suspend)},
+        {"Down", KEY_DOWN, decodedExtended(zk::key::Down)},
+        {"F1", KEY_F(1), decodedExtended(zk::key::F1)},
+        {"resize", KEY_RESIZE, decodedAction(Action::Resize)},
+        {"ő in ISO-8859-2", 0xF5, decodedCode(0x8B)},
+        {"Ű in ISO-8859-2", 0xDB, decodedCode(0xEB)},
+        {"á in ISO-8859-2 and -1", 0xE1, decodedCode(0xA0)},
+        {"Ä, not Hungarian", 0xC4, decodedAction(Action::Ignore)},
+        {"no-break space", 0xA0, decodedAction(Action::Ignore)},
+        {"UTF-8 lead byte of ő", 0xC5, decodedAction(Action::Ignore)},
+        {"UTF-8 continuation byte of ő", 0x91, decodedAction(Action::Ignore)},
+        {"UTF-8 lead byte of á", 0xC3, decodedAction(Action::Ignore)},
+        {"UTF-8 continuation byte of á", 0xA1, decodedAction(Action::Ignore)},
     };
     for (const auto& c : cases) EXPECT_EQ(zk::terminal::decodeNarrowKey(c.value), c.expected) << c.name;
 }

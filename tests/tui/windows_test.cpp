@@ -7,13 +7,7 @@
 namespace zk {
 namespace {
 
-using namespace zk::testing;
-
-std::string repeat(const char* utf8, int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s += utf8;
-    return s;
-}
+using namespace zk::test;
 
 // A frame row: the left character, n copies of the middle one, the right one.
 std::string frameRow(const char* left, const char* middle, int n, const char* right) {
@@ -66,24 +60,24 @@ TEST(ColourSchemes, ANumberAboveSixChangesNothing) {
 }
 
 TEST(OpenWindow, TitleBoxGrowsInFourFramesOf30Ms) {
-    FrameRecordingConsole con;
+    HeadlessConsole con{{.screensAtWaits = true}};
     Toolkit tk(con);
     tk.openWindow(28, 8, 52, 14, ""_cp852);
 
     EXPECT_EQ(con.waits(), (std::vector<int>{30, 30, 30, 30}));
     EXPECT_EQ(con.now(), 120);
-    ASSERT_EQ(con.frames.size(), 4u);
+    ASSERT_EQ(con.screensAtWaits().size(), 4u);
 
     // Level 3 is flat: its bottom border is written over its top border.
-    const ScreenModel& level3 = con.frames[0];
+    const ScreenModel& level3 = con.screensAtWaits()[0];
     EXPECT_EQ(textOf(level3, 31, 11, 19), frameRow("╚", "═", 17, "╝"));
     expectAttrs(level3, 31, 11, 19, FrameAttr);
     EXPECT_EQ(level3.cell(30, 11).attr, 0x07);  // untouched
-    EXPECT_EQ(textOf(level3, 31, 10, 19), spaces(19));
+    EXPECT_EQ(textOf(level3, 31, 10, 19), blanks(19));
     EXPECT_EQ(level3.cell(31, 10).attr, 0x07);
 
     // Level 2 covers level 3 with its blank interior.
-    const ScreenModel& level2 = con.frames[1];
+    const ScreenModel& level2 = con.screensAtWaits()[1];
     EXPECT_EQ(textOf(level2, 30, 10, 21), frameRow("╔", "═", 19, "╗"));
     EXPECT_EQ(textOf(level2, 30, 11, 21), frameRow("║", " ", 19, "║"));
     EXPECT_EQ(textOf(level2, 30, 12, 21), frameRow("╚", "═", 19, "╝"));
@@ -98,7 +92,7 @@ TEST(OpenWindow, TitleBoxGrowsInFourFramesOf30Ms) {
 }
 
 TEST(OpenWindow, TitleStandsCentredOnTheTopBorderWithABlankEachSide) {
-    FrameRecordingConsole con;
+    HeadlessConsole con{{.screensAtWaits = true}};
     Toolkit tk(con);
     tk.openWindow(3, 2, 30, 10, "Versenynap"_cp852);
 
@@ -118,7 +112,7 @@ TEST(OpenWindow, TitleStandsCentredOnTheTopBorderWithABlankEachSide) {
 }
 
 TEST(OpenWindow, MainWindowTakesTwelveFramesAnd360Ms) {
-    FrameRecordingConsole con;
+    HeadlessConsole con{{.screensAtWaits = true}};
     Toolkit tk(con);
     constexpr Cp852View title = "Zerkam 15 kiértékelés (csak olvasás)"_cp852;
     tk.openWindow(1, 1, 80, 24, title);
@@ -132,34 +126,34 @@ TEST(OpenWindow, MainWindowTakesTwelveFramesAnd360Ms) {
     for (int row = 2; row <= 23; ++row) EXPECT_EQ(con.rowText(row), frameRow("║", " ", 78, "║"));
     EXPECT_EQ(con.rowText(24), frameRow("╚", "═", 78, "╝"));
     // The innermost level of 80 x 24 is the flat frame of level 11.
-    EXPECT_EQ(textOf(con.frames[0], 12, 12, 58), frameRow("╔", "═", 56, "╗"));
-    EXPECT_EQ(textOf(con.frames[0], 12, 13, 58), frameRow("╚", "═", 56, "╝"));
+    EXPECT_EQ(textOf(con.screensAtWaits()[0], 12, 12, 58), frameRow("╔", "═", 56, "╗"));
+    EXPECT_EQ(textOf(con.screensAtWaits()[0], 12, 13, 58), frameRow("╚", "═", 56, "╝"));
 }
 
 TEST(OpenWindow, BorderRowsTouchWhenTheInnermostLevelIsTwoRowsHigh) {
-    FrameRecordingConsole con;
+    HeadlessConsole con{{.screensAtWaits = true}};
     Toolkit tk(con);
     tk.openWindow(20, 5, 40, 12, ""_cp852);  // dw 20, dh 7: kmax 3, dh - 6 = 1
-    ASSERT_EQ(con.frames.size(), 4u);
-    EXPECT_EQ(textOf(con.frames[0], 23, 8, 15), frameRow("╔", "═", 13, "╗"));
-    EXPECT_EQ(textOf(con.frames[0], 23, 9, 15), frameRow("╚", "═", 13, "╝"));
+    ASSERT_EQ(con.screensAtWaits().size(), 4u);
+    EXPECT_EQ(textOf(con.screensAtWaits()[0], 23, 8, 15), frameRow("╔", "═", 13, "╗"));
+    EXPECT_EQ(textOf(con.screensAtWaits()[0], 23, 9, 15), frameRow("╚", "═", 13, "╝"));
     expectFramedWindow(con.model(), 20, 5, 40, 12);
 }
 
 TEST(OpenWindow, NarrowWindowTakesItsDepthFromTheWidthAndPutsCornersSideBySide) {
-    FrameRecordingConsole con;
+    HeadlessConsole con{{.screensAtWaits = true}};
     Toolkit tk(con);
     tk.openWindow(10, 5, 15, 15, ""_cp852);  // dw 5 < dh 10: kmax 2
 
-    ASSERT_EQ(con.frames.size(), 3u);
-    const ScreenModel& level2 = con.frames[0];
+    ASSERT_EQ(con.screensAtWaits().size(), 3u);
+    const ScreenModel& level2 = con.screensAtWaits()[0];
     EXPECT_EQ(textOf(level2, 11, 7, 4), " ╔╗ ");
     for (int row = 8; row <= 12; ++row) EXPECT_EQ(textOf(level2, 11, row, 4), " ║║ ") << "row " << row;
     EXPECT_EQ(textOf(level2, 11, 13, 4), " ╚╝ ");
     EXPECT_EQ(level2.cell(11, 7).attr, 0x07);
     EXPECT_EQ(level2.cell(12, 6).attr, 0x07);
 
-    const ScreenModel& level1 = con.frames[1];
+    const ScreenModel& level1 = con.screensAtWaits()[1];
     EXPECT_EQ(textOf(level1, 11, 6, 4), "╔══╗");
     for (int row = 7; row <= 13; ++row) EXPECT_EQ(textOf(level1, 11, row, 4), "║  ║") << "row " << row;
     EXPECT_EQ(textOf(level1, 11, 14, 4), "╚══╝");
@@ -167,34 +161,34 @@ TEST(OpenWindow, NarrowWindowTakesItsDepthFromTheWidthAndPutsCornersSideBySide) 
 }
 
 TEST(OpenWindow, InnermostLevelWithNegativeInteriorWidthStillShowsOnlyTheCorners) {
-    FrameRecordingConsole con;
+    HeadlessConsole con{{.screensAtWaits = true}};
     Toolkit tk(con);
     tk.openWindow(10, 5, 14, 15, ""_cp852);  // dw 4: kmax 2, n = -1
-    ASSERT_EQ(con.frames.size(), 3u);
-    EXPECT_EQ(textOf(con.frames[0], 11, 7, 4), " ╔╗ ");
-    EXPECT_EQ(textOf(con.frames[0], 11, 10, 4), " ║║ ");
-    EXPECT_EQ(textOf(con.frames[0], 11, 13, 4), " ╚╝ ");
+    ASSERT_EQ(con.screensAtWaits().size(), 3u);
+    EXPECT_EQ(textOf(con.screensAtWaits()[0], 11, 7, 4), " ╔╗ ");
+    EXPECT_EQ(textOf(con.screensAtWaits()[0], 11, 10, 4), " ║║ ");
+    EXPECT_EQ(textOf(con.screensAtWaits()[0], 11, 13, 4), " ╚╝ ");
     expectFramedWindow(con.model(), 10, 5, 14, 15);
 }
 
 TEST(CloseWindow, MainWindowKeepsWhatLiesBeyondTheSeventyEightBlanks) {
-    FrameRecordingConsole con;
+    HeadlessConsole con{{.screensAtWaits = true}};
     Toolkit tk(con);
     tk.openWindow(1, 1, 80, 24, "Cim"_cp852);
     con.clearEvents();
-    con.frames.clear();
+    con.clearKept();
     tk.closeWindow(1, 1, 80, 24);
 
     EXPECT_EQ(con.waits(), std::vector<int>(12, 30));
-    ASSERT_EQ(con.frames.size(), 12u);
+    ASSERT_EQ(con.screensAtWaits().size(), 12u);
     // First frame: level 0 redrawn with a blank interior, the title gone.
-    EXPECT_EQ(textOf(con.frames[0], 1, 1, 80), frameRow("╔", "═", 78, "╗"));
+    EXPECT_EQ(textOf(con.screensAtWaits()[0], 1, 1, 80), frameRow("╔", "═", 78, "╗"));
     // Second frame: level 0 blanked over 78 columns, level 1 shown.
-    EXPECT_EQ(textOf(con.frames[1], 1, 1, 80), spaces(78) + "═╗");
-    EXPECT_EQ(textOf(con.frames[1], 1, 2, 80), " " + frameRow("╔", "═", 76, "╗") + "║");
+    EXPECT_EQ(textOf(con.screensAtWaits()[1], 1, 1, 80), blanks(78) + "═╗");
+    EXPECT_EQ(textOf(con.screensAtWaits()[1], 1, 2, 80), " " + frameRow("╔", "═", 76, "╗") + "║");
 
     for (int row = 1; row <= 24; ++row) {
-        EXPECT_EQ(con.text(1, row, 78), spaces(78)) << "row " << row;
+        EXPECT_EQ(con.text(1, row, 78), blanks(78)) << "row " << row;
         expectAttrs(con.model(), 1, row, 80, FrameAttr);
     }
     EXPECT_EQ(con.text(79, 1, 2), "═╗");
@@ -206,30 +200,30 @@ TEST(CloseWindow, MainWindowKeepsWhatLiesBeyondTheSeventyEightBlanks) {
 }
 
 TEST(CloseWindow, FrameShrinksLevelByLevelAndLeavesTheRectangleBlank) {
-    FrameRecordingConsole con;
+    HeadlessConsole con{{.screensAtWaits = true}};
     Toolkit tk(con);
     con.gotoXY(27, 8);
     con.write("x"_cp852);
     con.gotoXY(53, 14);
     con.write("y"_cp852);
     tk.openWindow(28, 8, 52, 14, "Cim"_cp852);
-    con.frames.clear();
+    con.clearKept();
     con.clearEvents();
     tk.closeWindow(28, 8, 52, 14);
 
     EXPECT_EQ(con.waits(), (std::vector<int>{30, 30, 30, 30}));
-    ASSERT_EQ(con.frames.size(), 4u);
-    expectFramedWindow(con.frames[0], 28, 8, 52, 14);
+    ASSERT_EQ(con.screensAtWaits().size(), 4u);
+    expectFramedWindow(con.screensAtWaits()[0], 28, 8, 52, 14);
     // Level 0 blanked, level 1 framed.
-    EXPECT_EQ(textOf(con.frames[1], 28, 8, 25), spaces(25));
-    EXPECT_EQ(textOf(con.frames[1], 28, 9, 25), " " + frameRow("╔", "═", 21, "╗") + " ");
-    EXPECT_EQ(textOf(con.frames[1], 28, 13, 25), " " + frameRow("╚", "═", 21, "╝") + " ");
+    EXPECT_EQ(textOf(con.screensAtWaits()[1], 28, 8, 25), blanks(25));
+    EXPECT_EQ(textOf(con.screensAtWaits()[1], 28, 9, 25), " " + frameRow("╔", "═", 21, "╗") + " ");
+    EXPECT_EQ(textOf(con.screensAtWaits()[1], 28, 13, 25), " " + frameRow("╚", "═", 21, "╝") + " ");
     // Level 3 is flat and alone on row 11.
-    EXPECT_EQ(textOf(con.frames[3], 28, 11, 25), spaces(3) + frameRow("╚", "═", 17, "╝") + spaces(3));
-    EXPECT_EQ(textOf(con.frames[3], 28, 10, 25), spaces(25));
+    EXPECT_EQ(textOf(con.screensAtWaits()[3], 28, 11, 25), blanks(3) + frameRow("╚", "═", 17, "╝") + blanks(3));
+    EXPECT_EQ(textOf(con.screensAtWaits()[3], 28, 10, 25), blanks(25));
 
     for (int row = 8; row <= 14; ++row) {
-        EXPECT_EQ(con.text(28, row, 25), spaces(25)) << "row " << row;
+        EXPECT_EQ(con.text(28, row, 25), blanks(25)) << "row " << row;
         expectAttrs(con.model(), 28, row, 25, FrameAttr);
     }
     EXPECT_EQ(con.charAt(27, 8), 'x');

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/competition.h"
-#include "values/check_cases.h"
+#include "support/check_cases.h"
 #include "values/clock_times.h"
 
 namespace zk {
@@ -51,10 +51,10 @@ TEST(SecondsToTime, WritesTwoColumnPartsWithTruncatingDivision) {
 }
 
 TEST(CheckTime, AcceptsZeroToFortyEightHoursWithoutABeep) {
-    testing::expectEveryCheck(checkTime, testing::acceptedTimes, {true, 0});
+    test::expectEveryCheck(checkTime, test::acceptedTimes, {true, 0});
 }
 
-TEST(CheckTime, RefusesWithOneErrorBeep) { testing::expectEveryCheck(checkTime, testing::refusedTimes, {false, 1}); }
+TEST(CheckTime, RefusesWithOneErrorBeep) { test::expectEveryCheck(checkTime, test::refusedTimes, {false, 1}); }
 
 TEST(AddTimes, AddsAndCutsToEightCharacters) {
     EXPECT_EQ(addTimes("09:00:00", "00:30:00"), "09:30:00");

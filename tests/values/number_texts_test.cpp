@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "values/check_cases.h"
+#include "support/check_cases.h"
 #include "values/number_texts.h"
 
 namespace zk {
@@ -73,11 +73,11 @@ TEST(ParseCount, GivesNothingForNoNumberOrANumberOutsideTheCountRange) {
 }
 
 TEST(CheckNumber, AcceptsZeroToFiveThousandWithoutABeep) {
-    testing::expectEveryCheck(checkNumber, testing::acceptedNumbers, {true, 0});
+    test::expectEveryCheck(checkNumber, test::acceptedNumbers, {true, 0});
 }
 
 TEST(CheckNumber, RefusesWithOneErrorBeep) {
-    testing::expectEveryCheck(checkNumber, testing::refusedNumbers, {false, 1});
+    test::expectEveryCheck(checkNumber, test::refusedNumbers, {false, 1});
 }
 
 }  // namespace

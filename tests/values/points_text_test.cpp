@@ -4,16 +4,13 @@
 #include <string>
 
 #include "data/real6.h"
+#include "support/real6_values.h"
 #include "values/number_texts.h"
 
 namespace zk {
 namespace {
 
-Real6 real6(std::initializer_list<std::uint8_t> bytes) {
-    std::uint8_t raw[6] = {};
-    std::copy(bytes.begin(), bytes.end(), raw);
-    return Real6::fromBytes(raw);
-}
+using test::real6;
 
 struct PointsCase {
     Real6 value;

@@ -9,7 +9,7 @@
 
 #include "values/value_check.h"
 
-namespace zk::testing {
+namespace zk::test {
 
 inline constexpr std::array acceptedTimes{"00:00:00", "48:00:00", "24:00:00", "23:59:59",    "47:59:59",
                                           "12:30:5",  " 9:05:00", "+1:00:00", "$A:00:00", "12:30:00xyz"};
@@ -31,4 +31,4 @@ void expectEveryCheck(ValueCheck (*check)(std::string_view), const std::array<co
     }
 }
 
-}  // namespace zk::testing
+}  // namespace zk::test
