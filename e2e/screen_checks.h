@@ -132,10 +132,13 @@ inline const std::vector<TeamMenuMove>& teamMenuMoves() {
     return moves;
 }
 
+inline Grid paneCells(TmuxSession& s) { return s.cells(); }
+
 // Sends each move's keys (named ones through sendKey(session, name)), lets
-// the screen settle and checks the page the move leaves.
+// the screen settle and checks the page the move leaves in the cells that
+// cellsOf(session) gives.
 template <typename SendKey>
-void expectTeamMenuMoves(TmuxSession& s, SendKey sendKey) {
+void expectTeamMenuMoves(TmuxSession& s, SendKey sendKey, Grid (*cellsOf)(TmuxSession&) = paneCells) {
     for (const TeamMenuMove& move : teamMenuMoves()) {
         SCOPED_TRACE(move.keys.front());
         for (const std::string& key : move.keys) {
@@ -146,7 +149,7 @@ void expectTeamMenuMoves(TmuxSession& s, SendKey sendKey) {
             }
         }
         ASSERT_TRUE(s.waitStable()) << s.screenText();
-        expectTeamPage(s.cells(), move.top, move.current);
+        expectTeamPage(cellsOf(s), move.top, move.current);
     }
 }
 

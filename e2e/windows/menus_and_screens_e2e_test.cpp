@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "pane_comparison.h"
 #include "screen_checks.h"
 #include "wine_programs.h"
 
@@ -48,19 +49,19 @@ TEST_F(WineMenusAndScreensE2E, BothMenusWithArrowsPagesAndLetters) {
     press("Down");
     press("End");
     press("Up");
-    expectDayMenuOnTheTeamsRow(session_->cells());
+    expectDayMenuOnTheTeamsRow(cellsAsSeen(*session_));
     ASSERT_NO_FATAL_FAILURE(chooseDay(2));
     {
-        Grid g = session_->cells();
+        Grid g = cellsAsSeen(*session_);
         expectFrame(g, 3, 11, 30, 23, 12, 8);
         expectRun(g, 12, 11, " Csapat ", White, Black);
         expectTeamPage(g, 1, 1);
     }
-    ASSERT_NO_FATAL_FAILURE(expectTeamMenuMoves(*session_, sendKeyToWine));
+    ASSERT_NO_FATAL_FAILURE(expectTeamMenuMoves(*session_, sendKeyToWine, cellsAsSeen));
     // Escape back to the day menu, which kept day 2; the team menu is gone.
     press("Escape");
     {
-        Grid g = session_->cells();
+        Grid g = cellsAsSeen(*session_);
         expectRun(g, 4, 4, " 2. Erdei verseny         ", Yellow, LightGrey);
         for (int row = 11; row <= 23; ++row) EXPECT_EQ(textAt(g, 3, row, 28), std::string(28, ' ')) << row;
     }
@@ -77,7 +78,7 @@ TEST_F(WineMenusAndScreensE2E, ZebrasDaySheetAndTheDayRankingOfDayOne) {
         // day's best 12023 s, Olló has the most tasks, 40:
         // 66 ÷ 12095 × 12023 = 65.607 and 34 ÷ 40 × 10 = 8.500, 74.107 in
         // all, behind eight teams.
-        Grid g = session_->cells();
+        Grid g = cellsAsSeen(*session_);
         expectFrame(g, 33, 2, 78, 23, 47, 16);
         expectRun(g, 47, 2, " Zebra (1. nap) ", White, Black);
         expectRun(g, 35, 4, "Rajtidő:   ", DarkGrey, Black);
@@ -98,7 +99,7 @@ TEST_F(WineMenusAndScreensE2E, ZebrasDaySheetAndTheDayRankingOfDayOne) {
     {
         // Olló: 66 ÷ 12352 × 12023 + 34 (the most tasks) = 98.242, first;
         // Pók, partial on day 1, last, under the separator.
-        Grid g = session_->cells();
+        Grid g = cellsAsSeen(*session_);
         expectRun(g, 34, 3, "  1. hely: ", Yellow, Black);
         expectRun(g, 45, 3, "Olló:", White, Black);
         expectRun(g, 66, 3, " 98.242  0+", DarkGrey, Black);

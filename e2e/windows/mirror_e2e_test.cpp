@@ -143,6 +143,15 @@ protected:
                               << listing << "Linux:\n"
                               << linux_->screenText() << "wine:\n"
                               << wine_->screenText();
+        // The cursor: hidden in both, or shown in both at the same cell.
+        const std::string cursor = "#{cursor_flag} #{cursor_x},#{cursor_y}";
+        const std::string linuxCursor = linux_->paneFormat(cursor);
+        const std::string wineCursor = wine_->paneFormat(cursor);
+        if (linuxCursor.rfind("0 ", 0) == 0) {
+            EXPECT_EQ(wineCursor.substr(0, 2), "0 ") << "step " << step << ": the cursor is shown at " << wineCursor;
+        } else {
+            EXPECT_EQ(wineCursor, linuxCursor) << "step " << step;
+        }
         if (d.defaultColourOnly != 0) {
             RecordProperty(step + "_default_colour_cells", d.defaultColourOnly);
         }

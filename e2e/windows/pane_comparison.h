@@ -21,6 +21,15 @@ inline TmuxCell asSeen(TmuxCell cell) {
     return cell;
 }
 
+// The pane's cells as a person sees them (asSeen).
+inline Grid cellsAsSeen(TmuxSession& s) {
+    Grid g = s.cells();
+    for (auto& row : g) {
+        for (TmuxCell& cell : row) cell = asSeen(cell);
+    }
+    return g;
+}
+
 inline bool sameCell(const TmuxCell& a, const TmuxCell& b) {
     return a.text == b.text && a.foreground == b.foreground && a.background == b.background && a.bold == b.bold &&
            a.reverse == b.reverse;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "pane_comparison.h"
 #include "screen_checks.h"
 #include "support/data_files.h"
 #include "wine_programs.h"
@@ -44,7 +45,7 @@ TEST_F(WineStartAndEndE2E, DemoToTheMainWindowAndOutThroughTheClosingBox) {
     auto s = start(windowsDemoFolder());
     ASSERT_TRUE(s);
     {
-        Grid g = s->cells();
+        Grid g = cellsAsSeen(*s);
         expectTitleBox(g);
         expectStatusLine(g);
         EXPECT_TRUE(rowIsBlank(g, 1));
@@ -53,7 +54,7 @@ TEST_F(WineStartAndEndE2E, DemoToTheMainWindowAndOutThroughTheClosingBox) {
     ASSERT_TRUE(s->waitFor(" Versenynap ")) << s->screenText();
     ASSERT_TRUE(s->waitStable());
     {
-        Grid g = s->cells();
+        Grid g = cellsAsSeen(*s);
         expectMainWindow(g);
         expectStatusLine(g);
         expectFrame(g, 3, 2, 30, 10, 10, 12);
@@ -68,7 +69,7 @@ TEST_F(WineStartAndEndE2E, DemoToTheMainWindowAndOutThroughTheClosingBox) {
     ASSERT_TRUE(s->waitForChange(dayMenu));
     ASSERT_TRUE(s->waitStable(TmuxSession::Millis(5000), TmuxSession::Millis(300)));
     {
-        Grid g = s->cells();
+        Grid g = cellsAsSeen(*s);
         expectTitleBox(g);
         for (int row : {1, 2, 7, 15, 24, 25}) EXPECT_TRUE(rowIsBlank(g, row)) << "row " << row << "\n" << s->screenText();
     }
@@ -93,13 +94,13 @@ TEST_F(WineStartAndEndE2E, WithoutDataFileTheMessageThenANormalEnd) {
     s->sendKeys("Enter");
     ASSERT_TRUE(s->waitFor("Az adatállományt nem lehet megnyitni.")) << s->screenText();
     ASSERT_TRUE(s->waitStable());  // the message halts while it waits for its key
-    expectCannotOpenMessage(s->cells());
+    expectCannotOpenMessage(cellsAsSeen(*s));
     const std::string message = s->screenText();
     s->sendKeys("Enter");
     ASSERT_TRUE(s->waitForChange(message));
     ASSERT_TRUE(s->waitStable(TmuxSession::Millis(5000), TmuxSession::Millis(300)));
     {
-        Grid g = s->cells();
+        Grid g = cellsAsSeen(*s);
         expectTitleBox(g);
         EXPECT_TRUE(rowIsBlank(g, 25));
     }
