@@ -11,7 +11,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_TIME ?= 60
 
 .PHONY: all deps configure build run test sanitize-test bench fuzz install clean \
-	windows-deps windows-configure windows test-windows test-windows-e2e
+	windows-deps windows-configure windows test-windows test-windows-e2e bench-windows
 
 all: build
 
@@ -74,7 +74,16 @@ test-windows-e2e: windows build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -L windows
 
 bench: build
-	@for b in $(BUILD)/bench_*; do [ -x "$$b" ] && "$$b"; done; true
+	@for b in $(BUILD)/bench_*; do case "$$b" in *_wine) continue;; esac; [ -x "$$b" ] && "$$b"; done; true
+
+# The Windows viewer under wine in tmux: opening the main window (timed
+# inside the Windows build's bench_open_window.exe) and the session through
+# every screen, each beside the same on Linux.
+bench-windows: windows build
+	@cmake --build $(WIN_BUILD) -j $(JOBS) --target bench_open_window
+	@cmake -S . -B $(BUILD) -DZK_WINDOWS_BUILD_DIR=$(abspath $(WIN_BUILD)) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+	@for b in $(BUILD)/bench_*_wine; do "$$b" || exit 1; done
 
 install: build
 	@cmake --install $(BUILD)

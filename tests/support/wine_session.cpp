@@ -82,6 +82,13 @@ private:
     int fd_;
 };
 
+std::vector<std::string> wineArgv(const WineSetup& setup, const std::string& exe,
+                                  const std::vector<std::string>& args) {
+    std::vector<std::string> argv = {setup.wine, exe};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return argv;
+}
+
 }  // namespace
 
 void ensureWinePrefix(const WineSetup& setup) {
@@ -122,8 +129,7 @@ TmuxOptions wineOptions(const WineSetup& setup, TmuxOptions options) {
 std::unique_ptr<TmuxSession> startUnderWine(const WineSetup& setup, const std::string& exe,
                                             const std::vector<std::string>& args, std::string_view firstScreen,
                                             TmuxOptions options, int attempts, TmuxSession::Millis timeout) {
-    std::vector<std::string> argv = {setup.wine, exe};
-    argv.insert(argv.end(), args.begin(), args.end());
+    const std::vector<std::string> argv = wineArgv(setup, exe, args);
     const TmuxOptions withWine = wineOptions(setup, std::move(options));
     std::string lastFailure;
     for (int attempt = 1; attempt <= attempts; ++attempt) {
@@ -155,6 +161,31 @@ std::unique_ptr<TmuxSession> startUnderWine(const WineSetup& setup, const std::s
         }
     }
     throw std::runtime_error(exe + " did not start in " + std::to_string(attempts) + " attempts: " + lastFailure);
+}
+
+std::unique_ptr<TmuxSession> runUnderWine(const WineSetup& setup, const std::string& exe,
+                                          const std::vector<std::string>& args, TmuxOptions options, int attempts,
+                                          TmuxSession::Millis timeout) {
+    const TmuxOptions withWine = wineOptions(setup, std::move(options));
+    std::string lastFailure;
+    for (int attempt = 1; attempt <= attempts; ++attempt) {
+        std::unique_ptr<TmuxSession> session;
+        try {
+            session = std::make_unique<TmuxSession>(wineArgv(setup, exe, args), withWine);
+        } catch (const std::runtime_error& e) {
+            lastFailure = e.what();
+            continue;
+        }
+        const auto end = Clock::now() + timeout;
+        while (!session->exitStatus()) {
+            if (!session->serverRunning()) break;
+            if (Clock::now() >= end) throw std::runtime_error(exe + " did not end:\n" + session->screenText());
+            std::this_thread::sleep_for(TmuxSession::Millis(100));
+        }
+        if (session->exitStatus()) return session;
+        lastFailure = "the tmux server ended while wine was running";
+    }
+    throw std::runtime_error(exe + " did not run in " + std::to_string(attempts) + " attempts: " + lastFailure);
 }
 
 void sendKeyToWine(TmuxSession& session, const std::string& keyName) {

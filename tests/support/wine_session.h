@@ -48,6 +48,14 @@ std::unique_ptr<TmuxSession> startUnderWine(const WineSetup& setup, const std::s
                                             TmuxOptions options = {}, int attempts = 3,
                                             TmuxSession::Millis timeout = TmuxSession::Millis(60000));
 
+// Runs a Windows program that needs no keys under wine in a fresh pane until
+// it ends, starting it again as startUnderWine does when the tmux server
+// ended first. Returns the ended session; throws std::runtime_error when it
+// does not end within `timeout`.
+std::unique_ptr<TmuxSession> runUnderWine(const WineSetup& setup, const std::string& exe,
+                                          const std::vector<std::string>& args, TmuxOptions options = {},
+                                          int attempts = 3, TmuxSession::Millis timeout = TmuxSession::Millis(300000));
+
 // A key by its tmux name. Wine's console reads Home and End only in xterm's
 // form (ESC [ H and ESC [ F), not in the form tmux sends for them (ESC [ 1 ~
 // and ESC [ 4 ~, which arrive as no key at all): those two go as bytes.
