@@ -11,7 +11,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_TIME ?= 60
 
 .PHONY: all deps configure build run test sanitize-test bench fuzz install clean \
-	windows-deps windows-configure windows test-windows
+	windows-deps windows-configure windows test-windows test-windows-e2e bench-windows
 
 all: build
 
@@ -28,7 +28,7 @@ run: build
 	@$(BUILD)/zerkam15 examples/
 
 test: build
-	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -LE windows
 
 # The whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize-test: deps
@@ -57,15 +57,33 @@ windows: windows-configure
 	@sh scripts/package-windows.sh $(WIN_BUILD) $(DIST)
 
 # The unit and screen tests of the Windows build under wine, then the tools
-# of both builds compared byte for byte.
+# of both builds compared byte for byte, then the viewer of both in tmux.
 test-windows: windows-configure build
 	@cmake --build $(WIN_BUILD) -j $(JOBS)
 	@ctest --test-dir $(WIN_BUILD) --output-on-failure -j $(JOBS)
 	@cmake --build $(BUILD) -j $(JOBS) --target test_windows_tools
 	@ZK_WINDOWS_BUILD_DIR=$(abspath $(WIN_BUILD)) $(BUILD)/test_windows_tools
+	@$(MAKE) --no-print-directory test-windows-e2e
+
+# The Windows programs of $(WIN_BUILD) under wine in tmux, each screen
+# against the Linux viewer of $(BUILD); their panes land in
+# $(BUILD)/wine-screens/.
+test-windows-e2e: windows build
+	@cmake -S . -B $(BUILD) -DZK_WINDOWS_BUILD_DIR=$(abspath $(WIN_BUILD)) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -L windows
 
 bench: build
-	@for b in $(BUILD)/bench_*; do [ -x "$$b" ] && "$$b"; done; true
+	@for b in $(BUILD)/bench_*; do case "$$b" in *_wine) continue;; esac; [ -x "$$b" ] && "$$b"; done; true
+
+# The Windows viewer under wine in tmux: opening the main window (timed
+# inside the Windows build's bench_open_window.exe) and the session through
+# every screen, each beside the same on Linux.
+bench-windows: windows build
+	@cmake --build $(WIN_BUILD) -j $(JOBS) --target bench_open_window
+	@cmake -S . -B $(BUILD) -DZK_WINDOWS_BUILD_DIR=$(abspath $(WIN_BUILD)) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+	@for b in $(BUILD)/bench_*_wine; do "$$b" || exit 1; done
 
 install: build
 	@cmake --install $(BUILD)

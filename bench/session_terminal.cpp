@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_in_pane.h"
+#include "tour_script.h"
 
 #include <atomic>
 #include <cerrno>
@@ -40,13 +41,10 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "shell/program.h"
 #include "support/data_files.h"
-#include "support/session_keys.h"
 #include "support/tmux_session.h"
 #include "tui/console.h"
 #include "text/cp852.h"
-#include "tui/headless_console.h"
 
 namespace {
 
@@ -59,28 +57,7 @@ const std::string kDemo = ZK_SOURCE_DIR "/examples/";
 // away from the macros of <term.h>).
 std::string terminfoString(const char* capability);
 
-// The session as the program reads it: key codes (an extended key as 0 and
-// its scan code) and the sum of the waits the program asked for.
-struct Script {
-    std::vector<int> codes;
-    std::int64_t waitsMs = 0;
-};
-
-Script headlessTour() {
-    zk::HeadlessConsole console;
-    zk::Toolkit toolkit(console);
-    zk::test::Tour tour;
-    console.beforeKeyRead = [&] { tour.step(console, toolkit); };
-    const zk::ProgramResult result = zk::runProgram(toolkit, {kDemo});
-    if (result.exitCode != 0) throw std::runtime_error("the headless tour did not end normally");
-    Script script;
-    for (const auto& event : console.events()) {
-        if (event.kind == zk::ConsoleEvent::Kind::KeyRead) script.codes.push_back(event.value);
-    }
-    script.waitsMs = console.totalWait();
-    if (tour.screensSeen().size() < 7) throw std::runtime_error("the tour missed a screen");
-    return script;
-}
+using zk::bench::Script;
 
 // What a terminal sends for each key press of the script.
 std::vector<std::string> terminalKeys(const std::vector<int>& codes) {
@@ -222,7 +199,7 @@ SessionFigures runOnTerminal(const std::string& typed, std::chrono::milliseconds
 }
 
 void BM_SessionThroughEveryScreen(benchmark::State& state) {
-    const Script script = headlessTour();
+    const Script script = zk::bench::headlessTour(kDemo);
     const std::vector<std::string> keys = terminalKeys(script.codes);
     std::string typed;
     for (const auto& k : keys) typed += k;

@@ -73,6 +73,102 @@ inline void expectMainWindow(const Grid& g) {
 
 inline bool rowIsBlank(const Grid& g, int row) { return textAt(g, 1, row, 80) == std::string(80, ' '); }
 
+// The demo's 15 teams in name order, then the summary row: 16 rows, of
+// which the team menu shows 11, on console rows 12 to 22.
+inline const std::vector<std::string> kTeamRows = {
+    "",       "Alma",   "Álmos", "Farkasok", "Farkas",  "Olló",   "Óra",   "Ökör",  "Pók",
+    "SÓLYOM", "Sólyom", "Üstökös", "Xénia",  "Yeti",    "Vadász", "Zebra", "    ö s s z e s í t é s   ",
+};
+
+// The team menu shows rows top..top+10 with `current` in Active colours
+// (yellow on light grey) and the others in Plain (dark grey on black).
+inline void expectTeamPage(const Grid& g, int top, int current) {
+    for (int line = 1; line <= 11; ++line) {
+        const int row = top + line - 1;
+        std::string label = kTeamRows[static_cast<std::size_t>(row)];
+        label += std::string(static_cast<std::size_t>(26 - utf8Length(label)), ' ');
+        if (row == current) {
+            expectRun(g, 4, 11 + line, label, Yellow, LightGrey);
+        } else {
+            expectRun(g, 4, 11 + line, label, DarkGrey, Black);
+        }
+    }
+}
+
+// Moves in the team menu of a day, from its first row, and the page each
+// leaves: keys by their tmux names, or letters typed as UTF-8.
+struct TeamMenuMove {
+    std::vector<std::string> keys;
+    bool typed;
+    int top;
+    int current;
+};
+
+inline const std::vector<TeamMenuMove>& teamMenuMoves() {
+    static const std::vector<TeamMenuMove> moves = {
+        {{"Down", "Down"}, false, 1, 3},
+        // PgDn from row 3 with 16 rows and 11 visible: row 14, the last full page.
+        {{"PageDown"}, false, 6, 14},
+        {{"PageDown"}, false, 6, 16},
+        {{"PageUp"}, false, 5, 5},
+        {{"End"}, false, 6, 16},
+        {{"Home"}, false, 1, 1},
+        // Down past the page scrolls it by one row.
+        {std::vector<std::string>(11, "Down"), false, 2, 12},
+        {{"Up"}, false, 2, 11},
+        // Letter search: ö finds Ökör, ü finds Üstökös, s finds the first S;
+        // upper case is ignored.
+        {{"ö"}, true, 6, 7},
+        {{"Ü"}, true, 6, 7},
+        {{"ü"}, true, 6, 11},
+        {{"s"}, true, 6, 9},
+        {{"o"}, true, 5, 5},
+    };
+    return moves;
+}
+
+inline Grid paneCells(TmuxSession& s) { return s.cells(); }
+
+// Sends each move's keys (named ones through sendKey(session, name)), lets
+// the screen settle and checks the page the move leaves in the cells that
+// cellsOf(session) gives.
+template <typename SendKey>
+void expectTeamMenuMoves(TmuxSession& s, SendKey sendKey, Grid (*cellsOf)(TmuxSession&) = paneCells) {
+    for (const TeamMenuMove& move : teamMenuMoves()) {
+        SCOPED_TRACE(move.keys.front());
+        for (const std::string& key : move.keys) {
+            if (move.typed) {
+                s.sendLiteral(key);
+            } else {
+                sendKey(s, key);
+            }
+        }
+        ASSERT_TRUE(s.waitStable()) << s.screenText();
+        expectTeamPage(cellsOf(s), move.top, move.current);
+    }
+}
+
+// The day menu with its teams row (the sixth) current, as Down, End and Up
+// from the first row leave it.
+inline void expectDayMenuOnTheTeamsRow(const Grid& g) {
+    expectRun(g, 4, 8, "    c s a p a t o k       ", Yellow, LightGrey);
+    expectRun(g, 4, 4, " 2. Erdei verseny         ", DarkGrey, Black);
+}
+
+// The message of a data file that cannot be opened, halted on the status
+// line under the main window while it waits for its key.
+inline void expectCannotOpenMessage(const Grid& g) {
+    expectMainWindow(g);
+    expectRun(g, 23, 25, "Az adatállományt nem lehet megnyitni.", LightRed, Black);
+    EXPECT_EQ(textAt(g, 1, 25, 22), std::string(22, ' '));
+}
+
+// Shell commands for TmuxOptions::afterExit: the exit status as "rc=N", then
+// the terminal's line editing and echo as stty names them ("icanon" on its
+// own line when on, "-icanon" when off).
+inline constexpr const char* kShellStateAfterExit =
+    "echo rc=$rc; stty -a | tr ' ;' '\\n\\n' | grep -x -e '-*icanon' -e '-*echo'";
+
 // The viewer on the bundled demo competition.
 inline std::vector<std::string> demoCommand() { return {ZK_BINARY_DIR "/zerkam15", ZK_SOURCE_DIR "/examples/"}; }
 

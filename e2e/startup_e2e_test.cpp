@@ -15,8 +15,6 @@
 namespace zk::test {
 namespace {
 
-constexpr const char* kShellState = "echo rc=$rc; stty -a | tr ' ;' '\\n\\n' | grep -x -e '-*icanon' -e '-*echo'";
-
 class StartUpE2E : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -24,7 +22,7 @@ protected:
     }
     std::unique_ptr<TmuxSession> start() {
         TmuxOptions options;
-        options.afterExit = kShellState;
+        options.afterExit = kShellStateAfterExit;
         return std::make_unique<TmuxSession>(std::vector<std::string>{ZK_BINARY_DIR "/zerkam15", dir_.path()},
                                              options);
     }
@@ -45,12 +43,7 @@ TEST_F(StartUpE2E, WithoutDataFileEveryStepAppearsAndTheEndIsClean) {
     s->sendKeys("Enter");
     ASSERT_TRUE(s->waitFor("Az adatállományt nem lehet megnyitni.")) << s->screenText();
     ASSERT_TRUE(s->waitStable());  // the message halts while it waits for its key
-    {
-        Grid g = s->cells();
-        expectMainWindow(g);
-        expectRun(g, 23, 25, "Az adatállományt nem lehet megnyitni.", LightRed, Black);
-        EXPECT_EQ(textAt(g, 1, 25, 22), std::string(22, ' '));
-    }
+    expectCannotOpenMessage(s->cells());
 
     s->sendKeys("Enter");
     ASSERT_TRUE(s->waitFor("Zerkam 15")) << s->screenText();

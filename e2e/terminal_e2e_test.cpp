@@ -19,10 +19,6 @@ namespace {
 
 using namespace zk::test;  // NOLINT: the pane checks and colour names
 
-// After the program: its exit status, whether the terminal is in canonical
-// mode with echo again, on lines of their own.
-constexpr const char* kShellState = "echo rc=$rc; stty -a | tr ' ;' '\\n\\n' | grep -x -e '-*icanon' -e '-*echo'";
-
 class TerminalE2E : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -33,7 +29,7 @@ protected:
     }
 
     std::unique_ptr<TmuxSession> start(TmuxOptions options = {}) {
-        options.afterExit = kShellState;
+        options.afterExit = kShellStateAfterExit;
         return std::make_unique<TmuxSession>(std::vector<std::string>{ZK_BINARY_DIR "/zerkam15", data_.path()},
                                              options);
     }
@@ -269,7 +265,7 @@ TEST_F(TerminalE2E, CtrlSDoesNotFreezeTheScreen) {
 // with job control: without it, the stop signal is discarded.)
 TEST_F(TerminalE2E, SuspendAndResumeRepaintsTheScreen) {
     TmuxOptions options;
-    options.afterExit = kShellState;
+    options.afterExit = kShellStateAfterExit;
     TmuxSession s({"sh", "-c", "set -m; \"$0\" \"$1\"; echo stopped; read x; fg", ZK_BINARY_DIR "/zerkam15",
                    data_.path()},
                   options);

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -228,6 +229,7 @@ TmuxSession::TmuxSession(const std::vector<std::string>& argv, TmuxOptions optio
     script << "unset TMUX TMUX_PANE LC_ALL LC_CTYPE\nexport LANG=C.UTF-8\n";
     if (!options.term.empty()) script << "export TERM=" << shellQuote(options.term) << "\n";
     for (const auto& [name, value] : options.environment) script << "export " << name << "=" << shellQuote(value) << "\n";
+    if (options.shellOutlivesInterrupt) script << "trap : INT\n";  // a handler, not inherited by the program
     if (!options.workingDirectory.empty()) script << "cd " << shellQuote(options.workingDirectory) << " || exit 127\n";
     script << "sh -c 'echo $$ > \"$0\"; exec \"$@\"' " << shellQuote(dir_ + "/pid");
     for (const auto& word : argv) script << ' ' << shellQuote(word);
@@ -276,6 +278,22 @@ void TmuxSession::sendKeys(std::initializer_list<std::string> keyNames) {
 
 void TmuxSession::sendLiteral(std::string_view utf8) {
     tmux({"send-keys", "-t", kSession, "-l", std::string(utf8)});
+}
+
+void TmuxSession::sendBytes(std::string_view bytes) {
+    std::vector<std::string> args = {"send-keys", "-t", kSession, "-H"};
+    for (unsigned char byte : bytes) {
+        char hex[3];
+        std::snprintf(hex, sizeof hex, "%02x", byte);
+        args.emplace_back(hex);
+    }
+    tmux(args);
+}
+
+bool TmuxSession::serverRunning() const {
+    int status = -1;
+    tmux({"has-session", "-t", kSession}, &status);
+    return status == 0;
 }
 
 std::string TmuxSession::capture(bool withEscapes) {

@@ -30,6 +30,13 @@ struct TmuxOptions {
     // A file that receives every byte written to the pane from the start
     // (tmux pipe-pane); empty for none.
     std::string outputLog;
+    // The shell around the program outlives a Ctrl-C that the terminal sends
+    // as SIGINT to the whole foreground group (a program that leaves the
+    // terminal's ISIG on, as wine's console does), so that the program's own
+    // exit status is still recorded. A program killed by that SIGINT then
+    // ends with 130 as well; leave it off where that would pass for the
+    // program's own exit code.
+    bool shellOutlivesInterrupt = false;
 };
 
 // One cell of the pane. Colours are terminal palette numbers (0-7 the
@@ -66,6 +73,8 @@ public:
     void sendKeys(std::initializer_list<std::string> keyNames);
     // Text as typed (UTF-8).
     void sendLiteral(std::string_view utf8);
+    // Bytes exactly as given, as if the terminal had sent them.
+    void sendBytes(std::string_view bytes);
 
     // Polls the pane every 10 ms until it stays unchanged for `quiet`;
     // false when it is still changing at the timeout.
@@ -87,6 +96,9 @@ public:
     // The program's exit status once it has ended.
     std::optional<int> exitStatus();
     std::optional<int> waitExit(Millis timeout = Millis(5000));
+
+    // This session's tmux server still runs.
+    bool serverRunning() const;
 
     // A tmux format of the pane, e.g. "#{cursor_flag}", "#{alternate_on}".
     std::string paneFormat(const std::string& format) const;
