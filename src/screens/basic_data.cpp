@@ -9,6 +9,7 @@
 #include <string>
 
 #include "screens/error_beep.h"
+#include "screens/number_fields.h"
 #include "screens/screen_windows.h"
 #include "screens/screens.h"
 #include "values/number_texts.h"
@@ -20,7 +21,7 @@ namespace {
 
 constexpr int TerrainWidth = 30;
 constexpr int DayNameWidth = 22;
-constexpr int NumberWidth = 3;
+constexpr int NumberWidth = static_cast<int>(fields::BasicDataNumber);
 
 // The largest Vétel value a day holds.
 constexpr std::int32_t LargestVetel = 255;
@@ -30,7 +31,11 @@ Cp852View dayName(const Competition& competition, int day) {
     return competition.dayNames[static_cast<std::size_t>(day)].substr(0, DayNameWidth);
 }
 
-Cp852Text countText(std::int32_t value) { return Cp852Text::fromBytes(trimSpaces(numberText(value))); }
+// A value as its 3-column field offers it: a maximum above 999 (record 0
+// allows up to 16777215) shows as "***" rather than as its first digits.
+Cp852Text countText(std::int32_t value) {
+    return Cp852Text::fromBytes(fitToField(trimSpaces(numberText(value)), fields::BasicDataNumber));
+}
 
 // Window 1, day d: the day name, which the day menu shows after the day's
 // number, then the Vétel value, offered until it is acceptable.
@@ -110,9 +115,12 @@ void editWeights(ScreenContext& context, DayMaxima& working) {
     Toolkit& toolkit = context.toolkit;
     for (const WeightField& field : weightFields) {
         toolkit.writeAt(33, field.row, "%"_cp852, ColourScheme::Value);
+        const std::int32_t old = weightOf(working, field.dimension);
         for (;;) {
-            const Cp852Text entered = toolkit.editField(11, field.row, field.label, NumberWidth,
-                                                        countText(weightOf(working, field.dimension)), true);
+            const Cp852Text offered = countText(old);
+            const Cp852Text entered = toolkit.editField(11, field.row, field.label, NumberWidth, offered, true);
+            // A maximum shown as "***" and left so keeps its value.
+            if (entered == offered && offered.bytes() == overflowText(fields::BasicDataNumber)) break;
             if (const auto value = enteredWeight(entered.bytes())) {
                 setWeight(working, field.dimension, *value);
                 break;

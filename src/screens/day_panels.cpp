@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "screens/error_beep.h"
+#include "screens/number_fields.h"
 #include "values/clock_times.h"
 #include "values/number_texts.h"
 
@@ -38,19 +39,20 @@ const PanelLabels& labels() {
 
 constexpr int OwnColumn = 2;
 constexpr int TimeWidth = 8;
-constexpr int CountWidth = 8;
+constexpr int CountWidth = static_cast<int>(fields::DaySheetNumber);
 constexpr int HintColumn = 22;
 constexpr int HintLength = 22;
 
 // A stored count drawn left-aligned, checked, and drawn again right-aligned.
 // A count the check refuses gives the error beep and is still shown as
-// stored. The recompute test of the panel, if any, runs between the check
+// stored; one wider than the field shows as '*'. The recompute test of the panel, if any, runs between the check
 // and the second drawing.
 template <typename RecomputeTest>
 void countField(ScreenContext& context, int x, int row, Cp852View label, int width, std::int32_t value,
                 RecomputeTest recomputeTest) {
     Toolkit& tk = context.toolkit;
-    const Cp852Text text = Cp852Text::fromBytes(trimSpaces(numberText(value)));
+    const Cp852Text text =
+        Cp852Text::fromBytes(fitToField(trimSpaces(numberText(value)), static_cast<std::size_t>(width)));
     const Cp852Text shown = tk.editField(x, row, label, width, text, false);
     isValidNumber(tk.console(), shown.bytes());
     recomputeTest();
@@ -115,7 +117,8 @@ void showVetelPanel(ScreenContext& context, int team, int day, bool& /*recompute
 void showRunSecondsPanel(ScreenContext& context, int team, int day, bool& /*recomputeNeeded*/) {
     const DayEntry& entry = entryOf(context, team, day);
     context.toolkit.editField(OwnColumn, 9, labels().runSeconds, CountWidth,
-                              Cp852Text::fromBytes(numberText(entry.runSeconds)), false);
+                              Cp852Text::fromBytes(fitToField(numberText(entry.runSeconds), fields::DaySheetNumber)),
+                              false);
 }
 
 void showCapturePanel(ScreenContext& context, int team, int day, bool& recomputeNeeded) {

@@ -8,6 +8,7 @@
 
 #include "screens/day_panels.h"
 #include "screens/day_sheet_values.h"
+#include "screens/number_fields.h"
 #include "screens/screen_windows.h"
 #include "screens/screens.h"
 #include "values/clock_times.h"
@@ -18,9 +19,9 @@ namespace zk {
 namespace {
 
 constexpr int BestColumn = 21;
-constexpr int BestWidth = 8;
+constexpr int BestWidth = static_cast<int>(fields::DaySheetNumber);
 constexpr int PointsColumn = 30;
-constexpr int PointsWidth = 7;
+constexpr int PointsWidth = static_cast<int>(fields::Points);
 constexpr int MaximumEnd = 41;  // " (" + t + ")" starts at 41 - length(t): ")" on 43
 constexpr int TotalRow = 17;
 constexpr int PlaceColumn = 16;
@@ -48,7 +49,8 @@ const SheetTexts& texts() {
 }
 
 void showBest(Toolkit& tk, int row, std::int32_t best) {
-    tk.editField(BestColumn, row, Cp852View(), BestWidth, Cp852Text::fromBytes(alignRight(numberText(best))), false);
+    tk.editField(BestColumn, row, Cp852View(), BestWidth,
+                 Cp852Text::fromBytes(alignRight(fitToField(numberText(best), fields::DaySheetNumber))), false);
 }
 
 void showPoints(Toolkit& tk, int row, const Real6& points) {
@@ -56,8 +58,10 @@ void showPoints(Toolkit& tk, int row, const Real6& points) {
                  false);
 }
 
+// A maximum of more than three digits would reach into the points' field;
+// it shows as " (***)".
 void showMaximum(Toolkit& tk, int row, std::int32_t maximum) {
-    const std::string t = std::to_string(maximum);
+    const std::string t = fitToField(std::to_string(maximum), fields::DaySheetMaximum);
     tk.writeAt(MaximumEnd - static_cast<int>(t.size()), row, Cp852Text::fromBytes(" (" + t + ")"), ColourScheme::Plain);
 }
 
@@ -73,8 +77,8 @@ void drawSheetValues(Toolkit& tk, const DaySheetValues& v, const SheetTexts& tx)
 
     // Bests: the running time also as a clock time, on its own row.
     if (v.time.shown) {
-        tk.editField(BestColumn, RunTimeRow, Cp852View(), BestWidth, Cp852Text::fromBytes(secondsToTime(v.time.best)),
-                     false);
+        tk.editField(BestColumn, RunTimeRow, Cp852View(), BestWidth,
+                     Cp852Text::fromBytes(fitToField(secondsToTime(v.time.best), fields::DaySheetNumber)), false);
     }
     for (const DimensionRow& r : rows) {
         if (r.values.shown) showBest(tk, r.row, r.values.best);

@@ -6,6 +6,7 @@
 #include "scoring/day_scores.h"
 #include "scoring/overall_scores.h"
 #include "scoring/placements.h"
+#include "screens/number_fields.h"
 #include "values/number_texts.h"
 
 namespace zk {
@@ -105,10 +106,12 @@ Cp852Text teamPiece(const TeamRecord& team, int width) {
     return piece;
 }
 
-// " ", the Vétel value right-aligned in two columns, the completion mark.
+// " ", the Vétel value right-aligned in two columns ("**" from 100 up, so
+// that the line keeps its 43 columns), the completion mark.
 Cp852Text markPiece(const DayEntry& entry) {
-    std::string vetel = std::to_string(entry.vetel);
-    if (vetel.size() < 2) vetel.insert(0, 2 - vetel.size(), ' ');
+    constexpr std::size_t width = fields::RankingVetel;
+    std::string vetel = fitToField(std::to_string(entry.vetel), width);
+    if (vetel.size() < width) vetel.insert(0, width - vetel.size(), ' ');
     return Cp852Text::fromBytes(" " + vetel + completionMark(entry));
 }
 

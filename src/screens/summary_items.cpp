@@ -2,13 +2,12 @@
 
 #include <cstddef>
 
+#include "screens/number_fields.h"
 #include "values/number_texts.h"
 
 namespace zk {
 
 namespace {
-
-constexpr std::size_t MaximumWidth = 5;
 
 constexpr std::array<SummaryItem, SummaryItemCount> items{{
     {3, 1, SummaryDimension::Time, 1.0L, "Menetidő:  "_cp852, "1.00"_cp852},
@@ -67,7 +66,7 @@ SummaryItemTexts summaryItemTexts(const Competition& competition, int team, cons
     const TeamRecord& record = competition.teams[static_cast<std::size_t>(team)];
     return {Cp852Text::fromBytes(pointsText(broughtPoints(record, item))),
             Cp852Text::fromBytes(pointsText(weightedPoints(record, item))),
-            Cp852Text::fromBytes(pointsText(weightedMaximum(competition, item)).substr(0, MaximumWidth))};
+            Cp852Text::fromBytes(pointsTextHead(weightedMaximum(competition, item), fields::SummaryMaximum))};
 }
 
 Real6 totalOutOfHundred(const TeamRecord& team) { return Real6::fromLongDouble(team.totalPoints.value() / 5.0L); }

@@ -44,7 +44,7 @@ Real6 weightedMaximum(const Competition& competition, const SummaryItem& item);
 struct SummaryItemTexts {
     Cp852Text brought;   // pointsText, 7 columns
     Cp852Text weighted;  // pointsText, 7 columns
-    Cp852Text maximum;   // the first 5 columns of the pointsText
+    Cp852Text maximum;   // the first 5 columns of the pointsText, "*****" when its whole part is wider
 };
 SummaryItemTexts summaryItemTexts(const Competition& competition, int team, const SummaryItem& item);
 

@@ -9,6 +9,7 @@
 
 #include "scoring/overall_scores.h"
 #include "scoring/placements.h"
+#include "screens/number_fields.h"
 #include "screens/screen_windows.h"
 #include "screens/screens.h"
 #include "screens/summary_items.h"
@@ -18,7 +19,7 @@ namespace zk {
 
 namespace {
 
-constexpr int PointsWidth = 7;
+constexpr int PointsWidth = static_cast<int>(fields::Points);
 
 }  // namespace
 

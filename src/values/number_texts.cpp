@@ -25,6 +25,12 @@ std::string numberText(std::int32_t number) {
     return digits;
 }
 
+std::string overflowText(std::size_t width) { return std::string(width, '*'); }
+
+std::string fitToField(std::string_view text, std::size_t width) {
+    return text.size() <= width ? std::string(text) : overflowText(width);
+}
+
 std::int32_t parseNumber(std::string_view text) {
     // A number outside the count range is clamped into it rather than
     // wrapped, so that no out-of-range entry turns into a plausible count.

@@ -8,8 +8,6 @@ namespace zk {
 
 namespace {
 
-constexpr std::size_t kPointsColumns = 7;
-
 // The value with exactly three decimals, a 5 in the fourth decimal rounding
 // away from zero. A Real6 has a 40-bit significand, so multiplying by 1000
 // (7 significant bits) is exact in long double, and the rounding is decided
@@ -30,12 +28,28 @@ std::string threeDecimals(long double value) {
     return digits;
 }
 
+// The sign and the digits before the point.
+std::size_t wholePartLength(const std::string& threeDecimalsText) { return threeDecimalsText.find('.'); }
+
 }  // namespace
 
+std::string exactPointsText(const Real6& points) { return threeDecimals(points.value()); }
+
+bool wholePartFits(const Real6& points, std::size_t width) {
+    return wholePartLength(exactPointsText(points)) <= width;
+}
+
 std::string pointsText(const Real6& points) {
-    std::string text = threeDecimals(points.value()) + std::string(kPointsColumns, ' ');
-    text.resize(kPointsColumns);
+    const std::string exact = exactPointsText(points);
+    if (wholePartLength(exact) > PointsColumns) return overflowText(PointsColumns);
+    std::string text = exact + std::string(PointsColumns, ' ');
+    text.resize(PointsColumns);
     return alignRight(text);
+}
+
+std::string pointsTextHead(const Real6& points, std::size_t width) {
+    if (!wholePartFits(points, width)) return overflowText(width);
+    return pointsText(points).substr(0, width);
 }
 
 }  // namespace zk

@@ -120,7 +120,10 @@ TEST_F(DatafileCheck, ListsMaximaThatDoNotAddUpOrDoNotFit) {
     EXPECT_TRUE(listed(r, {"record 0", "day 4", "maxima", "99", "not 100"})) << allLines(r);
     EXPECT_TRUE(listed(r, {"record 0", "day 1", "testPoints", "-10", "uses 0"})) << allLines(r);
     EXPECT_TRUE(listed(r, {"record 0", "day 1", "maxima", "110", "not 100"})) << allLines(r);
-    EXPECT_EQ(r.lines.size(), 6u) << allLines(r);
+    // 16777215 is also wider than the fields that show it.
+    EXPECT_TRUE(listed(r, {"record 0, day 3, timePoints (maximum): 16777215", "3 columns", "***"})) << allLines(r);
+    EXPECT_TRUE(listed(r, {"record 0, day 3, timePoints (maximum) x 1.50: 25165822.500", "5 columns", "*****"})) << allLines(r);
+    EXPECT_EQ(r.lines.size(), 8u) << allLines(r);
 }
 
 TEST_F(DatafileCheck, ListsLengthBytesAboveTheCapacity) {
@@ -159,6 +162,87 @@ TEST_F(DatafileCheck, ListsTheFileShape) {
     CheckRun empty = check(test::writeDataFileBytes(dir.path(), {}));
     EXPECT_EQ(empty.exitCode, 1);
     EXPECT_TRUE(listed(empty, {"no whole record 0", "Runtime error 100"})) << allLines(empty);
+}
+
+// Days 1 and 3 ask for Vétel 1 and no team with it has a time, so the best
+// stays 172800. One-minute times give 66 / 60 * 172800 * q: Alfa with Vétel
+// 255 on day 1 (q 65025) 12359952000, wider than every points field; Béta
+// with Vétel 5 (q 25) 4752000, which fits; Gamma with Vétel 6 on day 3
+// (q 36) 6842880, which fits, but weighs 10264320 on the overall sheet.
+TEST_F(DatafileCheck, ListsComputedPointsWiderThanTheirFields) {
+    CompetitionRecord r0 = test::plainCompetitionRecord();
+    r0.days[1].vetel = 1;
+    r0.days[3].vetel = 1;
+    TeamRecord gamma = test::namedTeam("Gamma");
+    gamma.days[3].runSeconds = 60;
+    gamma.days[3].vetel = 6;
+    TeamRecord alfa = test::namedTeam("Alfa");
+    alfa.days[1].runSeconds = 60;
+    alfa.days[1].vetel = 255;
+    TeamRecord beta = test::namedTeam("Béta");
+    beta.days[1].runSeconds = 60;
+    beta.days[1].vetel = 5;
+    CheckRun r = check(test::writeDataFile(dir.path(), r0, {beta, alfa, gamma}));
+
+    EXPECT_EQ(r.exitCode, 1);
+    const std::string sevenColumns = "does not fit the 7 columns of ";
+    const std::vector<std::string> expected = {
+        "team 2 \"Alfa\", day 1, timePoints: 12359952000.000 " + sevenColumns +
+            "the day sheet and the team overall sheet; the viewer shows *******",
+        "team 2 \"Alfa\", day 1, dayPoints: 12359952000.000 " + sevenColumns +
+            "the day sheet, the day ranking and the report; the viewer shows *******",
+        "team 2 \"Alfa\", day 1, vetel: 255 does not fit the 2 columns of the day ranking; the viewer shows **",
+        "team 2 \"Alfa\", totalPoints: 12359952000.000 " + sevenColumns +
+            "the overall ranking, the team overall sheet and the report; the viewer shows *******",
+        "team 2 \"Alfa\", totalPoints / 5: 2471990400.000 " + sevenColumns +
+            "the team overall sheet and the report; the viewer shows *******",
+        "team 3 \"Gamma\", day 3, timePoints x 1.50: 10264320.000 " + sevenColumns +
+            "the team overall sheet; the viewer shows *******",
+        "team 3 \"Gamma\", totalPoints: 10264320.000 " + sevenColumns +
+            "the overall ranking, the team overall sheet and the report; the viewer shows *******",
+    };
+    EXPECT_EQ(r.lines, expected) << allLines(r);
+}
+
+// Each field at its width: 9999999 fits 7 columns and 10000000 does not; a
+// sign counts (-999999 fits, -1999998 does not); a maximum of 1000 does not
+// fit the day sheet's three digits, nor 66667 x 1.5 = 100000.5 the overall
+// sheet's five; a stored running time of nine digits (its start time
+// refused, so it stands) and the day's best taken from it do not fit 8.
+TEST_F(DatafileCheck, ListsEachFieldWhereItsWidthIsPassed) {
+    CompetitionRecord r0 = test::plainCompetitionRecord();
+    r0.scores[2].timePoints = Real6::fromLongDouble(1000.0L);
+    r0.scores[3].timePoints = Real6::fromLongDouble(66667.0L);
+    TeamRecord alma = test::namedTeam("Alma");
+    alma.days[1].startTime = "99:99:99";
+    alma.days[1].runSeconds = 123456789;
+    std::vector<TeamRecord> teams = {alma};
+    for (const auto& [name, frameGame] : {std::pair{"Béka", 10000000.0L}, std::pair{"Cica", -2000000.0L},
+                                          std::pair{"Dongó", 9999999.0L}, std::pair{"Egér", -1999998.0L}}) {
+        teams.push_back(test::namedTeam(name));
+        teams.back().frameGamePoints = Real6::fromLongDouble(frameGame);
+    }
+    CheckRun r = check(test::writeDataFile(dir.path(), r0, teams));
+
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(listed(r, {"record 0, day 2, timePoints (maximum): 1000 does not fit the 3 columns", "***"}))
+        << allLines(r);
+    EXPECT_TRUE(listed(r, {"record 0, day 3, timePoints (maximum): 66667 does not fit the 3 columns"})) << allLines(r);
+    EXPECT_TRUE(listed(r, {"record 0, day 3, timePoints (maximum) x 1.50: 100000.500 does not fit the 5 columns",
+                           "the team overall sheet; the viewer shows *****"}))
+        << allLines(r);
+    EXPECT_TRUE(listed(r, {"day 1, bestSeconds, best: 123456789 does not fit the 8 columns of the day sheet"}))
+        << allLines(r);
+    EXPECT_TRUE(listed(r, {"day 1, bestSeconds, as a time: 34293:33:09 does not fit the 8 columns"})) << allLines(r);
+    EXPECT_TRUE(listed(r, {"team 1 \"Alma\", day 1, runSeconds: 123456789", "8 columns", "********"}))
+        << allLines(r);
+    EXPECT_TRUE(listed(r, {"team 2 \"Béka\", frameGamePoints: 10000000.000", "7 columns"})) << allLines(r);
+    EXPECT_TRUE(listed(r, {"team 3 \"Cica\", frameGamePoints: -2000000.000", "7 columns"})) << allLines(r);
+    EXPECT_TRUE(listed(r, {"team 3 \"Cica\", totalPoints: -1000000.000", "7 columns"})) << allLines(r);
+    EXPECT_TRUE(listed(r, {"team 5 \"Egér\", frameGamePoints: -1999998.000", "7 columns"})) << allLines(r);
+    EXPECT_FALSE(listed(r, {"Dongó"})) << allLines(r);
+    // With the two maxima that do not add up to 100 and the refused time.
+    EXPECT_EQ(r.lines.size(), 13u) << allLines(r);
 }
 
 TEST_F(DatafileCheck, AFileThatCannotBeReadGivesTwo) {

@@ -275,6 +275,35 @@ TEST_F(BasicDataTest, NegativeMaximumIsRefusedAndOfferedAgain) {
     expectMaximaUnchangedExcept(0);
 }
 
+// Record 0 may hold a time maximum up to 16777215: its 3-column field
+// shows "***", never the first three digits (167, which with the "%" would
+// read as 167%). Left as it is, the field keeps the value; the sum is then
+// not 100, and the value is typed over (the third "*" deleted).
+TEST_F(BasicDataTest, MaximumWiderThanItsFieldShowsAsStarsAndIsKeptUntilTypedOver) {
+    comp.dayMaxima[1].timeMax = 16777215;
+    pushEnters(static_cast<int>(WindowOneReads));
+    pushEnters(4);            // reads 9..12: "***" kept, 0, 34, 0
+    con.pushKey(' ');         // read 13: ends the message
+    con.pushUtf8("66");       // reads 14, 15
+    con.pushKey(0);           // read 16
+    con.pushKey(key::Del);    // read 17
+    pushEnters(4);            // reads 18..21: 66, 0, 34, 0
+    pushEnters(12);
+
+    run();
+
+    EXPECT_EQ(keyReads(), 34);
+    EXPECT_EQ(beeps(), 0);
+    const ScreenModel& first = screenAtKey(9);
+    EXPECT_EQ(textOf(first, WeightColumn, weightRow(1), 4), "***%");
+    EXPECT_EQ(weightAttr(first, 1), ActiveAttr);
+    EXPECT_EQ(textOf(screenAtKey(13), 28, 25, 28), "Az összeg adja ki a 100%-ot!");
+    EXPECT_EQ(weightValue(screenAtKey(14), 1), "***");
+    EXPECT_EQ(weightValue(screenAtKey(18), 1), "66 ");
+    EXPECT_EQ(text(comp.dayMaxima[1]), text(DayMaxima{66, 34, 0, 0}));
+    expectMaximaUnchangedExcept(1);
+}
+
 // Day 1's Vétel value starts as 3; an entry is typed over it and ended with
 // Enter. A refused entry gives one error signal and the field again, from 3,
 // where Enter keeps 3.

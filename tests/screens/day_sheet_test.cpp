@@ -477,5 +477,82 @@ TEST_F(DaySheetTest, DaysOneToThreeHaveNoFrameGameRow) {
     EXPECT_EQ(comp.teams[1].frameGamePoints, points(7));
 }
 
+// ---- Numbers wider than their fields -------------------------------------
+
+// Day 1 asks for Vétel 1; Alfa, placed, has Vétel 255 and a one-minute
+// time, so no time qualifies (best 172800) and q = 255 * 255 = 65025:
+// 66 / 60 * 172800 * 65025 = 12359952000 time points, the day's points too.
+// Their whole part needs 11 columns: the 7 of the field show '*'.
+TEST_F(DaySheetTest, PointsWiderThanTheirFieldShowAsStars) {
+    comp.teamCount = 1;
+    comp.teams[1].teamName = cp("Alfa");
+    comp.dayMaxima[1] = {66, 34, 0, 0};
+    comp.dayVetel[1] = 1;
+    setTimes(1, 1, "09:00:00", "09:01:00", "00:00:00");
+    entry(1, 1).vetel = 255;
+    entry(1, 1).dayPlace = 1;
+    con.pushKey(13);
+
+    showDaySheet(context, 1, 1);
+
+    ASSERT_EQ(keyReads(), 1);
+    EXPECT_EQ(beeps(), 0);
+    const ScreenModel& before = con.keyMoments.at(0).screen;
+    EXPECT_EQ(windowText(before, 1, 2, 44), interiorRow({{2, "Rajtidő:"}, {13, "09:00:00"}, {30, "Vétel:"}, {40, "255"}}));
+    EXPECT_EQ(windowText(before, 1, 7, 44), interiorRow({{2, "Menetidő:"}, {13, "00:01:00"}, {22, "48:00:00"}}));
+    EXPECT_EQ(windowText(before, 1, 9, 44),
+              interiorRow({{2, "Menet:"}, {13, "      60"}, {22, "  172800"}, {31, "*******"}, {39, " (66)"}}));
+    EXPECT_EQ(windowText(before, 1, 13, 44),
+              interiorRow({{2, "Feladatok:"}, {13, "       0"}, {22, "       0"}, {31, "  0.000"}, {39, " (34)"}}));
+    EXPECT_EQ(windowText(before, 1, 17, 44),
+              interiorRow({{2, "Összesen:"}, {16, "(1. helyezés)"}, {31, "*******"}, {39, "(100)"}}));
+    for (int x = 31; x <= 37; ++x) EXPECT_EQ(before.cell(WindowColumn + x, WindowRow + 9).attr, ValueAttr) << x;
+    EXPECT_EQ(comp.teams[1].scores[1].dayPoints, points(12359952000.0L));
+}
+
+// A stored running time of nine digits (its times refused, so it stands)
+// fills its 8 columns and those of the best with '*', and so does the best
+// as a clock time (34293:33:09). A maximum of 999 fits its three digits; one
+// of 1000 would reach into the points and shows as (***), the points intact.
+TEST_F(DaySheetTest, CountsAndMaximaWiderThanTheirFieldsShowAsStars) {
+    comp.teamCount = 1;
+    comp.teams[1].teamName = cp("Alfa");
+    comp.dayMaxima[1] = {999, 1000, 0, 0};
+    setTimes(1, 1, "99:99:99", "09:01:00", "00:00:00");
+    entry(1, 1).runTime = "00:00:00";
+    entry(1, 1).runSeconds = 123456789;
+    entry(1, 1).dayPlace = 1;
+    con.pushKey(13);
+
+    showDaySheet(context, 1, 1);
+
+    EXPECT_EQ(beeps(), 1);  // the start time
+    const ScreenModel& before = con.keyMoments.at(0).screen;
+    EXPECT_EQ(windowText(before, 1, 7, 44), interiorRow({{2, "Menetidő:"}, {13, "00:00:00"}, {22, "********"}}));
+    // 999 / 123456789 * 123456789 = 999
+    EXPECT_EQ(windowText(before, 1, 9, 44),
+              interiorRow({{2, "Menet:"}, {13, "********"}, {22, "********"}, {31, "999.000"}, {38, " (999)"}}));
+    EXPECT_EQ(windowText(before, 1, 13, 44),
+              interiorRow({{2, "Feladatok:"}, {13, "       0"}, {22, "       0"}, {31, "  0.000"}, {38, " (***)"}}));
+    EXPECT_EQ(windowText(before, 1, 17, 44),
+              interiorRow({{2, "Összesen:"}, {16, "(1. helyezés)"}, {31, "999.000"}, {39, "(100)"}}));
+}
+
+// A negative stored running time of eight characters fits; one of nine
+// does not.
+TEST_F(DaySheetTest, NegativeRunningTimesFitUpToEightCharacters) {
+    const std::pair<std::int32_t, const char*> cases[] = {{-1234567, "-1234567"}, {-12345678, "********"}};
+    for (const auto& [seconds, shown] : cases) {
+        comp.teamCount = 1;
+        comp.dayMaxima[1] = {66, 34, 0, 0};
+        setTimes(1, 1, "99:99:99", "09:01:00", "00:00:00");
+        entry(1, 1).runSeconds = seconds;
+        entry(1, 1).dayPlace = 1;
+        con.pushKey(13);
+        showDaySheet(context, 1, 1);
+        EXPECT_EQ(windowText(con.keyMoments.back().screen, 13, 9, 8), shown) << seconds;
+    }
+}
+
 }  // namespace
 }  // namespace zk

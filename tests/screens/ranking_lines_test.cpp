@@ -216,6 +216,17 @@ TEST(RankingPieces, MarkPieceRightAlignsTheVetelValue) {
     EXPECT_EQ(markPiece(entry).bytes(), " 12-");
 }
 
+// The two columns hold 0..99; a wider Vétel value (a byte: up to 255) shows
+// as "**", so that the line keeps its 43 columns.
+TEST(RankingPieces, MarkPieceShowsAVetelValueOfThreeDigitsAsStars) {
+    const std::pair<std::uint8_t, const char*> cases[] = {{0, "  0+"}, {99, " 99+"}, {100, " **+"}, {255, " **+"}};
+    for (const auto& [vetel, piece] : cases) {
+        DayEntry entry;
+        entry.vetel = vetel;
+        EXPECT_EQ(markPiece(entry).bytes(), piece) << int{vetel};
+    }
+}
+
 TEST(RankingPieces, SeparatorIsASpaceAndFortyTwoHyphens) {
     EXPECT_EQ(rankingSeparator().bytes(), " ------------------------------------------");
     EXPECT_EQ(rankingSeparator().size(), 43u);

@@ -78,6 +78,20 @@ protected:
             team(addTeam(name)).frameGamePoints = points(2.0L * (100 - i));
         }
     }
+
+    // Day 1 asks for Vétel 1 and no team with it has a time, so the best
+    // stays 172800. One-minute times give 66 / 60 * 172800 * q:
+    //   Alfa  Vétel 255, q 65025: 12359952000, eleven digits before the point
+    //   Béta  Vétel 5,   q 25:    4752000, seven digits, fits
+    void addPointsBeyondTheColumns() {
+        comp.dayMaxima[1] = {66, 34, 0, 0};
+        comp.dayVetel[1] = 1;
+        for (const auto& [name, vetel] : {std::pair{"Alfa", 255}, std::pair{"Béta", 5}}) {
+            DayEntry& entry = team(addTeam(name)).days[1];
+            entry.runSeconds = 60;
+            entry.vetel = static_cast<std::uint8_t>(vetel);
+        }
+    }
 };
 
 // Day 1: tasks worth 100, best result 10; day 3: tasks worth 20, best 1.
@@ -115,6 +129,25 @@ TEST_F(RankingTest, OverallSharedPlacesInTableOrderThenSkipped) {
     EXPECT_EQ(textOf(list(), 49, 2, 13), " Főösszesítő ");
     EXPECT_EQ(team(alfa).overallPlace, 3);
     EXPECT_EQ(team(delta).overallPlace, 4);
+}
+
+// Alfa's points show as the 7 columns filled with '*', never as a shorter
+// number that would seem smaller than Béta's; its Vétel value of three
+// digits shows as "**", and its line does not wrap.
+TEST_F(RankingTest, DayPointsAndVetelValuesWiderThanTheirColumnsShowAsStars) {
+    addPointsBeyondTheColumns();
+    runDay(1);
+    EXPECT_EQ(row(3), dayLine("  1. hely: ", "Alfa:", "*******", " **+"));
+    EXPECT_EQ(row(4), dayLine("  2. hely: ", "Béta:", "4752000", "  5+"));
+    expectBlankRows(5, LastRow);
+}
+
+TEST_F(RankingTest, OverallTotalsWiderThanTheirColumnsShowAsStars) {
+    addPointsBeyondTheColumns();
+    runOverall();
+    EXPECT_EQ(row(3), overallLine("  1. hely: ", "Alfa:", "*******"));
+    EXPECT_EQ(row(4), overallLine("  2. hely: ", "Béta:", "4752000"));
+    expectBlankRows(5, LastRow);
 }
 
 TEST_F(RankingTest, OverallPlacesFromTenOnHaveOneLeadingSpace) {

@@ -134,6 +134,37 @@ TEST_F(SummaryItemValues, LargeWeightedMaximumIsCutToFiveColumns) {
     EXPECT_EQ(summaryItemTexts(comp, 1, summaryItems()[4]).maximum.bytes(), "1050.");
 }
 
+// The 5 columns of a weighted maximum hold a whole part of five digits; a
+// wider one shows as "*****", not as its first five digits. Day 3 weighs
+// 1.5: 66666 gives 99999, 66667 gives 100000.5.
+TEST_F(SummaryItemValues, WeightedMaximumWiderThanFiveColumnsShowsAsStars) {
+    struct Case {
+        int day;
+        std::int32_t timeMax;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {1, 99999, "99999"}, {1, 100000, "*****"}, {3, 66666, "99999"}, {3, 66667, "*****"}, {4, 16777215, "*****"},
+    };
+    for (const Case& c : cases) {
+        comp.dayMaxima[static_cast<std::size_t>(c.day)].timeMax = c.timeMax;
+        const SummaryItem& item = c.day == 1 ? summaryItems()[0] : c.day == 3 ? summaryItems()[4] : summaryItems()[6];
+        EXPECT_EQ(summaryItemTexts(comp, 1, item).maximum.bytes(), c.shown) << "day " << c.day << ", " << c.timeMax;
+    }
+}
+
+// Brought and weighted points whose whole part needs more than 7 columns.
+TEST_F(SummaryItemValues, PointsWiderThanSevenColumnsShowAsStars) {
+    comp.teams[1].scores[3].timePoints = points(9999999.0L);  // weighs 14999998.5
+    comp.teams[1].frameGamePoints = points(-20000000.0L);     // weighs -10000000
+    const SummaryItemTexts day3 = summaryItemTexts(comp, 1, summaryItems()[4]);
+    EXPECT_EQ(day3.brought.bytes(), "9999999");
+    EXPECT_EQ(day3.weighted.bytes(), "*******");
+    const SummaryItemTexts frame = summaryItemTexts(comp, 1, summaryItems()[9]);
+    EXPECT_EQ(frame.brought.bytes(), "*******");
+    EXPECT_EQ(frame.weighted.bytes(), "*******");
+}
+
 // The product is formed in extended precision and rounded once when it is
 // stored: 1 + 2^-39 (the smallest step above 1) times 1.5 is
 // 1.5 + 2^-39 + 2^-40, half a step above 1.5 + 2^-39, which rounds away

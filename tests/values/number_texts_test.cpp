@@ -45,6 +45,24 @@ TEST(NumberText, RightAlignsInEightColumnsWithoutCutting) {
     for (const auto& [number, text] : cases) EXPECT_EQ(numberText(number), text) << number;
 }
 
+// A text longer than its field becomes the field filled with '*', never its
+// first characters: "12345678" fits 8 columns, "123456789" does not.
+TEST(FitToField, KeepsWhatFitsAndFillsTheRestWithStars) {
+    struct Case {
+        std::string text;
+        std::size_t width;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"12345678", 8, "12345678"}, {"123456789", 8, "********"}, {"-1234567", 8, "-1234567"},
+        {"-12345678", 8, "********"}, {"-2147483648", 8, "********"}, {"  172800", 8, "  172800"},
+        {"48:00:00", 8, "48:00:00"}, {"100:00:00", 8, "********"}, {"99", 2, "99"},
+        {"100", 2, "**"},            {"255", 3, "255"},            {"1000", 3, "***"},
+        {"16777215", 3, "***"},      {"", 3, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fitToField(c.text, c.width), c.shown) << '"' << c.text << "\" in " << c.width;
+}
+
 TEST(ParseNumber, ReadsTheTrimmedTextAsACount) {
     const std::pair<std::string, std::int32_t> cases[] = {
         {"abc", 0}, {"", 0}, {"  300 ", 300}, {"0", 0}, {"65535", 65535}, {"$FFFF", 65535},

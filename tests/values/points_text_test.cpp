@@ -62,5 +62,60 @@ TEST(PointsText, RoundsTheExactValueHalfAwayFromZero) {
     for (const auto& c : cases) EXPECT_EQ(pointsText(c.value), c.text) << c.note;
 }
 
+// A whole part that needs more than the 7 columns fills them with '*': a
+// cut would show a smaller number. The rounding to three decimals decides,
+// so 9999999.9996 (10000000.000) no longer fits. The 7-column cut of a value
+// that fits (1234.56, 123456.) is the designed text and stays.
+TEST(PointsText, FillsTheColumnsWithStarsWhereTheWholePartDoesNotFit) {
+    const PointsCase cases[] = {
+        {Real6::fromLongDouble(999.9994L), "999.999", "three digits, all decimals"},
+        {Real6::fromLongDouble(1000.0L), "1000.00", "four digits"},
+        {Real6::fromLongDouble(123456.7L), "123456.", "six digits and the point"},
+        {Real6::fromLongDouble(9999999.0L), "9999999", "seven digits"},
+        {Real6::fromLongDouble(9999999.999L), "9999999", "seven digits, the decimals cut"},
+        {Real6::fromLongDouble(9999999.9996L), "*******", "rounds to eight digits"},
+        {Real6::fromLongDouble(10000000.0L), "*******", "eight digits"},
+        {Real6::fromLongDouble(12359952000.0L), "*******", "eleven digits"},
+        {Real6::fromLongDouble(1.7e38L), "*******", "near the largest Real6"},
+        {Real6::fromLongDouble(-999999.0L), "-999999", "a sign and six digits"},
+        {Real6::fromLongDouble(-999999.9996L), "*******", "rounds to a sign and seven digits"},
+        {Real6::fromLongDouble(-1000000.0L), "*******", "a sign and seven digits"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(pointsText(c.value), c.text) << c.note;
+}
+
+TEST(ExactPointsText, WritesTheWholeValueWithThreeDecimals) {
+    const PointsCase cases[] = {
+        {Real6{}, "0.000", "zero"},
+        {Real6::fromLongDouble(-2.25L), "-2.250", "negative"},
+        {Real6::fromLongDouble(66.0L), "66.000", "no blanks in front"},
+        {real6({0x8B, 0xE8, 0x6A, 0x2B, 0x52, 0x1A}), "1234.568", "Real6 of 1234.5678, rounded"},
+        {Real6::fromLongDouble(1234567.0L), "1234567.000", "seven digits"},
+        {Real6::fromLongDouble(12359952000.0L), "12359952000.000", "eleven digits"},
+        {Real6::fromLongDouble(-1000000.0L), "-1000000.000", "a sign and seven digits"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(exactPointsText(c.value), c.text) << c.note;
+}
+
+struct HeadCase {
+    long double value;
+    std::size_t width;
+    const char* text;
+};
+
+// The first columns of the 7-column text, as long as the whole part fits
+// them; stars in every column otherwise.
+TEST(PointsTextHead, CutsTheSevenColumnTextOrFillsWithStars) {
+    const HeadCase cases[] = {
+        {66.0L, 5, " 66.0"},     {49.5L, 5, " 49.5"},    {100.0L, 5, "100.0"},   {1050.0L, 5, "1050."},
+        {12345.0L, 5, "12345"},  {99999.0L, 5, "99999"}, {100000.0L, 5, "*****"}, {99999.9996L, 5, "*****"},
+        {25165822.5L, 5, "*****"}, {-9999.0L, 5, "-9999"}, {-10000.0L, 5, "*****"}, {1234.5L, 7, "1234.50"},
+        {12345678.0L, 7, "*******"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(pointsTextHead(Real6::fromLongDouble(c.value), c.width), c.text) << c.value << " in " << c.width;
+    }
+}
+
 }  // namespace
 }  // namespace zk

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "data/record_layout.h"
+#include "field_fit_check.h"
 #include "data/records.h"
 #include "text/cp852.h"
 #include "values/clock_times.h"
@@ -158,6 +159,10 @@ private:
 
 }  // namespace
 
-std::vector<std::string> checkDataFile(const std::vector<std::uint8_t>& bytes) { return Checker(bytes).run(); }
+std::vector<std::string> checkDataFile(const std::vector<std::uint8_t>& bytes) {
+    std::vector<std::string> findings = Checker(bytes).run();
+    for (std::string& line : numbersWiderThanTheirFields(bytes.data(), bytes.size())) findings.push_back(std::move(line));
+    return findings;
+}
 
 }  // namespace zk::datafile

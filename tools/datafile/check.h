@@ -1,5 +1,6 @@
 #pragma once
-// The values of a data file that the viewer will refuse, beep at or cut.
+// The values of a data file that the viewer will refuse, beep at or cut, and
+// the numbers it will compute that are too wide for the fields showing them.
 
 #include <cstdint>
 #include <string>

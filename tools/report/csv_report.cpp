@@ -18,6 +18,20 @@ void record(LineSink& out, const std::vector<std::string>& fields) {
 
 std::string hu(Cp852View text) { return std::string(text.bytes()); }
 
+// A spreadsheet reads the points, so they go whole, with their three
+// decimals, where the screens and the text report cut them to 7 columns:
+// 12359952000.000 and 1234.567 rather than ******* and 1234.56.
+std::string points(const Real6& value) { return exactPointsText(value); }
+
+// A weighted maximum is a whole number or ends in .5 (day 3 weighs 1.5):
+// one decimal says it exactly, as the sheet's 5 columns do below 1000
+// (66.0, 49.5).
+std::string maximum(const Real6& value) {
+    std::string text = exactPointsText(value);
+    text.resize(text.size() - 2);
+    return text;
+}
+
 std::string withoutColon(std::string_view label) {
     if (!label.empty() && label.back() == ':') label.remove_suffix(1);
     return std::string(label);
@@ -39,7 +53,7 @@ std::string csvField(std::string_view encodedText) {
 void writeCsvOverallRanking(LineSink& out, const std::vector<RankingRow>& rows) {
     record(out, {hu("Hely"_cp852), hu("Csapat"_cp852), hu("Pont"_cp852)});
     for (const RankingRow& row : rows) {
-        record(out, {std::to_string(row.place), row.name, trimSpaces(row.points)});
+        record(out, {std::to_string(row.place), row.name, points(row.value)});
     }
 }
 
@@ -47,7 +61,7 @@ void writeCsvDayRanking(LineSink& out, int day, const std::vector<RankingRow>& r
     record(out, {hu("Nap"_cp852), hu("Hely"_cp852), hu("Csapat"_cp852), hu("Pont"_cp852), hu("Vétel"_cp852),
                  hu("Jel"_cp852), hu("Vonal előtte"_cp852)});
     for (const RankingRow& row : rows) {
-        record(out, {std::to_string(day), std::to_string(row.place), row.name, trimSpaces(row.points),
+        record(out, {std::to_string(day), std::to_string(row.place), row.name, points(row.value),
                      std::to_string(row.vetel), std::string(1, row.mark), row.separatorBefore ? "1" : "0"});
     }
 }
@@ -58,10 +72,11 @@ void writeCsvTeamSheets(LineSink& out, const std::vector<TeamSheet>& sheets) {
     for (const TeamSheet& sheet : sheets) {
         for (const TeamSheetItem& item : sheet.items) {
             record(out, {sheet.name, item.day == 0 ? std::string() : std::to_string(item.day), withoutColon(item.label),
-                         trimSpaces(item.brought), item.weight, trimSpaces(item.weighted), trimSpaces(item.maximum)});
+                         points(item.broughtValue), item.weight, points(item.weightedValue),
+                         maximum(item.maximumValue)});
         }
-        record(out, {sheet.name, "", hu("Összesen"_cp852), "", "", trimSpaces(sheet.total), "500.0"});
-        record(out, {sheet.name, "", hu("Összesen ÷ 5"_cp852), "", "", trimSpaces(sheet.fifth), "100.0"});
+        record(out, {sheet.name, "", hu("Összesen"_cp852), "", "", points(sheet.totalValue), "500.0"});
+        record(out, {sheet.name, "", hu("Összesen ÷ 5"_cp852), "", "", points(sheet.fifthValue), "100.0"});
         record(out, {sheet.name, "", hu("Helyezés"_cp852), "", "", std::to_string(sheet.place), ""});
     }
 }

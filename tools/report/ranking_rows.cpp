@@ -26,7 +26,11 @@ std::vector<RankingRow> overallRanking(Competition& competition) {
     updateOverallRanking(competition);
 
     std::vector<RankingRow> rows;
-    for (const RankingLine& line : overallRankingLines(competition)) rows.push_back(rowOf(competition, line));
+    for (const RankingLine& line : overallRankingLines(competition)) {
+        RankingRow row = rowOf(competition, line);
+        row.value = competition.teams[static_cast<std::size_t>(line.team)].totalPoints;
+        rows.push_back(row);
+    }
     return rows;
 }
 
@@ -36,7 +40,9 @@ std::vector<RankingRow> dayRanking(Competition& competition, int day) {
     std::vector<RankingRow> rows;
     for (const RankingLine& line : dayRankingLines(competition, day)) {
         RankingRow row = rowOf(competition, line);
-        row.vetel = competition.teams[static_cast<std::size_t>(line.team)].days[static_cast<std::size_t>(day)].vetel;
+        const TeamRecord& team = competition.teams[static_cast<std::size_t>(line.team)];
+        row.vetel = team.days[static_cast<std::size_t>(day)].vetel;
+        row.value = team.scores[static_cast<std::size_t>(day)].dayPoints;
         rows.push_back(row);
     }
     return rows;

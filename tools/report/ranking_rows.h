@@ -18,6 +18,7 @@ struct RankingRow {
     int team = 0;        // position in the team table
     std::string name;    // teamName, code page 852
     std::string points;  // pointsText of totalPoints or of the day's dayPoints: 7 characters
+    Real6 value;         // the points themselves, which the CSV writes whole
     // Day ranking only.
     int vetel = 0;
     char mark = 0;                 // completionMark: "×", "+" or "-", code page 852

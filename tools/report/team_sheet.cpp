@@ -23,12 +23,18 @@ TeamSheet teamSheet(Competition& competition, int team) {
         item.brought = texts.brought.bytes();
         item.weighted = texts.weighted.bytes();
         item.maximum = texts.maximum.bytes();
+        const TeamRecord& record = competition.teams[static_cast<std::size_t>(team)];
+        item.broughtValue = broughtPoints(record, items[k]);
+        item.weightedValue = weightedPoints(record, items[k]);
+        item.maximumValue = weightedMaximum(competition, items[k]);
     }
 
     computeTotal(competition, team);
     const TeamRecord& record = competition.teams[static_cast<std::size_t>(team)];
-    sheet.total = pointsText(record.totalPoints);
-    sheet.fifth = pointsText(totalOutOfHundred(record));
+    sheet.totalValue = record.totalPoints;
+    sheet.fifthValue = totalOutOfHundred(record);
+    sheet.total = pointsText(sheet.totalValue);
+    sheet.fifth = pointsText(sheet.fifthValue);
 
     computeOverallPlace(competition, team);
     sheet.place = record.overallPlace;

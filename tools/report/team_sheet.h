@@ -19,6 +19,10 @@ struct TeamSheetItem {
     std::string brought;     // pointsText of the brought points, 7 characters
     std::string weighted;    // pointsText of brought × weight, 7 characters
     std::string maximum;     // first 5 characters of the pointsText of the weighted maximum
+    // The values themselves, which the CSV writes whole.
+    Real6 broughtValue;
+    Real6 weightedValue;
+    Real6 maximumValue;
 };
 
 inline constexpr int TeamSheetItems = SummaryItemCount;
@@ -29,6 +33,8 @@ struct TeamSheet {
     std::array<TeamSheetItem, TeamSheetItems> items;
     std::string total;  // pointsText of totalPoints
     std::string fifth;  // pointsText of totalPoints ÷ 5
+    Real6 totalValue;
+    Real6 fifthValue;
     int place = 0;      // overallPlace
 };
 
