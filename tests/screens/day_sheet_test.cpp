@@ -497,7 +497,7 @@ TEST_F(DaySheetTest, PointsWiderThanTheirFieldShowAsStars) {
 
     ASSERT_EQ(keyReads(), 1);
     EXPECT_EQ(beeps(), 0);
-    const ScreenModel& before = con.keyMoments.at(0).screen;
+    const ScreenModel& before = screenAtKey(0);
     EXPECT_EQ(windowText(before, 1, 2, 44), interiorRow({{2, "Rajtidő:"}, {13, "09:00:00"}, {30, "Vétel:"}, {40, "255"}}));
     EXPECT_EQ(windowText(before, 1, 7, 44), interiorRow({{2, "Menetidő:"}, {13, "00:01:00"}, {22, "48:00:00"}}));
     EXPECT_EQ(windowText(before, 1, 9, 44),
@@ -527,7 +527,7 @@ TEST_F(DaySheetTest, CountsAndMaximaWiderThanTheirFieldsShowAsStars) {
     showDaySheet(context, 1, 1);
 
     EXPECT_EQ(beeps(), 1);  // the start time
-    const ScreenModel& before = con.keyMoments.at(0).screen;
+    const ScreenModel& before = screenAtKey(0);
     EXPECT_EQ(windowText(before, 1, 7, 44), interiorRow({{2, "Menetidő:"}, {13, "00:00:00"}, {22, "********"}}));
     // 999 / 123456789 * 123456789 = 999
     EXPECT_EQ(windowText(before, 1, 9, 44),
@@ -550,7 +550,7 @@ TEST_F(DaySheetTest, NegativeRunningTimesFitUpToEightCharacters) {
         entry(1, 1).dayPlace = 1;
         con.pushKey(13);
         showDaySheet(context, 1, 1);
-        EXPECT_EQ(windowText(con.keyMoments.back().screen, 13, 9, 8), shown) << seconds;
+        EXPECT_EQ(windowText(con.screensAtKeyReads().back(), 13, 9, 8), shown) << seconds;
     }
 }
 

@@ -10,9 +10,9 @@
 namespace zk::report {
 namespace {
 
-using testing::csvTables;
-using testing::CsvRecord;
-using testing::teamWithDay;
+using test::csvTables;
+using test::CsvRecord;
+using test::teamWithDay;
 
 // Day 1 asks for Vétel 1 and no team with it has a time, so the best stays
 // 172800; maxima 66 (time) and 34 (tasks), day 3's time maximum 100000.
