@@ -13,6 +13,7 @@
 #include "check.h"
 #include "file_io.h"
 #include "record_json.h"
+#include "text/printable.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ int dump(const std::string& path) {
         return 1;
     }
     if (bytes.size() < zk::RecordSize || bytes.size() % zk::RecordSize != 0) {
-        std::cerr << "zerkam15-datafile: " << path << ": " << bytes.size()
+        std::cerr << "zerkam15-datafile: " << zk::utf8::printable(path) << ": " << bytes.size()
                   << " bytes is not a whole number of 511-byte records with record 0 (try check)\n";
         return 1;
     }
@@ -65,14 +66,16 @@ int dump(const std::string& path) {
 int build(const std::string& jsonPath, const std::string& path) {
     std::ifstream in(jsonPath, std::ios::binary);
     if (!in) {
-        std::cerr << "zerkam15-datafile: cannot open " << jsonPath << ": " << std::strerror(errno) << "\n";
+        std::cerr << "zerkam15-datafile: cannot open " << zk::utf8::printable(jsonPath) << ": " << std::strerror(errno)
+                  << "\n";
         return 1;
     }
     zk::datafile::Json json;
     try {
         json = zk::datafile::Json::parse(in);
     } catch (const zk::datafile::Json::parse_error& e) {
-        std::cerr << "zerkam15-datafile: " << jsonPath << ": not valid JSON: " << e.what() << "\n";
+        std::cerr << "zerkam15-datafile: " << zk::utf8::printable(jsonPath)
+                  << ": not valid JSON: " << zk::utf8::printable(e.what()) << "\n";
         return 1;
     }
     zk::CompetitionRecord record0;
@@ -80,7 +83,8 @@ int build(const std::string& jsonPath, const std::string& path) {
     try {
         zk::datafile::dataFileFromJson(json, record0, teams);
     } catch (const zk::datafile::FieldError& e) {
-        std::cerr << "zerkam15-datafile: " << jsonPath << ": " << e.what() << "\n";
+        std::cerr << "zerkam15-datafile: " << zk::utf8::printable(jsonPath) << ": " << zk::utf8::printable(e.what())
+                  << "\n";
         return 1;
     }
     std::vector<std::uint8_t> bytes(zk::RecordSize * (teams.size() + 1));
@@ -130,5 +134,5 @@ int main(int argc, char** argv) {
         if (args.size() != 2) return usageError("check takes one FILE");
         return check(args[1]);
     }
-    return usageError("unknown command '" + command + "'");
+    return usageError("unknown command '" + zk::utf8::printable(command) + "'");
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "report/output_encoding.h"
+#include "text/printable.h"
 
 namespace zk::report {
 namespace {
@@ -67,7 +68,7 @@ ParsedOptions parseReportOptions(const std::vector<std::string>& args) {
         const std::string& arg = args[k];
         const bool isOption = !optionsEnded && arg.size() > 1 && arg[0] == '-';
         if (!isOption) {
-            if (haveDirectory) return fail("more than one data directory: " + printableArgument(arg));
+            if (haveDirectory) return fail("more than one data directory: " + utf8::printable(arg));
             options.dataDirectory = arg;
             haveDirectory = true;
             continue;
@@ -93,22 +94,22 @@ ParsedOptions parseReportOptions(const std::vector<std::string>& args) {
             value = arg.substr(eq + 1);
         }
         if (name != "--format" && name != "--encoding" && name != "--list" && name != "--team") {
-            return fail("unknown option: " + printableArgument(arg));
+            return fail("unknown option: " + utf8::printable(arg));
         }
         if (!value) {
             if (k + 1 >= args.size()) return fail("option " + name + " needs a value");
             value = args[++k];
         }
         if (name == "--format") {
-            if (!setFormat(options, *value)) return fail("--format is text or csv, not " + printableArgument(*value));
+            if (!setFormat(options, *value)) return fail("--format is text or csv, not " + utf8::printable(*value));
         } else if (name == "--encoding") {
             if (!setEncoding(options, *value)) {
-                return fail("--encoding is utf-8 or cp852, not " + printableArgument(*value));
+                return fail("--encoding is utf-8 or cp852, not " + utf8::printable(*value));
             }
         } else if (name == "--list") {
             if (options.list) return fail("--list is given more than once");
             if (!setList(options, *value)) {
-                return fail("--list is overall, 1, 2, 3 or 4, not " + printableArgument(*value));
+                return fail("--list is overall, 1, 2, 3 or 4, not " + utf8::printable(*value));
             }
         } else {
             if (options.team) return fail("--team is given more than once");
