@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/command_line.h"
 #include "shell/program.h"
 #include "shell/program_arguments.h"
 #ifdef _WIN32
@@ -17,9 +18,10 @@ using PlatformConsole = zk::TerminalConsole;
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args = zk::programArguments(argc, argv);
-    if (auto info = zk::commandLineInfo(args)) {
-        std::fputs(info->c_str(), stdout);
-        return 0;
+    if (auto answer = zk::answerCommandLine(args)) {
+        std::fputs(answer->out.c_str(), stdout);
+        std::fputs(answer->err.c_str(), stderr);
+        return answer->exitCode;
     }
     zk::ProgramResult result;
     {

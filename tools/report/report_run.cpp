@@ -12,6 +12,7 @@
 #include "report/team_sheet.h"
 #include "report/text_report.h"
 #include "scoring/score_competition.h"
+#include "shell/data_directory_argument.h"
 #include "text/printable.h"
 
 namespace zk::report {
@@ -68,11 +69,8 @@ ReportResult runReport(const std::vector<std::string>& args, std::string_view ve
 
     const std::string path = options.dataDirectory + std::string(DataFileName);
     auto loaded = std::make_unique<Competition>();
-    // The data directory is held in 255 characters; a longer one would be
-    // cut and name another file.
-    if (options.dataDirectory.size() > decltype(loaded->dataDirectory)::capacity) {
-        return failure(ExitFailed, std::string(kProgram) + "cannot open the data file " + utf8::printable(path) +
-                                       ": the directory name is longer than 255 characters\n");
+    if (!dataDirectoryFits(options.dataDirectory)) {
+        return failure(ExitFailed, std::string(kProgram) + overlongDataDirectoryMessage(options.dataDirectory) + "\n");
     }
     loaded->dataDirectory = options.dataDirectory;
     errno = 0;
