@@ -256,5 +256,20 @@ TEST_F(DatafileTool, HelpAndUsage) {
     EXPECT_EQ(run({"dump"}).exitCode, 2);
 }
 
+// --help stands alone, so that a repeated option is refused here as in the
+// other two programs.
+TEST_F(DatafileTool, HelpGivenTwiceOrWithMoreIsAWrongCommandLine) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--help", "--help"}, {"-h", "--help"}, {"help", "-h"}, {"--help", "dump", "x.dat"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args[0] + " " + args[1]);
+        const ToolRun r = run(args);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(args[0] + " takes no further arguments"), std::string::npos) << r.err;
+    }
+}
+
 }  // namespace
 }  // namespace zk

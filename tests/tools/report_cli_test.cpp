@@ -97,6 +97,8 @@ TEST(ReportBinary, WrongCommandLinesGiveUsageOnStandardErrorAndExitCode2) {
         {"--encoding", "latin2"},
         {"--list", "5"},
         {"--list", "overall", "--list", "1"},
+        {"--format", "csv", "--format", "csv"},
+        {"-h", "--help"},
         {"--team"},
         {"--team", "A", "--list", "1"},
         {"a/", "b/"},

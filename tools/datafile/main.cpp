@@ -26,7 +26,7 @@ constexpr const char* kUsage =
     "  build JSON FILE   write the data file FILE from JSON as printed by dump\n"
     "  check FILE        list every value of FILE that the viewer will refuse,\n"
     "                    beep at or cut: one line each, with team, day and field\n"
-    "  --help            show this text\n"
+    "  --help            show this text (given alone)\n"
     "\n"
     "JSON: {\"competition\": {...record 0...}, \"teams\": [{...}, ...]}. Texts are\n"
     "UTF-8 (code page 852 characters only), Real6 values are numbers, times are\n"
@@ -119,6 +119,9 @@ int main(int argc, char** argv) {
     if (args.empty()) return usageError("no command given");
     const std::string& command = args[0];
     if (command == "--help" || command == "-h" || command == "help") {
+        // Its only option stands alone: a repeated --help is refused, as a
+        // repeated option is in every program of the viewer.
+        if (args.size() != 1) return usageError(command + " takes no further arguments");
         std::cout << kUsage;
         return 0;
     }
