@@ -14,6 +14,10 @@ namespace zk {
 // taken: 0 is every normal end (a data file that cannot be opened included),
 // 1 an unusable terminal, 100 a truncated file, 128 + n a signal.
 inline constexpr int WrongCommandLineCode = 2;
+// The usage or the version could not be written (a full disk), as in
+// zerkam15-report; the viewer shares 1 with an unusable terminal, neither
+// of which lets it say what it set out to.
+inline constexpr int OutputErrorCode = 1;
 
 struct CommandLineAnswer {
     int exitCode = 0;

@@ -1,6 +1,7 @@
 // zerkam15-datafile: reads and writes the viewer's data file "15korvex.dat"
 // as JSON, and lists what the viewer would refuse in one.
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -10,6 +11,7 @@
 
 #include "binary_stdio.h"
 #include "shell/program_arguments.h"
+#include "shell/standard_output.h"
 #include "check.h"
 #include "file_io.h"
 #include "record_json.h"
@@ -33,8 +35,9 @@ constexpr const char* kUsage =
     "texts. In build, fields left out take the values of a fresh record; unknown\n"
     "fields are errors. Messages count teams and days from 1.\n"
     "\n"
-    "Exit status: 0 done (check: nothing found); 1 bad input, or check found\n"
-    "something; 2 wrong usage, or check could not read FILE.\n";
+    "Exit status: 0 done (check: nothing found); 1 bad input, check found\n"
+    "something, or this text could not be written; 2 wrong usage, or check could\n"
+    "not read FILE.\n";
 
 int usageError(const std::string& message) {
     std::cerr << "zerkam15-datafile: " << message << "\n"
@@ -122,7 +125,10 @@ int main(int argc, char** argv) {
         // Its only option stands alone: a repeated --help is refused, as a
         // repeated option is in every program of the viewer.
         if (args.size() != 1) return usageError(command + " takes no further arguments");
-        std::cout << kUsage;
+        if (!zk::writeWhole(stdout, kUsage)) {
+            zk::reportOutputError("zerkam15-datafile", errno);
+            return 1;
+        }
         return 0;
     }
     if (command == "dump") {
