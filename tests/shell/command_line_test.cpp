@@ -31,6 +31,14 @@ std::string directoryOfLength(const std::string& dir, std::size_t size) {
 
 const std::string kRefusal = "the directory name is longer than 255 bytes";
 
+// The viewer writes its standard streams as text: on Windows a line ends
+// in CR LF there.
+#ifdef _WIN32
+const std::string kLineEnd = "\r\n";
+#else
+const std::string kLineEnd = "\n";
+#endif
+
 TEST(CommandLine, HelpAndVersionOnlyAsTheFirstArgument) {
     auto help = answerCommandLine({"--help"});
     ASSERT_TRUE(help.has_value());
@@ -108,13 +116,13 @@ TEST(ViewerBinary, OverlongDirectoryIsRefusedOnStandardErrorWithExitCode2) {
     const test::ProgramRun run = test::runProgramCapturing(test::builtProgram("zerkam15"), {overlong});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "zerkam15: cannot open the data file " + overlong + "15korvex.dat: " + kRefusal + "\n");
+    EXPECT_EQ(run.err, "zerkam15: cannot open the data file " + overlong + "15korvex.dat: " + kRefusal + kLineEnd);
 }
 
 TEST(ViewerBinary, HelpAndVersionGoToStandardOutput) {
     const test::ProgramRun help = test::runProgramCapturing(test::builtProgram("zerkam15"), {"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_EQ(help.out.rfind("Usage: zerkam15 [DATADIR/]\n", 0), 0u);
+    EXPECT_EQ(help.out.rfind("Usage: zerkam15 [DATADIR/]" + kLineEnd, 0), 0u);
     EXPECT_EQ(help.err, "");
     const test::ProgramRun version = test::runProgramCapturing(test::builtProgram("zerkam15"), {"--version"});
     EXPECT_EQ(version.exitCode, 0);

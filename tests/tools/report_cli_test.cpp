@@ -117,15 +117,23 @@ TEST(ReportBinary, WrongCommandLinesGiveUsageOnStandardErrorAndExitCode2) {
 TEST(ReportBinary, MessagesEscapeTheArgumentsTheyQuote) {
     test::TempDir dir;
     test::writeDataFile(dir.path(), test::plainCompetitionRecord(), {test::namedTeam("Alfa")});
-    test::expectQuotedSafely(runBinary, {
+    std::vector<test::QuotingCase> cases = {
         {"C0 control in a value", {"--format", "x\x1B[2J"}, 2, "not x\\x1B[2J"},
         {"C1 control in UTF-8", {"--encoding", "\xC2\x9B" "0m"}, 2, "not \\xC2\\x9B0m"},
-        {"raw C1 byte", {"--list", "\x9B" "1"}, 2, "not \\x9B1"},
-        {"byte that is not UTF-8 in an option", {"--bogus\xFF"}, 2, "option: --bogus\\xFF"},
         {"second directory", {"a/", "b\xC2\x85/"}, 2, "directory: b\\xC2\\x85/"},
         {"team name", {"--team", "\xC2\x9B" "Alfa", dir.path()}, 1, "named \\xC2\\x9BAlfa in"},
-        {"data directory", {dir.path() + "\x1B\xE2\x95/"}, 1, dir.path() + "\\x1B\\xE2\\x95/15korvex.dat"},
+        {"data directory", {dir.path() + "\x1B\xC2\x9B/"}, 1, "\\x1B\\xC2\\x9B/15korvex.dat"},
+    };
+#ifndef _WIN32
+    // A Windows command line is UTF-16: bytes that are not UTF-8 cannot
+    // reach a program there.
+    cases.insert(cases.end(), {
+        {"raw C1 byte", {"--list", "\x9B" "1"}, 2, "not \\x9B1"},
+        {"byte that is not UTF-8 in an option", {"--bogus\xFF"}, 2, "option: --bogus\\xFF"},
+        {"cut UTF-8 in the data directory", {dir.path() + "\xE2\x95/"}, 1, "\\xE2\\x95/15korvex.dat"},
     });
+#endif
+    test::expectQuotedSafely(runBinary, cases);
 }
 
 TEST(ReportBinary, NoTeamOfTheNameIsExitCode1) {
