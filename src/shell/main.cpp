@@ -1,12 +1,15 @@
 // zerkam15 [DATADIR/]: the results viewer on a real terminal, or in the
 // console window on Windows.
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "shell/command_line.h"
 #include "shell/program.h"
 #include "shell/program_arguments.h"
+#include "shell/standard_output.h"
 #ifdef _WIN32
 #include "tui/wincon/windows_console.h"
 using PlatformConsole = zk::WindowsConsole;
@@ -17,9 +20,14 @@ using PlatformConsole = zk::TerminalConsole;
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args = zk::programArguments(argc, argv);
-    if (auto info = zk::commandLineInfo(args)) {
-        std::fputs(info->c_str(), stdout);
-        return 0;
+    if (auto answer = zk::answerCommandLine(args)) {
+        // --help or --version cut short by a full disk must not look done.
+        if (!zk::writeWhole(stdout, answer->out)) {
+            zk::reportOutputError("zerkam15", errno);
+            return zk::OutputErrorCode;
+        }
+        zk::writeWhole(stderr, answer->err);
+        return answer->exitCode;
     }
     zk::ProgramResult result;
     {

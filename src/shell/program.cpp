@@ -6,14 +6,12 @@
 #include "data/loader.h"
 #include "scoring/score_competition.h"
 #include "screens/screen_context.h"
+#include "shell/command_line.h"
+#include "shell/data_directory_argument.h"
 #include "shell/main_menu.h"
 #include "shell/status_line.h"
 #include "shell/title_box.h"
 #include "tui/toolkit.h"
-
-#ifndef ZK_VERSION
-#define ZK_VERSION "unknown"
-#endif
 
 namespace zk {
 
@@ -31,26 +29,6 @@ void shutDown(Console& console, Toolkit& tk) {
 
 }  // namespace
 
-std::optional<std::string> commandLineInfo(const std::vector<std::string>& args) {
-    if (args.empty()) return std::nullopt;
-    if (args[0] == "--version") return std::string("zerkam15 ") + ZK_VERSION + "\n";
-    if (args[0] == "--help") {
-        return std::string(
-            "Usage: zerkam15 [DATADIR/]\n"
-            "Results viewer of the Zerkam 15 team competition (read-only).\n"
-            "Reads DATADIR/15korvex.dat (the directory is joined to the file name as\n"
-            "given, so it needs its trailing separator); without DATADIR the current\n"
-            "directory is used. Needs a terminal of at least 80 x 25.\n"
-            "\n"
-            "Keys: arrows, PgUp, PgDn, Home, End and letters move in the menus;\n"
-            "Enter chooses; Esc goes back, and from the day menu ends the program.\n"
-            "\n"
-            "  --help     show this text and exit\n"
-            "  --version  show the version and exit\n");
-    }
-    return std::nullopt;
-}
-
 ProgramResult runProgram(Console& console, const std::vector<std::string>& args) {
     Toolkit tk(console);
     return runProgram(tk, args);
@@ -58,6 +36,8 @@ ProgramResult runProgram(Console& console, const std::vector<std::string>& args)
 
 ProgramResult runProgram(Toolkit& tk, const std::vector<std::string>& args) {
     Console& console = tk.console();
+    // Refused before anything is drawn; main() says why (answerCommandLine).
+    if (!args.empty() && !dataDirectoryFits(args[0])) return ProgramResult{WrongCommandLineCode, ""};
     auto competition = std::make_unique<Competition>();
     const Cp852Text statusLine = makeStatusLine();
 

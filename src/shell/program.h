@@ -1,7 +1,6 @@
 #pragma once
 // The whole program as one function over a console and its arguments.
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,13 +16,12 @@ struct ProgramResult {
     std::string report;
 };
 
-// args are the command-line arguments after the program name.
+// args are the command-line arguments after the program name, as
+// answerCommandLine has let them through; a data directory it refuses is
+// refused here too, with nothing drawn.
 ProgramResult runProgram(Console& console, const std::vector<std::string>& args);
 // The same on a toolkit the caller keeps, so that an observer (a test) can
 // look at the toolkit's state while the program runs.
 ProgramResult runProgram(Toolkit& toolkit, const std::vector<std::string>& args);
-
-// The text of --help or --version when the first argument asks for it.
-std::optional<std::string> commandLineInfo(const std::vector<std::string>& args);
 
 }  // namespace zk

@@ -118,7 +118,13 @@ TEST_F(WindowsTools, ReportFailsTheSameWay) {
     test::writeDataFileBytes(truncated.path(), bytes);
     expectSame("zerkam15-report", {truncated.path()});
     for (const std::vector<std::string>& args :
-         std::vector<std::vector<std::string>>{{"--bogus"}, {"--list", "5"}, {"--help"}, {"--version"}}) {
+         std::vector<std::vector<std::string>>{{"--bogus"},
+                                               {"--list", "5"},
+                                               {"--help"},
+                                               {"--version"},
+                                               {"--format", "csv", "--format=csv"},
+                                               {"-h", "--help"},
+                                               {"--encoding", "\x1B[2J\xC2\x9B"}}) {
         expectSame("zerkam15-report", args);
     }
 }
@@ -135,6 +141,8 @@ TEST_F(WindowsTools, DatafileDumpsAndChecksTheSameAndBuildsTheSameFile) {
     expectSame("zerkam15-datafile", {"check", dir.path() + "missing.dat"});
     expectSame("zerkam15-datafile", {"--help"});
     expectSame("zerkam15-datafile", {"frobnicate"});
+    expectSame("zerkam15-datafile", {"frob\x1B]0;\xC2\x9B"});
+    expectSame("zerkam15-datafile", {"--help", "--help"});
 
     // build: the demo's JSON gives the shipped data file under wine too,
     // also over an existing file.

@@ -17,6 +17,7 @@
 #include "data/records.h"
 #include "support/data_files.h"
 #include "support/program_run.h"
+#include "support/message_checks.h"
 #include "text/cp852.h"
 
 namespace zk {
@@ -224,6 +225,33 @@ TEST_F(DatafileTool, DumpRefusesAFileWithoutWholeRecords) {
     EXPECT_EQ(run({"dump", path("missing.dat")}).exitCode, 1);
 }
 
+// What a message quotes (an argument, a key or a value of the JSON) is
+// written with every control and every byte that is not UTF-8 as \xNN.
+TEST_F(DatafileTool, MessagesEscapeWhatTheyQuote) {
+    writeText(path("esc-key.json"), "{\"competition\": {}, \"teams\": [{\"\\u001b[2J\": 1}]}");
+    writeText(path("c1-value.json"), "{\"competition\": {\"terrain\": [\"\\u009b0m\"]}}");
+    writeText(path("c1-key.json"), "{\"competition\": {\"\\u009b31m\": 1}}");
+    std::vector<test::QuotingCase> cases = {
+        {"unknown command", {"frob\x1B]0;x\x07"}, 2, "'frob\\x1B]0;x\\x07'"},
+        {"C1 control in a FILE to dump", {"dump", path("\xC2\x9B.dat")}, 1, "\\xC2\\x9B.dat:"},
+        {"Esc in a key of the JSON", {"build", path("esc-key.json"), path("o.dat")}, 1, "teams[1].\\x1B[2J"},
+        {"C1 control in a key of the JSON", {"build", path("c1-key.json"), path("o.dat")}, 1, "\\xC2\\x9B31m"},
+        {"C1 control in a value of the JSON", {"build", path("c1-value.json"), path("o.dat")}, 1,
+         "got [\"\\xC2\\x9B0m\"]"},
+        {"missing JSON file", {"build", path("\x1B.json"), path("o.dat")}, 1, "\\x1B.json:"},
+    };
+#ifndef _WIN32
+    // A Windows command line is UTF-16: bytes that are not UTF-8 cannot
+    // reach a program there.
+    cases.insert(cases.end(), {
+        {"raw C1 byte in a FILE to check", {"check", path("\x9B" "2J.dat")}, 2, "\\x9B2J.dat:"},
+        {"bytes that are not UTF-8 in the JSON path", {"build", path("\xFF\xC3.json"), path("o.dat")}, 1,
+         "\\xFF\\xC3.json:"},
+    });
+#endif
+    test::expectQuotedSafely([this](const std::vector<std::string>& args) { return run(args); }, cases);
+}
+
 TEST_F(DatafileTool, HelpAndUsage) {
     ToolRun help = run({"--help"});
     EXPECT_EQ(help.exitCode, 0);
@@ -233,6 +261,21 @@ TEST_F(DatafileTool, HelpAndUsage) {
     EXPECT_EQ(run({}).exitCode, 2);
     EXPECT_EQ(run({"frobnicate", "x"}).exitCode, 2);
     EXPECT_EQ(run({"dump"}).exitCode, 2);
+}
+
+// --help stands alone, so that a repeated option is refused here as in the
+// other two programs.
+TEST_F(DatafileTool, HelpGivenTwiceOrWithMoreIsAWrongCommandLine) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--help", "--help"}, {"-h", "--help"}, {"help", "-h"}, {"--help", "dump", "x.dat"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args[0] + " " + args[1]);
+        const ToolRun r = run(args);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(args[0] + " takes no further arguments"), std::string::npos) << r.err;
+    }
 }
 
 }  // namespace

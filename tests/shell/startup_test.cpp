@@ -140,17 +140,5 @@ TEST(StartUp, FurtherArgumentsAreIgnored) {
     EXPECT_EQ(run.result.exitCode, 0);
 }
 
-TEST(CommandLine, HelpAndVersionOnlyAsTheFirstArgument) {
-    auto help = commandLineInfo({"--help"});
-    ASSERT_TRUE(help.has_value());
-    EXPECT_NE(help->find("Usage: zerkam15 [DATADIR/]"), std::string::npos);
-    auto version = commandLineInfo({"--version"});
-    ASSERT_TRUE(version.has_value());
-    EXPECT_EQ(version->rfind("zerkam15 ", 0), 0u);
-    EXPECT_FALSE(commandLineInfo({}).has_value());
-    EXPECT_FALSE(commandLineInfo({"dir/", "--help"}).has_value());
-    EXPECT_FALSE(commandLineInfo({"-h"}).has_value());
-}
-
 }  // namespace
 }  // namespace zk

@@ -23,4 +23,11 @@ std::string fileContents(const std::string& path);
 
 ProgramRun runProgramCapturing(const std::string& program, const std::vector<std::string>& args);
 
+#ifndef _WIN32
+// The same with standard output going to outputPath as it is (/dev/full for a
+// full disk); out stays empty.
+ProgramRun runProgramWritingTo(const std::string& program, const std::vector<std::string>& args,
+                               const std::string& outputPath);
+#endif
+
 }  // namespace zk::test

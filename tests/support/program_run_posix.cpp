@@ -12,9 +12,12 @@ extern char** environ;
 
 namespace zk::test {
 
-ProgramRun runProgramCapturing(const std::string& program, const std::vector<std::string>& args) {
+namespace {
+
+// The run with standard output going to outPath, which is not read back;
+// standard error is captured.
+ProgramRun runWith(const std::string& program, const std::vector<std::string>& args, const std::string& outPath) {
     TempDir scratch;
-    const std::string outPath = scratch.path() + "out";
     const std::string errPath = scratch.path() + "err";
 
     posix_spawn_file_actions_t actions;
@@ -39,9 +42,23 @@ ProgramRun runProgramCapturing(const std::string& program, const std::vector<std
 
     ProgramRun run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = fileContents(outPath);
     run.err = fileContents(errPath);
     return run;
+}
+
+}  // namespace
+
+ProgramRun runProgramCapturing(const std::string& program, const std::vector<std::string>& args) {
+    TempDir scratch;
+    const std::string outPath = scratch.path() + "out";
+    ProgramRun run = runWith(program, args, outPath);
+    run.out = fileContents(outPath);
+    return run;
+}
+
+ProgramRun runProgramWritingTo(const std::string& program, const std::vector<std::string>& args,
+                               const std::string& outputPath) {
+    return runWith(program, args, outputPath);
 }
 
 }  // namespace zk::test

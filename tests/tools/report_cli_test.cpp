@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "support/message_checks.h"
 #include "tools/report_fixtures.h"
 
 namespace zk::report {
@@ -96,6 +97,8 @@ TEST(ReportBinary, WrongCommandLinesGiveUsageOnStandardErrorAndExitCode2) {
         {"--encoding", "latin2"},
         {"--list", "5"},
         {"--list", "overall", "--list", "1"},
+        {"--format", "csv", "--format", "csv"},
+        {"-h", "--help"},
         {"--team"},
         {"--team", "A", "--list", "1"},
         {"a/", "b/"},
@@ -107,6 +110,30 @@ TEST(ReportBinary, WrongCommandLinesGiveUsageOnStandardErrorAndExitCode2) {
         EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err.find("Usage: zerkam15-report"), std::string::npos);
     }
+}
+
+// An argument quoted in a message is written with every control and every
+// byte that is not UTF-8 as \xNN, whichever message quotes it.
+TEST(ReportBinary, MessagesEscapeTheArgumentsTheyQuote) {
+    test::TempDir dir;
+    test::writeDataFile(dir.path(), test::plainCompetitionRecord(), {test::namedTeam("Alfa")});
+    std::vector<test::QuotingCase> cases = {
+        {"C0 control in a value", {"--format", "x\x1B[2J"}, 2, "not x\\x1B[2J"},
+        {"C1 control in UTF-8", {"--encoding", "\xC2\x9B" "0m"}, 2, "not \\xC2\\x9B0m"},
+        {"second directory", {"a/", "b\xC2\x85/"}, 2, "directory: b\\xC2\\x85/"},
+        {"team name", {"--team", "\xC2\x9B" "Alfa", dir.path()}, 1, "named \\xC2\\x9BAlfa in"},
+        {"data directory", {dir.path() + "\x1B\xC2\x9B/"}, 1, "\\x1B\\xC2\\x9B/15korvex.dat"},
+    };
+#ifndef _WIN32
+    // A Windows command line is UTF-16: bytes that are not UTF-8 cannot
+    // reach a program there.
+    cases.insert(cases.end(), {
+        {"raw C1 byte", {"--list", "\x9B" "1"}, 2, "not \\x9B1"},
+        {"byte that is not UTF-8 in an option", {"--bogus\xFF"}, 2, "option: --bogus\\xFF"},
+        {"cut UTF-8 in the data directory", {dir.path() + "\xE2\x95/"}, 1, "\\xE2\\x95/15korvex.dat"},
+    });
+#endif
+    test::expectQuotedSafely(runBinary, cases);
 }
 
 TEST(ReportBinary, NoTeamOfTheNameIsExitCode1) {

@@ -4,18 +4,19 @@
 #include <cstring>
 
 #include "data/data_file_reader.h"
+#include "text/printable.h"
 
 namespace zk::datafile {
 
 std::string systemError(const std::string& what, const std::string& path) {
-    return what + " " + path + ": " + std::strerror(errno);
+    return what + " " + utf8::printable(path) + ": " + std::strerror(errno);
 }
 
 bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error) {
     DataFileReader file;
     errno = 0;
     if (!file.open(path)) {
-        error = errno != 0 ? systemError("cannot open", path) : "cannot read " + path + ": not a regular file";
+        error = errno != 0 ? systemError("cannot open", path) : "cannot read " + utf8::printable(path) + ": not a regular file";
         return false;
     }
     bytes.clear();

@@ -12,7 +12,7 @@ namespace zk::datafile {
 bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error);
 bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string& error);
 
-// "what path: " and the text of errno.
+// "what path: " and the text of errno, the path made printable.
 std::string systemError(const std::string& what, const std::string& path);
 
 }  // namespace zk::datafile

@@ -1,6 +1,7 @@
 // zerkam15-datafile: reads and writes the viewer's data file "15korvex.dat"
 // as JSON, and lists what the viewer would refuse in one.
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -10,9 +11,11 @@
 
 #include "binary_stdio.h"
 #include "shell/program_arguments.h"
+#include "shell/standard_output.h"
 #include "check.h"
 #include "file_io.h"
 #include "record_json.h"
+#include "text/printable.h"
 
 namespace {
 
@@ -27,15 +30,16 @@ constexpr const char* kUsage =
     "                    beep at or cut, and every number it will compute that\n"
     "                    is too wide for its field (shown as *): one line each,\n"
     "                    with team, day and field\n"
-    "  --help            show this text\n"
+    "  --help            show this text (given alone)\n"
     "\n"
     "JSON: {\"competition\": {...record 0...}, \"teams\": [{...}, ...]}. Texts are\n"
     "UTF-8 (code page 852 characters only), Real6 values are numbers, times are\n"
     "texts. In build, fields left out take the values of a fresh record; unknown\n"
     "fields are errors. Messages count teams and days from 1.\n"
     "\n"
-    "Exit status: 0 done (check: nothing found); 1 bad input, or check found\n"
-    "something; 2 wrong usage, or check could not read FILE.\n";
+    "Exit status: 0 done (check: nothing found); 1 bad input, check found\n"
+    "something, or this text could not be written; 2 wrong usage, or check could\n"
+    "not read FILE.\n";
 
 int usageError(const std::string& message) {
     std::cerr << "zerkam15-datafile: " << message << "\n"
@@ -51,7 +55,7 @@ int dump(const std::string& path) {
         return 1;
     }
     if (bytes.size() < zk::RecordSize || bytes.size() % zk::RecordSize != 0) {
-        std::cerr << "zerkam15-datafile: " << path << ": " << bytes.size()
+        std::cerr << "zerkam15-datafile: " << zk::utf8::printable(path) << ": " << bytes.size()
                   << " bytes is not a whole number of 511-byte records with record 0 (try check)\n";
         return 1;
     }
@@ -67,14 +71,16 @@ int dump(const std::string& path) {
 int build(const std::string& jsonPath, const std::string& path) {
     std::ifstream in(jsonPath, std::ios::binary);
     if (!in) {
-        std::cerr << "zerkam15-datafile: cannot open " << jsonPath << ": " << std::strerror(errno) << "\n";
+        std::cerr << "zerkam15-datafile: cannot open " << zk::utf8::printable(jsonPath) << ": " << std::strerror(errno)
+                  << "\n";
         return 1;
     }
     zk::datafile::Json json;
     try {
         json = zk::datafile::Json::parse(in);
     } catch (const zk::datafile::Json::parse_error& e) {
-        std::cerr << "zerkam15-datafile: " << jsonPath << ": not valid JSON: " << e.what() << "\n";
+        std::cerr << "zerkam15-datafile: " << zk::utf8::printable(jsonPath)
+                  << ": not valid JSON: " << zk::utf8::printable(e.what()) << "\n";
         return 1;
     }
     zk::CompetitionRecord record0;
@@ -82,7 +88,8 @@ int build(const std::string& jsonPath, const std::string& path) {
     try {
         zk::datafile::dataFileFromJson(json, record0, teams);
     } catch (const zk::datafile::FieldError& e) {
-        std::cerr << "zerkam15-datafile: " << jsonPath << ": " << e.what() << "\n";
+        std::cerr << "zerkam15-datafile: " << zk::utf8::printable(jsonPath) << ": " << zk::utf8::printable(e.what())
+                  << "\n";
         return 1;
     }
     std::vector<std::uint8_t> bytes(zk::RecordSize * (teams.size() + 1));
@@ -117,7 +124,13 @@ int main(int argc, char** argv) {
     if (args.empty()) return usageError("no command given");
     const std::string& command = args[0];
     if (command == "--help" || command == "-h" || command == "help") {
-        std::cout << kUsage;
+        // Its only option stands alone: a repeated --help is refused, as a
+        // repeated option is in every program of the viewer.
+        if (args.size() != 1) return usageError(command + " takes no further arguments");
+        if (!zk::writeWhole(stdout, kUsage)) {
+            zk::reportOutputError("zerkam15-datafile", errno);
+            return 1;
+        }
         return 0;
     }
     if (command == "dump") {
@@ -132,5 +145,5 @@ int main(int argc, char** argv) {
         if (args.size() != 2) return usageError("check takes one FILE");
         return check(args[1]);
     }
-    return usageError("unknown command '" + command + "'");
+    return usageError("unknown command '" + zk::utf8::printable(command) + "'");
 }

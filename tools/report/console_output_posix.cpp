@@ -1,12 +1,9 @@
 #include "report/console_output.h"
 
-#include <cstdio>
+#include "shell/standard_output.h"
 
 namespace zk::report {
 
-bool writeStandardOutput(const std::string& bytes, OutputEncoding) {
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) return false;
-    return std::fflush(stdout) == 0;
-}
+bool writeStandardOutput(const std::string& bytes, OutputEncoding) { return writeWhole(stdout, bytes); }
 
 }  // namespace zk::report

@@ -6,6 +6,7 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
+#include "shell/standard_output.h"
 #include "text/cp852.h"
 
 namespace zk::report {
@@ -56,8 +57,7 @@ bool writeStandardOutput(const std::string& bytes, OutputEncoding encoding) {
         std::fflush(stdout);
         return writeToConsole(out, consoleText(bytes, encoding));
     }
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) return false;
-    return std::fflush(stdout) == 0;
+    return writeWhole(stdout, bytes);
 }
 
 }  // namespace zk::report

@@ -1,7 +1,5 @@
 #include "report/output_encoding.h"
 
-#include <cstdio>
-
 #include "text/cp852.h"
 
 namespace zk::report {
@@ -18,21 +16,6 @@ std::string encodeText(std::string_view cp852Text, OutputEncoding encoding) {
         if (isControlByte(static_cast<unsigned char>(ch))) ch = '?';
     }
     return bytes;
-}
-
-std::string printableArgument(std::string_view text) {
-    std::string shown;
-    for (char ch : text) {
-        const auto byte = static_cast<unsigned char>(ch);
-        if (isControlByte(byte)) {
-            char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-            shown += escaped;
-        } else {
-            shown.push_back(ch);
-        }
-    }
-    return shown;
 }
 
 }  // namespace zk::report

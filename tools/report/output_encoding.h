@@ -14,8 +14,4 @@ enum class OutputEncoding { Utf8, Cp852 };
 // One line's or one field's text, without its line end.
 std::string encodeText(std::string_view cp852Text, OutputEncoding encoding);
 
-// A UTF-8 text from the command line, for messages: control bytes shown as
-// \xNN.
-std::string printableArgument(std::string_view text);
-
 }  // namespace zk::report

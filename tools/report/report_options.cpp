@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 #include <string_view>
 
 #include "report/output_encoding.h"
+#include "text/printable.h"
 
 namespace zk::report {
 namespace {
@@ -63,11 +65,17 @@ ParsedOptions parseReportOptions(const std::vector<std::string>& args) {
         return parsed;
     };
 
+    // Every option may be given once: a second one is refused rather than
+    // taken over the first, since a command line that says two things has
+    // no meaning a reader could rely on.
+    std::set<std::string> given;
+    auto givenTwice = [&](const std::string& name) { return !given.insert(name).second; };
+
     for (std::size_t k = 0; k < args.size(); ++k) {
         const std::string& arg = args[k];
         const bool isOption = !optionsEnded && arg.size() > 1 && arg[0] == '-';
         if (!isOption) {
-            if (haveDirectory) return fail("more than one data directory: " + printableArgument(arg));
+            if (haveDirectory) return fail("more than one data directory: " + utf8::printable(arg));
             options.dataDirectory = arg;
             haveDirectory = true;
             continue;
@@ -76,12 +84,10 @@ ParsedOptions parseReportOptions(const std::vector<std::string>& args) {
             optionsEnded = true;
             continue;
         }
-        if (arg == "--help" || arg == "-h") {
-            options.help = true;
-            continue;
-        }
-        if (arg == "--version") {
-            options.version = true;
+        if (arg == "--help" || arg == "-h" || arg == "--version") {
+            const std::string name = arg == "-h" ? "--help" : arg;
+            if (givenTwice(name)) return fail(name + " is given more than once");
+            (name == "--help" ? options.help : options.version) = true;
             continue;
         }
 
@@ -93,25 +99,24 @@ ParsedOptions parseReportOptions(const std::vector<std::string>& args) {
             value = arg.substr(eq + 1);
         }
         if (name != "--format" && name != "--encoding" && name != "--list" && name != "--team") {
-            return fail("unknown option: " + printableArgument(arg));
+            return fail("unknown option: " + utf8::printable(arg));
         }
         if (!value) {
             if (k + 1 >= args.size()) return fail("option " + name + " needs a value");
             value = args[++k];
         }
+        if (givenTwice(name)) return fail(name + " is given more than once");
         if (name == "--format") {
-            if (!setFormat(options, *value)) return fail("--format is text or csv, not " + printableArgument(*value));
+            if (!setFormat(options, *value)) return fail("--format is text or csv, not " + utf8::printable(*value));
         } else if (name == "--encoding") {
             if (!setEncoding(options, *value)) {
-                return fail("--encoding is utf-8 or cp852, not " + printableArgument(*value));
+                return fail("--encoding is utf-8 or cp852, not " + utf8::printable(*value));
             }
         } else if (name == "--list") {
-            if (options.list) return fail("--list is given more than once");
             if (!setList(options, *value)) {
-                return fail("--list is overall, 1, 2, 3 or 4, not " + printableArgument(*value));
+                return fail("--list is overall, 1, 2, 3 or 4, not " + utf8::printable(*value));
             }
         } else {
-            if (options.team) return fail("--team is given more than once");
             options.team = *value;
         }
     }
@@ -134,6 +139,7 @@ std::string usageText() {
            "  --encoding utf-8|cp852  output in UTF-8 (default) or in code page 852\n"
            "  --help                  show this text and exit\n"
            "  --version               show the version and exit\n"
+           "Each option may be given once; a repeated one is a wrong command line.\n"
            "\n"
            "Exit codes: 0 done; 1 the data file cannot be opened, no team of that name,\n"
            "or the output cannot be written; 2 wrong command line; 100 the data file is\n"

@@ -12,6 +12,8 @@
 #include "report/team_sheet.h"
 #include "report/text_report.h"
 #include "scoring/score_competition.h"
+#include "shell/data_directory_argument.h"
+#include "text/printable.h"
 
 namespace zk::report {
 namespace {
@@ -67,11 +69,8 @@ ReportResult runReport(const std::vector<std::string>& args, std::string_view ve
 
     const std::string path = options.dataDirectory + std::string(DataFileName);
     auto loaded = std::make_unique<Competition>();
-    // The data directory is held in 255 characters; a longer one would be
-    // cut and name another file.
-    if (options.dataDirectory.size() > decltype(loaded->dataDirectory)::capacity) {
-        return failure(ExitFailed, std::string(kProgram) + "cannot open the data file " + printableArgument(path) +
-                                       ": the directory name is longer than 255 characters\n");
+    if (!dataDirectoryFits(options.dataDirectory)) {
+        return failure(ExitFailed, std::string(kProgram) + overlongDataDirectoryMessage(options.dataDirectory) + "\n");
     }
     loaded->dataDirectory = options.dataDirectory;
     errno = 0;
@@ -79,7 +78,7 @@ ReportResult runReport(const std::vector<std::string>& args, std::string_view ve
     const int openError = errno;
     if (load == LoadResult::CannotOpen) {
         const std::string reason = openError != 0 ? std::strerror(openError) : "not a regular file";
-        return failure(ExitFailed, std::string(kProgram) + "cannot open the data file " + printableArgument(path) +
+        return failure(ExitFailed, std::string(kProgram) + "cannot open the data file " + utf8::printable(path) +
                                        ": " + reason + "\n");
     }
     if (load == LoadResult::ReadError) {
@@ -94,8 +93,8 @@ ReportResult runReport(const std::vector<std::string>& args, std::string_view ve
     if (options.team) {
         const std::vector<int> teams = findTeams(*loaded, *options.team);
         if (teams.empty()) {
-            return failure(ExitFailed, std::string(kProgram) + "no team named " + printableArgument(*options.team) +
-                                           " in " + printableArgument(path) + "\n");
+            return failure(ExitFailed, std::string(kProgram) + "no team named " + utf8::printable(*options.team) +
+                                           " in " + utf8::printable(path) + "\n");
         }
         std::vector<TeamSheet> sheets;
         for (int team : teams) {

@@ -1,0 +1,133 @@
+// The viewer's command line: --help and --version, and the refusal of a data
+// directory longer than the 255 bytes the competition holds, before the
+// screen is touched.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "shell/command_line.h"
+#include "shell/program.h"
+#include "shell/shell_fixtures.h"
+#include "support/data_files.h"
+#include "support/program_run.h"
+#include "tui/headless_console.h"
+
+namespace zk {
+namespace {
+
+using test::TempDir;
+
+// dir/ followed by "./" and "/" up to exactly `size` bytes: the same
+// directory, named at the length a test needs.
+std::string directoryOfLength(const std::string& dir, std::size_t size) {
+    std::string name = dir;
+    while (name.size() + 2 <= size) name += "./";
+    while (name.size() < size) name += "/";
+    return name;
+}
+
+const std::string kRefusal = "the directory name is longer than 255 bytes";
+
+// The viewer writes its standard streams as text: on Windows a line ends
+// in CR LF there.
+#ifdef _WIN32
+const std::string kLineEnd = "\r\n";
+#else
+const std::string kLineEnd = "\n";
+#endif
+
+TEST(CommandLine, HelpAndVersionOnlyAsTheFirstArgument) {
+    auto help = answerCommandLine({"--help"});
+    ASSERT_TRUE(help.has_value());
+    EXPECT_NE(help->out.find("Usage: zerkam15 [DATADIR/]"), std::string::npos);
+    EXPECT_EQ(help->exitCode, 0);
+    EXPECT_EQ(help->err, "");
+    auto version = answerCommandLine({"--version"});
+    ASSERT_TRUE(version.has_value());
+    EXPECT_EQ(version->out.rfind("zerkam15 ", 0), 0u);
+    EXPECT_EQ(version->exitCode, 0);
+    EXPECT_FALSE(answerCommandLine({}).has_value());
+    EXPECT_FALSE(answerCommandLine({"dir/", "--help"}).has_value());
+    EXPECT_FALSE(answerCommandLine({"-h"}).has_value());
+}
+
+TEST(CommandLine, DataDirectoryOfMoreThan255BytesIsRefused) {
+    struct Case {
+        const char* name;
+        std::string directory;
+        bool refused;
+    };
+    std::string letters;  // ő is two bytes in UTF-8
+    for (int i = 0; i < 128; ++i) letters += "ő";
+    const Case cases[] = {
+        {"empty", "", false},
+        {"255 bytes", std::string(254, 'a') + "/", false},
+        {"256 bytes", std::string(255, 'a') + "/", true},
+        {"128 two-byte letters", letters, true},
+        {"127 two-byte letters and a slash", letters.substr(2) + "/", false},
+        {"4096 bytes", std::string(4095, 'a') + "/", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto answer = answerCommandLine({c.directory, "further"});
+        ASSERT_EQ(answer.has_value(), c.refused);
+        if (!c.refused) continue;
+        EXPECT_EQ(answer->exitCode, WrongCommandLineCode);
+        EXPECT_EQ(answer->out, "");
+        EXPECT_EQ(answer->err,
+                  "zerkam15: cannot open the data file " + c.directory + "15korvex.dat: " + kRefusal + "\n");
+    }
+}
+
+TEST(CommandLine, RefusalQuotesTheDirectoryEscaped) {
+    const std::string directory = std::string(250, 'a') + "\x1B[2J\xC2\x9B/";
+    const auto answer = answerCommandLine({directory});
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->err, "zerkam15: cannot open the data file " + std::string(250, 'a') +
+                               "\\x1B[2J\\xC2\\x9B/15korvex.dat: " + kRefusal + "\n");
+}
+
+// The program itself draws nothing and reads no key for such a directory,
+// whoever calls it.
+TEST(CommandLine, ProgramGivenAnOverlongDirectoryTouchesNothing) {
+    TempDir dir;
+    test::writeDataFileBytes(dir.path(), test::rawFile({"Alfa"}));
+    HeadlessConsole console;
+    const ProgramResult result = runProgram(console, {directoryOfLength(dir.path(), 255) + "sub/"});
+    EXPECT_EQ(result.exitCode, WrongCommandLineCode);
+    EXPECT_EQ(result.report, "");
+    EXPECT_EQ(console.now(), 0);
+    EXPECT_TRUE(console.events().empty());
+    for (int row = 1; row <= 25; ++row) EXPECT_EQ(console.rowText(row), std::string(80, ' ')) << "row " << row;
+}
+
+// The real program: a directory whose first 255 bytes name a folder with a
+// data file is refused, not cut to that folder; standard output stays empty,
+// so nothing went to the terminal.
+TEST(ViewerBinary, OverlongDirectoryIsRefusedOnStandardErrorWithExitCode2) {
+    TempDir dir;
+    test::writeDataFileBytes(dir.path(), test::rawFile({"Alfa"}));
+    const std::string fitting = directoryOfLength(dir.path(), 255);
+    ASSERT_TRUE(std::filesystem::exists(fitting + "15korvex.dat"));
+    const std::string overlong = fitting + "sub/";
+    const test::ProgramRun run = test::runProgramCapturing(test::builtProgram("zerkam15"), {overlong});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "zerkam15: cannot open the data file " + overlong + "15korvex.dat: " + kRefusal + kLineEnd);
+}
+
+TEST(ViewerBinary, HelpAndVersionGoToStandardOutput) {
+    const test::ProgramRun help = test::runProgramCapturing(test::builtProgram("zerkam15"), {"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.out.rfind("Usage: zerkam15 [DATADIR/]" + kLineEnd, 0), 0u);
+    EXPECT_EQ(help.err, "");
+    const test::ProgramRun version = test::runProgramCapturing(test::builtProgram("zerkam15"), {"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out.rfind("zerkam15 ", 0), 0u);
+}
+
+}  // namespace
+}  // namespace zk

@@ -1,0 +1,68 @@
+// The command line of zerkam15-report: every option may be given once, in
+// whichever spelling; one of each is accepted.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "report/report_options.h"
+
+namespace zk::report {
+namespace {
+
+struct RepeatCase {
+    std::vector<std::string> args;
+    std::string error;
+};
+
+TEST(ReportOptions, AnOptionGivenTwiceIsRefusedWhateverTheValues) {
+    const RepeatCase cases[] = {
+        {{"--format", "csv", "--format", "text"}, "--format is given more than once"},
+        {{"--format", "csv", "--format", "csv"}, "--format is given more than once"},
+        {{"--format=csv", "--format", "csv"}, "--format is given more than once"},
+        {{"--encoding", "cp852", "--encoding=utf-8"}, "--encoding is given more than once"},
+        {{"--list", "overall", "--list", "1"}, "--list is given more than once"},
+        {{"--list=2", "d/", "--list=2"}, "--list is given more than once"},
+        {{"--team", "A", "--team", "B"}, "--team is given more than once"},
+        {{"--help", "--help"}, "--help is given more than once"},
+        {{"-h", "--help"}, "--help is given more than once"},
+        {{"--help", "-h"}, "--help is given more than once"},
+        {{"--version", "--version"}, "--version is given more than once"},
+        // The second is checked before its value: a repeat is the fault.
+        {{"--format", "csv", "--format", "xml"}, "--format is given more than once"},
+    };
+    for (const RepeatCase& c : cases) {
+        std::string line;
+        for (const std::string& a : c.args) line += a + " ";
+        SCOPED_TRACE(line);
+        EXPECT_EQ(parseReportOptions(c.args).error, c.error);
+    }
+}
+
+TEST(ReportOptions, OneOfEachOptionIsAccepted) {
+    const ParsedOptions lists = parseReportOptions(
+        {"--format=csv", "--encoding", "cp852", "--list", "3", "--help", "--version", "d/"});
+    EXPECT_EQ(lists.error, "");
+    EXPECT_EQ(lists.options.format, OutputFormat::Csv);
+    EXPECT_EQ(lists.options.encoding, OutputEncoding::Cp852);
+    EXPECT_EQ(lists.options.list, 3);
+    EXPECT_TRUE(lists.options.help);
+    EXPECT_TRUE(lists.options.version);
+    EXPECT_EQ(lists.options.dataDirectory, "d/");
+
+    const ParsedOptions team = parseReportOptions({"--team", "--format", "--format", "text"});
+    EXPECT_EQ(team.error, "");
+    EXPECT_EQ(team.options.team, "--format");  // a value, not the option
+    EXPECT_EQ(team.options.format, OutputFormat::Text);
+}
+
+// After "--" every argument is a directory, "--format" too.
+TEST(ReportOptions, AfterTheEndOfOptionsNothingCountsAsARepeat) {
+    const ParsedOptions parsed = parseReportOptions({"--format", "csv", "--", "--format"});
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.dataDirectory, "--format");
+}
+
+}  // namespace
+}  // namespace zk::report
