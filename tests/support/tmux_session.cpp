@@ -278,6 +278,16 @@ void TmuxSession::sendLiteral(std::string_view utf8) {
     tmux({"send-keys", "-t", kSession, "-l", std::string(utf8)});
 }
 
+void TmuxSession::sendBytes(std::string_view bytes) {
+    std::vector<std::string> args = {"send-keys", "-t", kSession, "-H"};
+    static constexpr char kHex[] = "0123456789abcdef";
+    for (char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        args.push_back({kHex[byte >> 4], kHex[byte & 15]});
+    }
+    tmux(args);
+}
+
 std::string TmuxSession::capture(bool withEscapes) {
     std::vector<std::string> args = {"capture-pane", "-p", "-t", kSession};
     if (withEscapes) args.push_back("-e");

@@ -66,6 +66,9 @@ public:
     void sendKeys(std::initializer_list<std::string> keyNames);
     // Text as typed (UTF-8).
     void sendLiteral(std::string_view utf8);
+    // Bytes as they are, whatever keys they are to the terminal (an escape
+    // sequence, say).
+    void sendBytes(std::string_view bytes);
 
     // Polls the pane every 10 ms until it stays unchanged for `quiet`;
     // false when it is still changing at the timeout.
