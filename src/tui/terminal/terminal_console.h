@@ -9,9 +9,9 @@
 //
 // Ways out: Ctrl-C (which raw mode delivers as a key, not as a signal) gives
 // the terminal back and ends the program with exit code 130, as an
-// interrupted program does; SIGINT, SIGTERM and SIGHUP give it back and end
-// the program with 128 + the signal number. Ctrl-Z gives the terminal back
-// and stops the program; when it is continued, the screen is painted again.
+// interrupted program does; every signal that ends a program gives it back
+// first (exit_signals.h). Ctrl-Z gives the terminal back and stops the
+// program; when it is continued, the screen is painted again.
 
 #include <memory>
 
