@@ -76,6 +76,12 @@ struct InputUnit {
     std::uint32_t value = 0;
 };
 
+// Exit code 1, before anything is written to the terminal.
+[[noreturn]] void cannotUseTheTerminal(const std::string& why) {
+    std::fprintf(stderr, "zerkam15: %s\n", why.c_str());
+    std::exit(EXIT_FAILURE);
+}
+
 TerminalConsole* liveConsole = nullptr;
 
 void restoreAtExit() {
@@ -126,6 +132,10 @@ struct TerminalConsole::Terminal {
 };
 
 void TerminalConsole::Terminal::start() {
+    // Keys come from the terminal and the screen goes to it: redirected,
+    // nothing is written (no escape sequences into a file).
+    if (!::isatty(inputFd)) cannotUseTheTerminal("standard input is not a terminal");
+    if (!::isatty(outputFd)) cannotUseTheTerminal("standard output is not a terminal");
     charset = chooseLocale();
     ::tcgetattr(inputFd, &shellModes);
     screen = newterm(nullptr, stdout, stdin);
@@ -138,8 +148,7 @@ void TerminalConsole::Terminal::start() {
             screen = nullptr;
         }
         const char* term = std::getenv("TERM");
-        std::fprintf(stderr, "zerkam15: cannot use the terminal (TERM=%s)\n", term != nullptr ? term : "");
-        std::exit(EXIT_FAILURE);
+        cannotUseTheTerminal(std::string("cannot use the terminal (TERM=") + (term != nullptr ? term : "") + ")");
     }
     active = true;
     raw();  // also turns off XON/XOFF, so that Ctrl-S does not freeze the output
