@@ -1,7 +1,8 @@
 #pragma once
 // The console on a real terminal, over ncursesw: paints the screen model,
-// decodes keys back to PC key codes, times the waits, rings the bell for
-// tones, and restores the terminal on every way out.
+// decodes keys back to PC key codes (with the common escape sequences of
+// the keys whatever TERM says, escape_sequence.h), times the waits, rings
+// the bell for tones, and restores the terminal on every way out.
 //
 // A terminal whose locale is not UTF-8 gets every cell in ASCII: frames as
 // + - | =, accented letters as their base letters, the rest as ?; typed
