@@ -1,6 +1,7 @@
 // The main menu of zerkam15 on the demo competition in a real terminal: the
 // day menu and the team menu with the arrow and page keys, the letter search
-// with accented letters typed as UTF-8, Escape back and out.
+// with accented letters typed as UTF-8, Escape back and out; and the same
+// keys under a TERM that is not tmux's own.
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,12 @@ namespace {
 
 class MenuE2E : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { startDemo({}); }
+
+    // The demo competition up to its day menu.
+    void startDemo(const TmuxOptions& options) {
         if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-        session_ = std::make_unique<TmuxSession>(demoCommand());
+        session_ = std::make_unique<TmuxSession>(demoCommand(), options);
         ASSERT_NO_FATAL_FAILURE(passTitleBox(*session_));
         ASSERT_TRUE(session_->waitFor("Versenynap")) << session_->screenText();
         ASSERT_TRUE(session_->waitStable());
@@ -85,6 +89,110 @@ TEST_F(MenuE2E, MovingThroughBothMenusAndOut) {
     session_->sendKeys("Enter");
     EXPECT_EQ(session_->waitExit(), 0);
 }
+
+// Under a TERM that is not tmux's own, as users set it in their shell
+// start-up files, tmux sends Home and End as ESC [ 1 ~ and ESC [ 4 ~, which
+// the xterm descriptions do not know. Both menus still move with Home, End
+// and PgDn, and a control sequence no key has (ESC [ 99 ~) is dropped whole
+// instead of being read as Esc. The current row is told by its background
+// alone (light grey, the others black): xterm has 8 colours, its bright
+// foregrounds come as bold.
+class ForeignTermMenuE2E : public MenuE2E, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        TmuxOptions options;
+        options.term = GetParam();
+        startDemo(options);
+    }
+
+    void sendUnknownSequence() {
+        session_->sendBytes("\x1b[99~");
+        ASSERT_TRUE(session_->waitStable()) << session_->screenText();
+    }
+
+    // Menu rows top.. on console rows firstConsoleRow.., labels[row] the
+    // label of each menu row ("" where it is not checked).
+    void expectCurrentRow(int firstConsoleRow, int lines, const std::vector<std::string>& labels, int top,
+                          int current) {
+        Grid g = session_->cells();
+        for (int line = 0; line < lines; ++line) {
+            const int row = top + line;
+            const int consoleRow = firstConsoleRow + line;
+            const std::string& label = labels[static_cast<std::size_t>(row)];
+            if (!label.empty()) {
+                const std::string padded = label + std::string(static_cast<std::size_t>(26 - utf8Length(label)), ' ');
+                EXPECT_EQ(textAt(g, 4, consoleRow, 26), padded) << "row " << consoleRow;
+            }
+            EXPECT_EQ(g[consoleRow - 1][4].background, ansiOfPcColour(row == current ? LightGrey : Black))
+                << "menu row " << row << ", current " << current << "\n"
+                << session_->screenText();
+        }
+    }
+    // The day menu's 7 rows on console rows 3 to 9.
+    void expectDayRow(int current) {
+        static const std::vector<std::string> labels = {
+            "", " 1. Tájékozódási túra     ", " 2. Erdei verseny         ", "", "", "    a l a p a d a t o k   ",
+            "    c s a p a t o k       ", "    ö s s z e s í t é s   ",
+        };
+        expectCurrentRow(3, 7, labels, 1, current);
+    }
+    void expectTeamRows(int top, int current) { expectCurrentRow(12, 11, kTeamRows, top, current); }
+
+    // The day menu has not ended: no closing box with its "Zerkam 15" at
+    // (36, 9), and the program still runs.
+    void expectNoClosingBox() {
+        Grid g = session_->cells();
+        EXPECT_NE(textAt(g, 36, 9, 9), "Zerkam 15") << session_->screenText();
+        EXPECT_FALSE(session_->exitStatus().has_value());
+    }
+};
+
+TEST_P(ForeignTermMenuE2E, DayMenuMovesAndDropsAnUnknownSequence) {
+    expectDayRow(1);
+    press("End");
+    expectDayRow(7);
+    press("Home");
+    expectDayRow(1);
+    press("PageDown");  // all 7 rows on the page: to the last one
+    expectDayRow(7);
+    press("Home");
+    sendUnknownSequence();
+    expectNoClosingBox();
+    expectDayRow(1);
+    press("Down");  // keys are read as before
+    expectDayRow(2);
+}
+
+TEST_P(ForeignTermMenuE2E, TeamMenuMovesAndDropsAnUnknownSequence) {
+    press("Down");  // day 2
+    press("Enter");
+    ASSERT_TRUE(session_->waitFor("Csapat")) << session_->screenText();
+    ASSERT_TRUE(session_->waitStable());
+    expectTeamRows(1, 1);
+    press("PageDown");  // from row 1: row 12, and the last full page, rows 6 to 16
+    expectTeamRows(6, 12);
+    press("Home");
+    expectTeamRows(1, 1);
+    press("End");
+    expectTeamRows(6, 16);
+    sendUnknownSequence();
+    expectTeamRows(6, 16);
+    press("Home");
+    sendUnknownSequence();
+    expectTeamRows(1, 1);
+    // A lone Esc is still Esc: back to the day menu, on day 2.
+    press("Escape");
+    EXPECT_EQ(session_->screenText().find("Csapat"), std::string::npos) << session_->screenText();
+    expectDayRow(2);
+    expectNoClosingBox();
+}
+
+INSTANTIATE_TEST_SUITE_P(Term, ForeignTermMenuE2E, ::testing::Values("xterm-256color", "xterm"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             for (char& c : name) c = c == '-' ? '_' : c;
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace zk::test

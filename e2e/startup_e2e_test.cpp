@@ -1,5 +1,5 @@
 // Start-up and shut-down of zerkam15 in a real terminal: without a data
-// file, and with a truncated one.
+// file, with a truncated one, and with standard input or output elsewhere.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 
 #include "screen_checks.h"
 #include "support/data_files.h"
+#include "support/program_run.h"
 #include "support/tmux_session.h"
 
 namespace zk::test {
@@ -77,6 +78,32 @@ TEST_F(StartUpE2E, TruncatedFileEndsWithRuntimeError100AndAUsableTerminal) {
     EXPECT_NE(after.find("Runtime error 100"), std::string::npos) << after;
     EXPECT_NE(after.find("\nicanon"), std::string::npos) << after;
     EXPECT_NE(after.find("\necho"), std::string::npos) << after;
+}
+
+struct Redirection {
+    const char* name;
+    const char* shell;  // redirections of the program; $2 the output file, $3 the error file
+    const char* message;
+};
+
+// Without a terminal for its keys or its screen the program says so and
+// writes nothing: no escape sequences in the redirected output.
+TEST_F(StartUpE2E, WithoutATerminalItSaysSoAndWritesNothing) {
+    const Redirection cases[] = {
+        {"input from /dev/null", "</dev/null >\"$2\" 2>\"$3\"", "zerkam15: standard input is not a terminal\n"},
+        {"input closed", "<&- >\"$2\" 2>\"$3\"", "zerkam15: standard input is not a terminal\n"},
+        {"output to a file", ">\"$2\" 2>\"$3\"", "zerkam15: standard output is not a terminal\n"},
+        {"output to /dev/null", ">/dev/null 2>\"$3\"", "zerkam15: standard output is not a terminal\n"},
+    };
+    for (const Redirection& c : cases) {
+        const std::string out = dir_.path() + "out", err = dir_.path() + "err";
+        TmuxSession s({"sh", "-c", std::string("exec \"$0\" \"$1\" ") + c.shell, ZK_BINARY_DIR "/zerkam15",
+                       ZK_SOURCE_DIR "/examples/", out, err});
+        EXPECT_EQ(s.waitExit(), 1) << c.name;
+        EXPECT_EQ(fileContents(err), c.message) << c.name;
+        EXPECT_EQ(fileContents(out), "") << c.name;
+        EXPECT_EQ(s.paneFormat("#{alternate_on}"), "0") << c.name;
+    }
 }
 
 }  // namespace

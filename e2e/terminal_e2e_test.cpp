@@ -28,10 +28,13 @@ protected:
                                  zk::test::namedTeam("Béta"), zk::test::namedTeam("Zeta")});
     }
 
+    // The program under a shell that keeps no core dump of a crash.
     std::unique_ptr<TmuxSession> start(TmuxOptions options = {}) {
         options.afterExit = kShellStateAfterExit;
-        return std::make_unique<TmuxSession>(std::vector<std::string>{ZK_BINARY_DIR "/zerkam15", data_.path()},
-                                             options);
+        return std::make_unique<TmuxSession>(
+            std::vector<std::string>{"sh", "-c", "ulimit -c 0; exec \"$0\" \"$@\"", ZK_BINARY_DIR "/zerkam15",
+                                     data_.path()},
+            options);
     }
 
     // Start-up up to the title box, waiting for its key.
@@ -72,20 +75,29 @@ struct WayOut {
     const char* key;  // sent as keys, or nullptr
     int signal;       // sent to the program when there is no key
     int exitCode;
+    // What the shell says of a program killed by the signal, on the line
+    // before its exit status; nullptr for a program that exited.
+    const char* shellReport = nullptr;
 };
 
 // The program has ended with the exit code, and the shell after it has the
 // terminal back: canonical mode and echo, the normal screen, a visible
 // cursor, plain attributes.
-void expectTerminalGivenBack(TmuxSession& session, int exitCode) {
+void expectTerminalGivenBack(TmuxSession& session, const WayOut& way) {
     TmuxSession* s = &session;
-    EXPECT_EQ(s->waitExit(), exitCode);
-    std::string rc = "rc=" + std::to_string(exitCode);
+    EXPECT_EQ(s->waitExit(), way.exitCode);
+    std::string rc = "rc=" + std::to_string(way.exitCode);
     ASSERT_TRUE(s->waitFor("\necho ")) << s->screenText();
     std::vector<std::string> lines = s->screen();
-    EXPECT_EQ(lines[0].substr(0, rc.size() + 1), rc + " ") << s->screenText();
-    EXPECT_EQ(lines[1].substr(0, 7), "icanon ") << s->screenText();
-    EXPECT_EQ(lines[2].substr(0, 5), "echo ") << s->screenText();
+    std::size_t first = 0;
+    if (way.shellReport != nullptr) {
+        EXPECT_EQ(lines[0].substr(0, std::string(way.shellReport).size() + 1), std::string(way.shellReport) + " ")
+            << s->screenText();
+        first = 1;
+    }
+    EXPECT_EQ(lines[first].substr(0, rc.size() + 1), rc + " ") << s->screenText();
+    EXPECT_EQ(lines[first + 1].substr(0, 7), "icanon ") << s->screenText();
+    EXPECT_EQ(lines[first + 2].substr(0, 5), "echo ") << s->screenText();
     EXPECT_EQ(s->screenText().find("║"), std::string::npos) << "still the program's screen:\n" << s->screenText();
     EXPECT_EQ(s->paneFormat("#{alternate_on}"), "0");
     EXPECT_EQ(s->paneFormat("#{cursor_flag}"), "1");
@@ -113,7 +125,7 @@ TEST_P(WaysOut, GiveTheTerminalBack) {
         ASSERT_TRUE(s->waitStable());
         s->sendKeys("Enter");
     }
-    expectTerminalGivenBack(*s, way.exitCode);
+    expectTerminalGivenBack(*s, way);
 }
 
 // A signal while an animation runs (the main window opening, then a day
@@ -128,13 +140,23 @@ TEST_P(SignalDuringAnimation, GivesTheTerminalBack) {
     s->sendKeys("Enter");
     std::this_thread::sleep_for(std::chrono::milliseconds(150));  // of the 360 ms opening
     s->sendSignal(way.signal);
-    expectTerminalGivenBack(*s, way.exitCode);
+    expectTerminalGivenBack(*s, way);
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminal, WaysOut,
                          ::testing::Values(WayOut{"Ctrl-C", "C-c", 0, 130}, WayOut{"SIGINT", nullptr, SIGINT, 130},
                                            WayOut{"SIGTERM", nullptr, SIGTERM, 143},
                                            WayOut{"SIGHUP", nullptr, SIGHUP, 129},
+                                           WayOut{"SIGQUIT", nullptr, SIGQUIT, 131},
+                                           WayOut{"SIGUSR1", nullptr, SIGUSR1, 138},
+                                           WayOut{"SIGUSR2", nullptr, SIGUSR2, 140},
+                                           WayOut{"SIGALRM", nullptr, SIGALRM, 142},
+                                           WayOut{"SIGPIPE", nullptr, SIGPIPE, 141},
+                                           // Crashes: killed by the signal, as the shell reports it.
+                                           WayOut{"SIGSEGV", nullptr, SIGSEGV, 139, "Segmentation fault"},
+                                           WayOut{"SIGBUS", nullptr, SIGBUS, 135, "Bus error"},
+                                           WayOut{"SIGFPE", nullptr, SIGFPE, 136, "Floating point exception"},
+                                           WayOut{"SIGABRT", nullptr, SIGABRT, 134, "Aborted"},
                                            WayOut{"normal end", "Escape", 0, 0}),
                          [](const auto& info) {
                              std::string n = info.param.name;
@@ -145,7 +167,9 @@ INSTANTIATE_TEST_SUITE_P(Terminal, WaysOut,
 INSTANTIATE_TEST_SUITE_P(Terminal, SignalDuringAnimation,
                          ::testing::Values(WayOut{"SIGINT", nullptr, SIGINT, 130},
                                            WayOut{"SIGTERM", nullptr, SIGTERM, 143},
-                                           WayOut{"SIGHUP", nullptr, SIGHUP, 129}),
+                                           WayOut{"SIGHUP", nullptr, SIGHUP, 129},
+                                           WayOut{"SIGQUIT", nullptr, SIGQUIT, 131},
+                                           WayOut{"SIGSEGV", nullptr, SIGSEGV, 139, "Segmentation fault"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TerminalE2E, TooSmallTerminalShowsANoticeUntilEnlarged) {

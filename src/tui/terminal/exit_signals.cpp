@@ -13,9 +13,16 @@
 namespace zk::terminal {
 namespace {
 
-constexpr std::array<int, 3> kSignals = {SIGINT, SIGTERM, SIGHUP};
+constexpr std::array kFaultSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS, SIGABRT};
+constexpr std::array kExitCodeSignals = {
+    SIGHUP,  SIGINT,    SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE,
+    SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSTKFLT,
+};
 
-// Read by the handler; written only while the signals are blocked.
+// Large enough for the handler and the kernel's signal frame.
+constexpr std::size_t kHandlerStackSize = 64 * 1024;
+
+// Read by the handlers; written only while the signals are blocked.
 struct ExitState {
     volatile sig_atomic_t armed = 0;
     int outputFd = -1;
@@ -24,10 +31,14 @@ struct ExitState {
     termios shellModes{};
     char resetBytes[256]{};
     std::size_t resetLength = 0;
-    std::array<struct sigaction, kSignals.size()> previous{};
+    std::array<struct sigaction, NSIG> previous{};
+    std::array<bool, NSIG> installed{};
+    stack_t previousStack{};
+    bool stackInstalled = false;
 };
 
 ExitState state;
+alignas(16) char handlerStack[kHandlerStackSize];
 
 void writeAll(int fd, const char* bytes, std::size_t length) {
     while (length > 0) {
@@ -41,27 +52,70 @@ void writeAll(int fd, const char* bytes, std::size_t length) {
     }
 }
 
-void onExitSignal(int signal) {
-    if (state.armed) {
-        if (state.speakerFd >= 0) ::ioctl(state.speakerFd, KIOCSOUND, 0);
-        writeAll(state.outputFd, state.resetBytes, state.resetLength);
-        ::tcsetattr(state.inputFd, TCSANOW, &state.shellModes);
-    }
+void giveTerminalBack() {
+    if (!state.armed) return;
+    state.armed = 0;  // once, also when a second signal comes
+    if (state.speakerFd >= 0) ::ioctl(state.speakerFd, KIOCSOUND, 0);
+    writeAll(state.outputFd, state.resetBytes, state.resetLength);
+    ::tcsetattr(state.inputFd, TCSANOW, &state.shellModes);
+}
+
+void onExitCodeSignal(int signal) {
+    giveTerminalBack();
     ::_exit(128 + signal);
 }
 
-sigset_t exitSignalSet() {
+// The default action, delivered as soon as the handler lets the signal
+// through: a fault that returned would fault again anyway.
+void onFaultSignal(int signal) {
+    giveTerminalBack();
+    struct sigaction fallback {};
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    ::sigaction(signal, &fallback, nullptr);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    ::raise(signal);
+    ::_exit(128 + signal);  // not reached
+}
+
+template <typename Each>
+void forEachSignal(Each each) {
+    for (int s : kFaultSignals) each(s, true);
+    for (int s : kExitCodeSignals) each(s, false);
+    for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) each(s, false);
+}
+
+sigset_t handledSignalSet() {
     sigset_t set;
     sigemptyset(&set);
-    for (int s : kSignals) sigaddset(&set, s);
+    forEachSignal([&set](int s, bool) { sigaddset(&set, s); });
     return set;
+}
+
+void installHandlerStack() {
+    stack_t current{};
+    if (::sigaltstack(nullptr, &current) == 0 && !(current.ss_flags & SS_DISABLE)) return;  // one is there
+    stack_t own{};
+    own.ss_sp = handlerStack;
+    own.ss_size = sizeof handlerStack;
+    state.stackInstalled = ::sigaltstack(&own, &state.previousStack) == 0;
+}
+
+void removeHandlerStack() {
+    if (!state.stackInstalled) return;
+    ::sigaltstack(&state.previousStack, nullptr);
+    state.stackInstalled = false;
 }
 
 }  // namespace
 
 void armExitSignals(int outputFd, int inputFd, const termios& shellModes, std::string_view resetBytes,
                     int speakerFd) {
-    sigset_t set = exitSignalSet(), old;
+    const sigset_t set = handledSignalSet();
+    sigset_t old;
     sigprocmask(SIG_BLOCK, &set, &old);
     state.outputFd = outputFd;
     state.inputFd = inputFd;
@@ -69,23 +123,34 @@ void armExitSignals(int outputFd, int inputFd, const termios& shellModes, std::s
     state.shellModes = shellModes;
     state.resetLength = std::min(resetBytes.size(), sizeof state.resetBytes);
     std::memcpy(state.resetBytes, resetBytes.data(), state.resetLength);
-    if (!state.armed) {
-        struct sigaction action {};
-        action.sa_handler = onExitSignal;
-        action.sa_mask = set;  // one way out at a time
-        for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &action, &state.previous[i]);
+    if (std::none_of(state.installed.begin(), state.installed.end(), [](bool b) { return b; })) {
+        installHandlerStack();
+        forEachSignal([&set](int s, bool fault) {
+            struct sigaction current {};
+            if (::sigaction(s, nullptr, &current) != 0) return;
+            if (!fault && current.sa_handler == SIG_IGN) return;
+            struct sigaction action {};
+            action.sa_handler = fault ? onFaultSignal : onExitCodeSignal;
+            action.sa_mask = set;  // one way out at a time
+            action.sa_flags = SA_ONSTACK;
+            const auto i = static_cast<std::size_t>(s);
+            state.installed[i] = ::sigaction(s, &action, &state.previous[i]) == 0;
+        });
     }
     state.armed = 1;
     sigprocmask(SIG_SETMASK, &old, nullptr);
 }
 
 void disarmExitSignals() {
-    sigset_t set = exitSignalSet(), old;
+    const sigset_t set = handledSignalSet();
+    sigset_t old;
     sigprocmask(SIG_BLOCK, &set, &old);
-    if (state.armed) {
-        for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &state.previous[i], nullptr);
-        state.armed = 0;
+    for (std::size_t s = 0; s < state.installed.size(); ++s) {
+        if (state.installed[s]) ::sigaction(static_cast<int>(s), &state.previous[s], nullptr);
+        state.installed[s] = false;
     }
+    removeHandlerStack();
+    state.armed = 0;
     sigprocmask(SIG_SETMASK, &old, nullptr);
 }
 

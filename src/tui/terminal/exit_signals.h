@@ -1,8 +1,18 @@
 #pragma once
-// The way out on SIGINT, SIGTERM and SIGHUP: the handler gives the terminal
-// back with async-signal-safe calls only (writes the prepared reset bytes,
-// puts back the terminal modes of the shell, silences the PC speaker) and
-// ends the program with 128 + the signal number.
+// The ways out through a signal. Every signal whose default action ends the
+// process gives the terminal back first, with async-signal-safe calls only:
+// it writes the prepared reset bytes, puts back the terminal modes of the
+// shell and silences the PC speaker.
+//
+// - A fault (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS) and SIGABRT
+//   then end the program by the same signal, with its default action (a
+//   core dump where the system keeps them), so that the shell reports the
+//   crash as it is. The handler runs on a stack of its own, so that a stack
+//   overflow is caught too.
+// - Every other one (SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2,
+//   SIGALRM, SIGPIPE, the real-time signals ...) ends the program with exit
+//   code 128 + the signal number. One that was ignored when the program
+//   started (nohup, a background job) stays ignored.
 
 #include <string_view>
 

@@ -21,6 +21,7 @@
 #include "tui/terminal/ascii_fallback.h"
 #include "tui/terminal/colour_map.h"
 #include "tui/terminal/curses_wide.h"
+#include "tui/terminal/escape_sequence.h"
 #include "tui/terminal/exit_signals.h"
 #include "tui/terminal/key_decoder.h"
 #include "tui/terminal/output_charset.h"
@@ -68,6 +69,19 @@ bool isLinuxConsole(int fd) {
     return ::ioctl(fd, KDGKBTYPE, &type) == 0;
 }
 
+// One result of curses' key reading: a KEY_* code, or a character (a wide
+// character, or a byte where the terminal is not UTF-8).
+struct InputUnit {
+    bool keyCode = false;
+    std::uint32_t value = 0;
+};
+
+// Exit code 1, before anything is written to the terminal.
+[[noreturn]] void cannotUseTheTerminal(const std::string& why) {
+    std::fprintf(stderr, "zerkam15: %s\n", why.c_str());
+    std::exit(EXIT_FAILURE);
+}
+
 TerminalConsole* liveConsole = nullptr;
 
 void restoreAtExit() {
@@ -89,6 +103,7 @@ struct TerminalConsole::Terminal {
     terminal::OutputCharset charset = terminal::OutputCharset::Utf8;
     backend::WaitDeadline deadline;
     std::deque<int> pendingCodes;  // the scan code of an extended key
+    std::deque<InputUnit> unread;  // read after an Esc, but not part of its sequence
     bool active = false;           // curses owns the terminal
     bool repaintAll = true;
     bool toneSounding = false;
@@ -100,6 +115,13 @@ struct TerminalConsole::Terminal {
     void setCell(cchar_t& out, const Cell& cell) const;
     // Reads one curses key; false when the terminal is gone.
     bool readCursesKey(terminal::DecodedKey& decoded);
+    // One result of get_wch (getch in ASCII), or one read back; timeoutMs < 0
+    // waits for it. False when none came.
+    bool readUnit(InputUnit& unit, int timeoutMs);
+    terminal::DecodedKey decode(const InputUnit& unit) const;
+    // What follows an Esc: a key's sequence, a dropped one, or the Esc key.
+    terminal::DecodedKey readEscape();
+    void registerKeySequences();
     void handle(const terminal::DecodedKey& decoded);
     void waitUntilLargeEnough();
     void showSizeNotice();
@@ -110,6 +132,10 @@ struct TerminalConsole::Terminal {
 };
 
 void TerminalConsole::Terminal::start() {
+    // Keys come from the terminal and the screen goes to it: redirected,
+    // nothing is written (no escape sequences into a file).
+    if (!::isatty(inputFd)) cannotUseTheTerminal("standard input is not a terminal");
+    if (!::isatty(outputFd)) cannotUseTheTerminal("standard output is not a terminal");
     charset = chooseLocale();
     ::tcgetattr(inputFd, &shellModes);
     screen = newterm(nullptr, stdout, stdin);
@@ -122,8 +148,7 @@ void TerminalConsole::Terminal::start() {
             screen = nullptr;
         }
         const char* term = std::getenv("TERM");
-        std::fprintf(stderr, "zerkam15: cannot use the terminal (TERM=%s)\n", term != nullptr ? term : "");
-        std::exit(EXIT_FAILURE);
+        cannotUseTheTerminal(std::string("cannot use the terminal (TERM=") + (term != nullptr ? term : "") + ")");
     }
     active = true;
     raw();  // also turns off XON/XOFF, so that Ctrl-S does not freeze the output
@@ -131,6 +156,7 @@ void TerminalConsole::Terminal::start() {
     nonl();
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
+    registerKeySequences();
     scrollok(stdscr, FALSE);
     if (std::getenv("ESCDELAY") == nullptr) set_escdelay(DefaultEscDelay);  // else curses took the user's
     setUpColours();
@@ -144,6 +170,16 @@ void TerminalConsole::Terminal::start() {
     terminal::armExitSignals(outputFd, inputFd, shellModes, resetBytes, speakerFd);
 
     if (!backend::terminalFits(COLS, LINES)) waitUntilLargeEnough();
+}
+
+// The common sequences of the keys the program reads, wherever terminfo has
+// not bound the sequence (or a longer one starting with it) already: the
+// terminal description keeps its word where it has one.
+void TerminalConsole::Terminal::registerKeySequences() {
+    for (const terminal::KeySequence& entry : terminal::commonKeySequences()) {
+        const std::string bytes(entry.bytes);
+        if (key_defined(bytes.c_str()) == 0) define_key(bytes.c_str(), entry.keyCode);
+    }
 }
 
 void TerminalConsole::Terminal::setUpColours() {
@@ -207,23 +243,68 @@ void TerminalConsole::Terminal::paint() {
     refresh();
 }
 
-bool TerminalConsole::Terminal::readCursesKey(terminal::DecodedKey& decoded) {
-    for (int failures = 0; failures < MaxFailedReads; ++failures) {
+bool TerminalConsole::Terminal::readUnit(InputUnit& unit, int timeoutMs) {
+    if (!unread.empty()) {
+        unit = unread.front();
+        unread.pop_front();
+        return true;
+    }
+    const bool waiting = timeoutMs >= 0;
+    if (waiting) timeout(timeoutMs);
+    bool got = false;
+    for (int failures = 0; failures < MaxFailedReads && !got; ++failures) {
         if (charset == terminal::OutputCharset::Ascii) {
             // Bytes as typed: the locale is not UTF-8, so get_wch would
             // refuse every byte above 0x7F.
-            int value = getch();
-            if (value == ERR) continue;
-            decoded = terminal::decodeNarrowKey(value);
-            return true;
+            const int value = getch();
+            got = value != ERR;
+            unit = {value >= KEY_MIN, static_cast<std::uint32_t>(value)};
+        } else {
+            wint_t value = 0;
+            const int status = get_wch(&value);
+            got = status != ERR;
+            unit = {status == KEY_CODE_YES, static_cast<std::uint32_t>(value)};
         }
-        wint_t value = 0;
-        int status = get_wch(&value);
-        if (status == ERR) continue;  // interrupted by a signal (a resize, say)
-        decoded = terminal::decodeKey(status == KEY_CODE_YES, static_cast<std::uint32_t>(value));
-        return true;
+        // ERR: interrupted by a signal (a resize, say), or the wait is over.
+        if (waiting) break;
     }
-    return false;
+    if (waiting) timeout(-1);
+    return got;
+}
+
+terminal::DecodedKey TerminalConsole::Terminal::decode(const InputUnit& unit) const {
+    if (charset == terminal::OutputCharset::Ascii) return terminal::decodeNarrowKey(static_cast<int>(unit.value));
+    return terminal::decodeKey(unit.keyCode, unit.value);
+}
+
+// Curses hands back an Esc on its own when what followed it is no key it
+// knows; the rest of such a sequence is read here, each character within
+// the escape delay, and dropped whole. A lone Esc has already waited that
+// delay inside curses, so nothing is waited for before its next character.
+terminal::DecodedKey TerminalConsole::Terminal::readEscape() {
+    terminal::EscapeSequence sequence;
+    for (int wait = 0;; wait = get_escdelay()) {
+        InputUnit next;
+        if (!readUnit(next, wait)) return sequence.cut();
+        if (next.keyCode) {
+            unread.push_front(next);
+            return sequence.cut();
+        }
+        switch (sequence.add(next.value)) {
+            case terminal::EscapeSequence::Step::More: break;
+            case terminal::EscapeSequence::Step::Complete: return sequence.key();
+            case terminal::EscapeSequence::Step::NotPart:
+                unread.push_front(next);
+                return sequence.cut();
+        }
+    }
+}
+
+bool TerminalConsole::Terminal::readCursesKey(terminal::DecodedKey& decoded) {
+    InputUnit unit;
+    if (!readUnit(unit, -1)) return false;
+    decoded = !unit.keyCode && unit.value == key::Esc ? readEscape() : decode(unit);
+    return true;
 }
 
 void TerminalConsole::Terminal::handle(const terminal::DecodedKey& decoded) {

@@ -1,7 +1,8 @@
 #pragma once
 // The console on a real terminal, over ncursesw: paints the screen model,
-// decodes keys back to PC key codes, times the waits, rings the bell for
-// tones, and restores the terminal on every way out.
+// decodes keys back to PC key codes (with the common escape sequences of
+// the keys whatever TERM says, escape_sequence.h), times the waits, rings
+// the bell for tones, and restores the terminal on every way out.
 //
 // A terminal whose locale is not UTF-8 gets every cell in ASCII: frames as
 // + - | =, accented letters as their base letters, the rest as ?; typed
@@ -9,9 +10,9 @@
 //
 // Ways out: Ctrl-C (which raw mode delivers as a key, not as a signal) gives
 // the terminal back and ends the program with exit code 130, as an
-// interrupted program does; SIGINT, SIGTERM and SIGHUP give it back and end
-// the program with 128 + the signal number. Ctrl-Z gives the terminal back
-// and stops the program; when it is continued, the screen is painted again.
+// interrupted program does; every signal that ends a program gives it back
+// first (exit_signals.h). Ctrl-Z gives the terminal back and stops the
+// program; when it is continued, the screen is painted again.
 
 #include <memory>
 
