@@ -10,7 +10,7 @@ SAN_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
 FUZZ_TIME ?= 60
 
-.PHONY: all deps configure build run test sanitize-test bench fuzz install clean \
+.PHONY: all deps configure build run test sanitize-test bench fuzz install clean screenshots \
 	windows-deps windows-configure windows test-windows test-windows-e2e bench-windows
 
 all: build
@@ -84,6 +84,12 @@ bench-windows: windows build
 	@cmake -S . -B $(BUILD) -DZK_WINDOWS_BUILD_DIR=$(abspath $(WIN_BUILD)) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 	@for b in $(BUILD)/bench_*_wine; do "$$b" || exit 1; done
+
+# The pictures of the screens in docs/screens, drawn from the demo
+# competition; a test of `make test` checks that they are current.
+screenshots: build
+	@rm -f docs/screens/*.svg
+	@$(BUILD)/zerkam15-screenshots examples/ docs/screens
 
 install: build
 	@cmake --install $(BUILD)

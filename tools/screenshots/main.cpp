@@ -1,0 +1,45 @@
+// zerkam15-screenshots DATADIR/ OUTDIR: pictures of the viewer's screens on
+// the competition in DATADIR, as OUTDIR/NAME.svg. `make screenshots` makes
+// those of docs/screens from the demo competition.
+
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "screenshots/screen_tour.h"
+#include "screenshots/svg_picture.h"
+
+namespace {
+
+bool writeFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    out.close();
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: zerkam15-screenshots DATADIR/ OUTDIR\n";
+        return 2;
+    }
+    try {
+        const std::filesystem::path folder(argv[2]);
+        std::filesystem::create_directories(folder);
+        for (const zk::screenshots::Shot& shot : zk::screenshots::takeShots(argv[1])) {
+            const std::filesystem::path path = folder / (shot.name + ".svg");
+            if (!writeFile(path, zk::screenshots::svgOfScreen(shot.screen, shot.title))) {
+                std::cerr << "zerkam15-screenshots: cannot write " << path.string() << "\n";
+                return 1;
+            }
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "zerkam15-screenshots: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
