@@ -1,5 +1,6 @@
 #include "check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
@@ -28,26 +29,26 @@ std::string number(long double v) {
 
 class Checker {
 public:
-    explicit Checker(const std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
+    Checker(std::uint64_t fileSize, const std::vector<std::uint8_t>& head) : fileSize_(fileSize), bytes_(head) {}
 
     std::vector<std::string> run() {
-        const std::size_t whole = bytes_.size() / RecordSize;
-        const std::size_t rest = bytes_.size() % RecordSize;
+        const std::uint64_t whole = fileSize_ / RecordSize;
+        const std::uint64_t rest = fileSize_ % RecordSize;
         if (whole == 0) {
-            add("file: " + std::to_string(bytes_.size()) +
+            add("file: " + std::to_string(fileSize_) +
                 " bytes, no whole record 0; the viewer stops with Runtime error 100");
             return findings_;
         }
         checkRecord0(bytes_.data());
-        const std::size_t teamRecords = whole - 1;
-        const std::size_t read = std::min<std::size_t>(teamRecords, MaxTeams);
+        const std::uint64_t teamRecords = whole - 1;
+        const auto read = static_cast<std::size_t>(std::min<std::uint64_t>(teamRecords, MaxTeams));
         for (std::size_t i = 1; i <= read; ++i) checkTeam(static_cast<int>(i), bytes_.data() + RecordSize * i);
         if (teamRecords > MaxTeams) {
             add("file: " + std::to_string(teamRecords) + " team records; the viewer reads the first 30 and ignores " +
                 std::to_string(teamRecords - MaxTeams));
         }
         if (rest != 0) {
-            std::string line = "file: " + std::to_string(bytes_.size()) +
+            std::string line = "file: " + std::to_string(fileSize_) +
                                " bytes is not a whole number of 511-byte records (" + std::to_string(rest) +
                                " bytes after record " + std::to_string(whole - 1) + ")";
             if (teamRecords < MaxTeams) {
@@ -152,12 +153,15 @@ private:
         }
     }
 
+    const std::uint64_t fileSize_;
     const std::vector<std::uint8_t>& bytes_;
     std::vector<std::string> findings_;
 };
 
 }  // namespace
 
-std::vector<std::string> checkDataFile(const std::vector<std::uint8_t>& bytes) { return Checker(bytes).run(); }
+std::vector<std::string> checkDataFile(std::uint64_t fileSize, const std::vector<std::uint8_t>& head) {
+    return Checker(fileSize, head).run();
+}
 
 }  // namespace zk::datafile

@@ -12,6 +12,8 @@
 #include "shell/program_arguments.h"
 #include "check.h"
 #include "file_io.h"
+#include "json_stream.h"
+#include "record_reader.h"
 #include "record_json.h"
 
 namespace {
@@ -41,23 +43,48 @@ int usageError(const std::string& message) {
     return 2;
 }
 
+// dump streams the records one by one, but a file of more than this many
+// team records (about 511 MB, a few GB of JSON) is no data file: refused
+// before anything is written.
+constexpr std::uint64_t kMostDumpedTeams = 1000000;
+
 int dump(const std::string& path) {
-    std::vector<std::uint8_t> bytes;
+    zk::datafile::RecordReader file;
     std::string error;
-    if (!zk::datafile::readWholeFile(path, bytes, error)) {
+    if (!file.open(path, error)) {
         std::cerr << "zerkam15-datafile: " << error << "\n";
         return 1;
     }
-    if (bytes.size() < zk::RecordSize || bytes.size() % zk::RecordSize != 0) {
-        std::cerr << "zerkam15-datafile: " << path << ": " << bytes.size()
+    const std::uint64_t size = file.size();
+    if (size < zk::RecordSize || size % zk::RecordSize != 0) {
+        std::cerr << "zerkam15-datafile: " << path << ": " << size
                   << " bytes is not a whole number of 511-byte records with record 0 (try check)\n";
         return 1;
     }
+    if (file.wholeRecords() - 1 > kMostDumpedTeams) {
+        std::cerr << "zerkam15-datafile: " << path << ": " << file.wholeRecords() - 1 << " team records; dump takes at most "
+                  << kMostDumpedTeams << " (the viewer reads 30; check lists what it reads)\n";
+        return 1;
+    }
+    std::uint8_t bytes[zk::RecordSize];
+    zk::datafile::DataFileJsonWriter json(std::cout);
+    file.next(bytes);
     zk::CompetitionRecord record0;
-    zk::decodeRecord(bytes.data(), record0);
-    std::vector<zk::TeamRecord> teams(bytes.size() / zk::RecordSize - 1);
-    for (std::size_t i = 0; i < teams.size(); ++i) zk::decodeRecord(bytes.data() + zk::RecordSize * (i + 1), teams[i]);
-    std::cout << zk::datafile::dataFileToJson(record0, teams).dump(2) << "\n";
+    zk::decodeRecord(bytes, record0);
+    json.competition(record0);
+    zk::TeamRecord team;
+    // Stops at once when the output cannot be written (a closed pipe, a
+    // full disk).
+    while (std::cout && file.next(bytes)) {
+        zk::decodeRecord(bytes, team);
+        json.team(team);
+    }
+    if (!file.error().empty()) {
+        std::cout.flush();
+        std::cerr << "zerkam15-datafile: " << file.error() << "\n";
+        return 1;
+    }
+    json.finish();
     std::cout.flush();
     return std::cout ? 0 : 1;
 }
@@ -95,13 +122,14 @@ int build(const std::string& jsonPath, const std::string& path) {
 }
 
 int check(const std::string& path) {
-    std::vector<std::uint8_t> bytes;
+    std::uint64_t size = 0;
+    std::vector<std::uint8_t> head;
     std::string error;
-    if (!zk::datafile::readWholeFile(path, bytes, error)) {
+    if (!zk::datafile::readFileStart(path, zk::datafile::ViewerReadsBytes, size, head, error)) {
         std::cerr << "zerkam15-datafile: " << error << "\n";
         return 2;
     }
-    std::vector<std::string> findings = zk::datafile::checkDataFile(bytes);
+    std::vector<std::string> findings = zk::datafile::checkDataFile(size, head);
     for (const auto& line : findings) std::cout << line << "\n";
     std::cout.flush();
     return findings.empty() ? 0 : 1;
