@@ -1,41 +1,47 @@
 #include "json_stream.h"
 
-#include <string>
-
-#include "record_json.h"
+#include "pretty_json_text.h"
+#include "record_fields.h"
 
 namespace zk::datafile {
 namespace {
 
-// A value printed with an indent of 2, moved right by depth levels: every
-// line after the first gains the blanks. A line end inside the JSON is
-// always between values, never inside a text (there it is "\n").
-std::string nested(const Json& value, std::size_t depth) {
-    const std::string text = value.dump(2);
-    const std::string blanks(2 * depth, ' ');
-    std::string out;
-    out.reserve(text.size() + text.size() / 8);
-    std::size_t from = 0;
-    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', from)) {
-        out.append(text, from, at + 1 - from);
-        out += blanks;
-        from = at + 1;
-    }
-    out.append(text, from, std::string::npos);
-    return out;
-}
+// The text goes to the stream in pieces of about this size.
+constexpr std::size_t kFlushAt = 1 << 16;
 
 }  // namespace
 
+DataFileJsonWriter::DataFileJsonWriter(std::ostream& out) : out_(out) { buffer_.room(2 * kFlushAt); }
+
+// The file's object: "competition" and the "teams" array, at depth 1; a
+// team's object at depth 2.
 void DataFileJsonWriter::competition(const CompetitionRecord& record0) {
-    out_ << "{\n  \"competition\": " << nested(competitionToJson(record0), 1) << ",\n  \"teams\": [";
+    buffer_.append("{\n  \"competition\": ");
+    PrettyJsonText text(buffer_, 1);
+    text.beginObject(Element);
+    writeCompetitionFields(text, record0);
+    text.end();
+    buffer_.append(",\n  \"teams\": [");
 }
 
 void DataFileJsonWriter::team(const TeamRecord& record) {
-    out_ << (anyTeam_ ? ",\n    " : "\n    ") << nested(teamToJson(record), 2);
+    buffer_.append(anyTeam_ ? ",\n    " : "\n    ");
     anyTeam_ = true;
+    PrettyJsonText text(buffer_, 2);
+    text.beginObject(Element);
+    writeTeamFields(text, record);
+    text.end();
+    if (buffer_.size() >= kFlushAt) flush();
 }
 
-void DataFileJsonWriter::finish() { out_ << (anyTeam_ ? "\n  ]\n}\n" : "]\n}\n"); }
+void DataFileJsonWriter::finish() {
+    buffer_.append(anyTeam_ ? "\n  ]\n}\n" : "]\n}\n");
+    flush();
+}
+
+void DataFileJsonWriter::flush() {
+    out_.write(buffer_.text().data(), static_cast<std::streamsize>(buffer_.size()));
+    buffer_.clear();
+}
 
 }  // namespace zk::datafile

@@ -80,6 +80,7 @@ int dump(const std::string& path) {
         json.team(team);
     }
     if (!file.error().empty()) {
+        json.flush();
         std::cout.flush();
         std::cerr << "zerkam15-datafile: " << file.error() << "\n";
         return 1;

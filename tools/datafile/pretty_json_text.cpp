@@ -1,0 +1,132 @@
+#include "pretty_json_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
+#include <nlohmann/json.hpp>
+
+#include "record_json.h"
+#include "text/cp852_table.h"
+
+namespace zk::datafile {
+namespace {
+
+// The most a new line, its blanks and a key take (the deepest field is at
+// level 5, the longest key has 15 letters).
+constexpr std::size_t kMostBlanks = 32;
+constexpr std::size_t kMostKey = 32;
+constexpr std::size_t kMostLead = 8 + kMostBlanks + kMostKey;
+constexpr char kBlanks[kMostBlanks + 1] = "                                ";
+
+char* newLine(char* p, int depth) {
+    *p++ = '\n';
+    const std::size_t blanks = std::min<std::size_t>(2 * static_cast<std::size_t>(depth), kMostBlanks);
+    std::memcpy(p, kBlanks, kMostBlanks);  // a fixed size copies fastest
+    return p + blanks;
+}
+
+}  // namespace
+
+void TextBuffer::append(std::string_view text) {
+    char* p = room(text.size());
+    std::memcpy(p, text.data(), text.size());
+    advance(p + text.size());
+}
+
+char* PrettyJsonText::startValue(char* p, std::string_view key) {
+    if (open_ == 0) return p;  // the outermost value: where out ends
+    if (!empty_) *p++ = ',';
+    empty_ = false;
+    p = newLine(p, depth_);
+    // The keys are the field names: letters only, nothing to escape.
+    if (!key.empty()) {
+        const std::size_t length = std::min(key.size(), kMostKey);
+        *p++ = '"';
+        std::memcpy(p, key.data(), length);
+        p += length;
+        *p++ = '"';
+        *p++ = ':';
+        *p++ = ' ';
+    }
+    return p;
+}
+
+void PrettyJsonText::begin(std::string_view key, char bracket) {
+    char* p = startValue(out_.room(kMostLead + 1), key);
+    *p++ = bracket;
+    out_.advance(p);
+    if (open_ < static_cast<int>(sizeof closing_)) closing_[open_] = bracket == '{' ? '}' : ']';
+    ++open_;
+    empty_ = true;
+    ++depth_;
+}
+
+void PrettyJsonText::end() {
+    --depth_;
+    --open_;
+    char* p = out_.room(kMostLead);
+    if (!empty_) p = newLine(p, depth_);
+    *p++ = open_ < static_cast<int>(sizeof closing_) ? closing_[open_] : '}';
+    out_.advance(p);
+    empty_ = false;
+}
+
+void PrettyJsonText::whole(std::string_view key, std::int64_t value) {
+    char* p = startValue(out_.room(kMostLead + 24), key);
+    out_.advance(std::to_chars(p, p + 24, value).ptr);
+}
+
+void PrettyJsonText::real(std::string_view key, const Real6& value) {
+    char* p = startValue(out_.room(kMostLead + 64), key);
+    // nlohmann's own shortest text of a double (its dump uses the same).
+    out_.advance(nlohmann::detail::to_chars(p, p + 64, real6Number(value)));
+}
+
+// Code page 852 as UTF-8, with the escapes of nlohmann's dump without
+// ensure_ascii: the short ones, other control characters as \u00xx,
+// everything else as it is.
+void PrettyJsonText::text(std::string_view key, Cp852View text) {
+    char* p = startValue(out_.room(kMostLead + 2 + 6 * text.size()), key);
+    *p++ = '"';
+    for (const char c : text.bytes()) {
+        const char32_t u = cp852::toUnicode(static_cast<unsigned char>(c));
+        if (u >= 0x800) {
+            *p++ = static_cast<char>(0xE0 | (u >> 12));
+            *p++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+            *p++ = static_cast<char>(0x80 | (u & 0x3F));
+            continue;
+        }
+        if (u >= 0x80) {
+            *p++ = static_cast<char>(0xC0 | (u >> 6));
+            *p++ = static_cast<char>(0x80 | (u & 0x3F));
+            continue;
+        }
+        if (u >= 0x20 && u != '"' && u != '\\') {
+            *p++ = static_cast<char>(u);
+            continue;
+        }
+        *p++ = '\\';
+        switch (u) {
+            case '\b': *p++ = 'b'; break;
+            case '\t': *p++ = 't'; break;
+            case '\n': *p++ = 'n'; break;
+            case '\f': *p++ = 'f'; break;
+            case '\r': *p++ = 'r'; break;
+            case '"': *p++ = '"'; break;
+            case '\\': *p++ = '\\'; break;
+            default: {
+                static constexpr char kHex[] = "0123456789abcdef";
+                *p++ = 'u';
+                *p++ = '0';
+                *p++ = '0';
+                *p++ = kHex[u >> 4];
+                *p++ = kHex[u & 0x0F];
+            }
+        }
+    }
+    *p++ = '"';
+    out_.advance(p);
+}
+
+}  // namespace zk::datafile
