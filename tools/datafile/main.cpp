@@ -12,6 +12,7 @@
 #include "shell/program_arguments.h"
 #include "check.h"
 #include "file_io.h"
+#include "json_input.h"
 #include "json_stream.h"
 #include "record_reader.h"
 #include "record_json.h"
@@ -98,9 +99,12 @@ int build(const std::string& jsonPath, const std::string& path) {
     }
     zk::datafile::Json json;
     try {
-        json = zk::datafile::Json::parse(in);
+        json = zk::datafile::readDataFileJson(in);
     } catch (const zk::datafile::Json::parse_error& e) {
         std::cerr << "zerkam15-datafile: " << jsonPath << ": not valid JSON: " << e.what() << "\n";
+        return 1;
+    } catch (const zk::datafile::JsonInputError& e) {
+        std::cerr << "zerkam15-datafile: " << jsonPath << ": " << e.what() << "\n";
         return 1;
     }
     zk::CompetitionRecord record0;
