@@ -7,6 +7,7 @@
 
 #include "data/record_layout.h"
 #include "data/records.h"
+#include "frame_game_check.h"
 #include "text/cp852.h"
 #include "values/clock_times.h"
 #include "values/number_texts.h"
@@ -43,6 +44,7 @@ public:
         const std::uint64_t teamRecords = whole - 1;
         const auto read = static_cast<std::size_t>(std::min<std::uint64_t>(teamRecords, MaxTeams));
         for (std::size_t i = 1; i <= read; ++i) checkTeam(static_cast<int>(i), bytes_.data() + RecordSize * i);
+        for (auto& line : frameGameFindings(bytes_)) add(std::move(line));
         if (teamRecords > MaxTeams) {
             add("file: " + std::to_string(teamRecords) + " team records; the viewer reads the first 30 and ignores " +
                 std::to_string(teamRecords - MaxTeams));
@@ -111,7 +113,7 @@ private:
     void checkTeam(int number, const std::uint8_t* record) {
         TeamRecord r;
         decodeRecord(record, r);
-        const std::string who = "team " + std::to_string(number) + " " + quoted(r.teamName.text());
+        const std::string who = teamLabel(number, r.teamName.text());
         lengthByte(who, "teamName", record + TeamNameAt, TeamNameCapacity);
         for (int k = 1; k <= PersonSlots; ++k) {
             lengthByte(who, "persons[" + std::to_string(k) + "]", record + personAt(k), PersonCapacity);
@@ -159,6 +161,8 @@ private:
 };
 
 }  // namespace
+
+std::string teamLabel(int number, Cp852View name) { return "team " + std::to_string(number) + " " + quoted(name); }
 
 std::vector<std::string> checkDataFile(std::uint64_t fileSize, const std::vector<std::uint8_t>& head) {
     return Checker(fileSize, head).run();

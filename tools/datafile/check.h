@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/records.h"
+#include "text/cp852_text.h"
 
 namespace zk::datafile {
 
@@ -18,5 +19,9 @@ inline constexpr std::size_t ViewerReadsBytes = RecordSize * (MaxTeams + 1);
 // file's length; head its first bytes, as many as the viewer reads (all of
 // a shorter file): nothing after them changes what the viewer shows.
 std::vector<std::string> checkDataFile(std::uint64_t fileSize, const std::vector<std::uint8_t>& head);
+
+// "team 3 \"Alma\"": the team's number in the file, counting from 1, and
+// its name as UTF-8, as every finding about a team begins.
+std::string teamLabel(int number, Cp852View name);
 
 }  // namespace zk::datafile

@@ -256,6 +256,8 @@ double real6Number(const Real6& value) {
     return slot.number;
 }
 
+std::string real6Text(const Real6& value) { return Json(real6Number(value)).dump(); }
+
 Json competitionToJson(const CompetitionRecord& r) {
     Json j = Json::object();
     JsonBuilder builder(j);
