@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -80,7 +81,25 @@ void PrettyJsonText::whole(std::string_view key, std::int64_t value) {
 void PrettyJsonText::real(std::string_view key, const Real6& value) {
     char* p = startValue(out_.room(kMostLead + 64), key);
     // nlohmann's own shortest text of a double (its dump uses the same).
-    out_.advance(nlohmann::detail::to_chars(p, p + 64, real6Number(value)));
+    // The texts of the values met are kept: in a file they repeat, and a
+    // look-up is faster than finding the decimal and writing it again.
+    struct Digits {
+        char text[31];
+        std::uint8_t length;
+    };
+    static std::unordered_map<std::uint64_t, Digits> known;
+    std::uint64_t bits = 0;
+    for (std::uint8_t b : value.bytes()) bits = bits << 8 | b;
+    auto it = known.find(bits);
+    if (it == known.end()) {
+        if (known.size() >= 65536) known.clear();
+        Digits digits{};
+        const char* end = nlohmann::detail::to_chars(digits.text, digits.text + sizeof digits.text, real6Number(value));
+        digits.length = static_cast<std::uint8_t>(end - digits.text);
+        it = known.emplace(bits, digits).first;
+    }
+    std::memcpy(p, it->second.text, sizeof it->second.text);
+    out_.advance(p + it->second.length);
 }
 
 // Code page 852 as UTF-8, with the escapes of nlohmann's dump without

@@ -1,6 +1,5 @@
 #include "record_json.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -240,20 +239,7 @@ double real6Number(const Real6& value) {
     // another Real6.
     const auto exact = static_cast<double>(value.value());
     if (doubleDigits(exact) <= 11) return exact;
-
-    // The search is slow; the values of a file repeat (maxima, the same
-    // points over teams), so the last results are kept, one per slot.
-    struct Slot {
-        std::uint64_t key = 0;
-        bool used = false;
-        double number = 0;
-    };
-    static std::array<Slot, 4096> recent;
-    std::uint64_t key = 0;
-    for (std::uint8_t b : value.bytes()) key = key << 8 | b;
-    Slot& slot = recent[(key * 0x9E3779B97F4A7C15u) >> 52];
-    if (!slot.used || slot.key != key) slot = {key, true, shortestReal6Decimal(value)};
-    return slot.number;
+    return shortestReal6Decimal(value);
 }
 
 std::string real6Text(const Real6& value) { return Json(real6Number(value)).dump(); }
