@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
-#include <unordered_map>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -19,6 +19,42 @@ constexpr std::size_t kMostBlanks = 32;
 constexpr std::size_t kMostKey = 32;
 constexpr std::size_t kMostLead = 8 + kMostBlanks + kMostKey;
 constexpr char kBlanks[kMostBlanks + 1] = "                                ";
+
+// nlohmann's own shortest text of a double (its dump uses the same) for
+// the number of a Real6.
+struct PointsText {
+    std::uint64_t bits = 0;  // the Real6's 6 bytes
+    bool known = false;
+    std::uint8_t length = 0;
+    char text[30];
+};
+
+// The texts of the values met are kept: in a file they repeat, and a
+// look-up is much faster than finding the decimal and writing it again. An
+// open table of 2^16 places (2 MB), emptied when three quarters are taken.
+const PointsText& pointsTextOf(const Real6& value) {
+    constexpr std::size_t kPlaces = 1 << 16;
+    static std::vector<PointsText> table(kPlaces);
+    static std::size_t taken = 0;
+    std::uint64_t bits = 0;
+    for (std::uint8_t b : value.bytes()) bits = bits << 8 | b;
+    std::size_t at = (bits * 0x9E3779B97F4A7C15u) >> 48;
+    for (; table[at].known; at = (at + 1) % kPlaces) {
+        if (table[at].bits == bits) return table[at];
+    }
+    if (taken >= kPlaces / 4 * 3) {
+        std::fill(table.begin(), table.end(), PointsText{});
+        taken = 0;
+        at = (bits * 0x9E3779B97F4A7C15u) >> 48;
+    }
+    PointsText& place = table[at];
+    place.bits = bits;
+    place.known = true;
+    const char* end = nlohmann::detail::to_chars(place.text, place.text + sizeof place.text, real6Number(value));
+    place.length = static_cast<std::uint8_t>(end - place.text);
+    ++taken;
+    return place;
+}
 
 char* newLine(char* p, int depth) {
     *p++ = '\n';
@@ -80,26 +116,9 @@ void PrettyJsonText::whole(std::string_view key, std::int64_t value) {
 
 void PrettyJsonText::real(std::string_view key, const Real6& value) {
     char* p = startValue(out_.room(kMostLead + 64), key);
-    // nlohmann's own shortest text of a double (its dump uses the same).
-    // The texts of the values met are kept: in a file they repeat, and a
-    // look-up is faster than finding the decimal and writing it again.
-    struct Digits {
-        char text[31];
-        std::uint8_t length;
-    };
-    static std::unordered_map<std::uint64_t, Digits> known;
-    std::uint64_t bits = 0;
-    for (std::uint8_t b : value.bytes()) bits = bits << 8 | b;
-    auto it = known.find(bits);
-    if (it == known.end()) {
-        if (known.size() >= 65536) known.clear();
-        Digits digits{};
-        const char* end = nlohmann::detail::to_chars(digits.text, digits.text + sizeof digits.text, real6Number(value));
-        digits.length = static_cast<std::uint8_t>(end - digits.text);
-        it = known.emplace(bits, digits).first;
-    }
-    std::memcpy(p, it->second.text, sizeof it->second.text);
-    out_.advance(p + it->second.length);
+    const PointsText& text = pointsTextOf(value);
+    std::memcpy(p, text.text, sizeof text.text);
+    out_.advance(p + text.length);
 }
 
 // Code page 852 as UTF-8, with the escapes of nlohmann's dump without

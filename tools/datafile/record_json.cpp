@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <limits>
 #include <set>
 #include <string_view>
@@ -205,14 +206,49 @@ void readCommonFields(const Json& j, const std::string& where, TeamRecord& r) {
 
 namespace {
 
+// The fewest significant digits worth trying for x: with fewer, the
+// nearest decimal lies further from x than 1e-12 of it, beyond the half
+// unit of a Real6's last bit (at most 2^-40 of the value, 9.1e-13) and the
+// rounding to a double, and so narrows to another Real6. The distances come
+// from x's first 40 digits, which stand within 1e-39 of it.
+int fewestDigitsWorthTrying(double x) {
+    if (x == 0) return 1;
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, std::fabs(x), std::chars_format::scientific, 39);
+    // The 40 digits, without the point.
+    char digits[40];
+    std::size_t count = 0;
+    for (const char* c = text; c < result.ptr && *c != 'e' && count < sizeof digits; ++c) {
+        if (*c != '.') digits[count++] = *c;
+    }
+    // The digits after the nth, as a whole number of 17 digits.
+    auto following = [&](std::size_t n) {
+        std::uint64_t whole = 0;
+        for (std::size_t i = n; i < n + 17; ++i) whole = whole * 10 + static_cast<std::uint64_t>(i < count ? digits[i] - '0' : 0);
+        return whole;
+    };
+    // The first digits as d.ddd, 1 to 10.
+    const double leading = static_cast<double>(following(0)) * 1e-16;
+    double unit = 1;  // of the nth digit, relative to the first
+    for (std::size_t n = 1; n < 17; ++n, unit /= 10) {
+        const double fraction = static_cast<double>(following(n)) * 1e-17;
+        if (std::min(fraction, 1.0 - fraction) * unit / leading <= 1e-12) return static_cast<int>(n);
+    }
+    return 17;
+}
+
 // The search of real6Number: the fewest significant digits whose decimal
 // narrows back to the same Real6.
 double shortestReal6Decimal(const Real6& value) {
     const auto target = Real6::fromLongDouble(value.value()).bytes();
-    for (int digits = 1; digits <= 17; ++digits) {
+    // to_chars and from_chars: correctly rounded, as printf's %.*g and
+    // strtod, and the same code on every system.
+    for (int digits = fewestDigitsWorthTrying(static_cast<double>(value.value())); digits <= 17; ++digits) {
         char text[64];
-        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value.value()));
-        double d = std::strtod(text, nullptr);
+        const auto written = std::to_chars(text, text + sizeof text, static_cast<double>(value.value()),
+                                           std::chars_format::general, digits);
+        double d = 0;
+        std::from_chars(text, written.ptr, d);
         // Beyond the largest value narrowing clamps; build refuses such numbers.
         if (std::fabs(d) <= largestReal6() && Real6::fromLongDouble(d).bytes() == target) return d;
     }
