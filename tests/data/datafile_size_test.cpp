@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <random>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -80,6 +84,53 @@ TEST_F(DatafileSize, DumpStreamsEveryTeamOfALongFileInTheLayoutOfTheWholeValue) 
     ASSERT_EQ(json.at("teams").size(), 2000u);
     EXPECT_EQ(json.at("teams").at(0).at("teamName"), "T0");
     EXPECT_EQ(json.at("teams").at(1999).at("teamName"), "T1999 \"Ék\" \\ ő");
+}
+
+// The number of a Real6 in the JSON, by its definition: the decimal of the
+// fewest significant digits (printf's %.*g) that strtod and the narrowing
+// give back as the same Real6.
+double fewestDigitsNumber(const Real6& v) {
+    for (int digits = 1; digits <= 17; ++digits) {
+        char text[400];
+        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(v.value()));
+        const double d = std::strtod(text, nullptr);
+        if (Real6::fromLongDouble(d).bytes() == v.bytes()) return d;
+    }
+    return static_cast<double>(v.value());
+}
+
+// Points of every size, as random bytes give them (the slowest case, whose
+// search dump shortens): each is that number, and build gives back the
+// same bytes.
+TEST_F(DatafileSize, DumpWritesEachPointsValueWithTheFewestDigitsThatGiveItBack) {
+    std::mt19937_64 random(852);
+    std::vector<TeamRecord> teams;
+    for (int i = 0; i < 400; ++i) {
+        TeamRecord t = test::namedTeam("T" + std::to_string(i));
+        for (int d = 1; d <= Days; ++d) {
+            std::uint8_t bytes[6];
+            for (auto& b : bytes) b = static_cast<std::uint8_t>(random());
+            bytes[0] = static_cast<std::uint8_t>(1 + bytes[0] % 254);  // no zero, nothing clamped
+            t.scores[d].dayPoints = Real6::fromBytes(bytes);
+        }
+        teams.push_back(t);
+    }
+    const std::string file = test::writeDataFile(dir.path(), test::plainCompetitionRecord(), teams);
+    const test::ProgramRun run = test::runProgramCapturing(tool, {"dump", file});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto json = nlohmann::ordered_json::parse(run.out);
+    ASSERT_EQ(json.at("teams").size(), teams.size());
+    for (std::size_t i = 0; i < teams.size(); ++i) {
+        for (int d = 1; d <= Days; ++d) {
+            const Real6& v = teams[i].scores[d].dayPoints;
+            const double dumped = json.at("teams").at(i).at("scores").at(d - 1).at("dayPoints").get<double>();
+            EXPECT_EQ(dumped, fewestDigitsNumber(v)) << "team " << i + 1 << " day " << d;
+        }
+    }
+
+    std::ofstream(dir.path() + "random.json", std::ios::binary) << run.out;
+    ASSERT_EQ(test::runProgramCapturing(tool, {"build", dir.path() + "random.json", dir.path() + "rebuilt.dat"}).exitCode, 0);
+    EXPECT_EQ(test::fileContents(dir.path() + "rebuilt.dat"), test::fileContents(file));
 }
 
 }  // namespace
