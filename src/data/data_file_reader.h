@@ -24,10 +24,16 @@ public:
     // Up to size bytes; fewer only at the end of the file. False on a read
     // failure.
     bool readUpTo(unsigned char* buffer, std::size_t size, std::size_t& got);
+    // The file's length in bytes when it was opened. A file that another
+    // program keeps writing, or one of the kernel's files that tell a length
+    // of 0 and give bytes without end, is read only up to it by a reader
+    // that asks.
+    std::uint64_t sizeWhenOpened() const { return size_; }
     void close();
 
 private:
     std::intptr_t handle_ = -1;
+    std::uint64_t size_ = 0;
 };
 
 }  // namespace zk

@@ -23,6 +23,7 @@ bool DataFileReader::open(const std::string& path) {
         return false;
     }
     handle_ = fd;
+    size_ = static_cast<std::uint64_t>(info.st_size);
     return true;
 }
 
@@ -44,6 +45,7 @@ bool DataFileReader::readUpTo(unsigned char* buffer, std::size_t size, std::size
 void DataFileReader::close() {
     if (handle_ >= 0) ::close(static_cast<int>(handle_));
     handle_ = -1;
+    size_ = 0;
 }
 
 }  // namespace zk

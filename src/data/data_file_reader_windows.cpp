@@ -63,6 +63,7 @@ bool DataFileReader::open(const std::string& path) {
         return false;
     }
     handle_ = reinterpret_cast<std::intptr_t>(h);
+    size_ = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
     return true;
 }
 
@@ -86,6 +87,7 @@ bool DataFileReader::readUpTo(unsigned char* buffer, std::size_t size, std::size
 void DataFileReader::close() {
     if (handle_ != -1) ::CloseHandle(asHandle(handle_));
     handle_ = -1;
+    size_ = 0;
 }
 
 }  // namespace zk

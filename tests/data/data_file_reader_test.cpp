@@ -38,6 +38,23 @@ TEST(DataFileReader, ReadsARegularFileToItsEndInPieces) {
     EXPECT_EQ(got, 0u);
 }
 
+// The length is the one the file had when it was opened: bytes written to it
+// afterwards do not change it, so a reader that stops there ends.
+TEST(DataFileReader, TellsTheSizeTheFileHadWhenOpened) {
+    test::TempDir dir;
+    const std::string path = test::writeDataFileBytes(dir.path(), std::vector<std::uint8_t>(1533, 0x41));
+    DataFileReader reader;
+    EXPECT_EQ(reader.sizeWhenOpened(), 0u);
+    ASSERT_TRUE(reader.open(path));
+    EXPECT_EQ(reader.sizeWhenOpened(), 1533u);
+    std::filesystem::resize_file(path, 4000);
+    EXPECT_EQ(reader.sizeWhenOpened(), 1533u);
+    reader.close();
+    EXPECT_EQ(reader.sizeWhenOpened(), 0u);
+    ASSERT_TRUE(reader.open(path));
+    EXPECT_EQ(reader.sizeWhenOpened(), 4000u);
+}
+
 TEST(DataFileReader, AMissingFileIsRefusedWithItsReason) {
     test::TempDir dir;
     DataFileReader reader;

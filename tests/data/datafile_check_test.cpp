@@ -85,6 +85,7 @@ TEST_F(DatafileCheck, ListsTimesAndCountsTheViewerBeepsAt) {
     alma.days[1].testResult = 5000;       // valid
     alma.days[2].captureResult = 6000;
     alma.frameGameResult = 5001;
+    alma.frameGamePoints = Real6::fromLongDouble(100.0L);  // as the day-4 sheet computes it
     TeamRecord beka = test::namedTeam("Béka");
     beka.days[3].testResult = 65535;
     const std::string file = test::writeDataFile(dir.path(), test::plainCompetitionRecord(), {alma, beka});
@@ -240,9 +241,56 @@ TEST_F(DatafileCheck, ListsEachFieldWhereItsWidthIsPassed) {
     EXPECT_TRUE(listed(r, {"team 3 \"Cica\", frameGamePoints: -2000000.000", "7 columns"})) << allLines(r);
     EXPECT_TRUE(listed(r, {"team 3 \"Cica\", totalPoints: -1000000.000", "7 columns"})) << allLines(r);
     EXPECT_TRUE(listed(r, {"team 5 \"Egér\", frameGamePoints: -1999998.000", "7 columns"})) << allLines(r);
-    EXPECT_FALSE(listed(r, {"Dongó"})) << allLines(r);
-    // With the two maxima that do not add up to 100 and the refused time.
-    EXPECT_EQ(r.lines.size(), 13u) << allLines(r);
+    EXPECT_FALSE(listed(r, {"Dongó", "columns"})) << allLines(r);
+    // With the two maxima that do not add up to 100, the refused time, and
+    // the four stored frame game points that a day-4 sheet replaces (their
+    // results are 0).
+    for (const char* name : {"Béka", "Cica", "Dongó", "Egér"}) {
+        EXPECT_TRUE(listed(r, {name, "frameGamePoints", "stored, 0.0 on its day-4 sheet"})) << name << allLines(r);
+    }
+    EXPECT_EQ(r.lines.size(), 17u) << allLines(r);
+}
+
+// Teams stored with frame game points that their day-4 sheet will replace:
+// the best result is 40 and the maximum 100, so the sheet computes 100 × 30 /
+// 40 = 75 for Béka and 12.5 for Eper. Their days are alike, so the frame
+// game alone orders them: Béka goes from 5th (stored 0) to 2nd (75 / 2
+// above Cica's 25). Eper's total shows 0.25 more but it stays 4th. Dió's
+// stored 25.0004 shows as the computed 25.000 and moves no one: not listed.
+TEST_F(DatafileCheck, ListsStoredFrameGamePointsThatTheDay4SheetReplaces) {
+    struct Stored {
+        const char* name;
+        std::uint16_t result;
+        long double points;
+    };
+    const Stored stored[] = {
+        {"Dió", 10, 25.0004L}, {"Béka", 30, 0.0L}, {"Alma", 40, 100.0L}, {"Eper", 5, 12.0L}, {"Cica", 20, 50.0L},
+    };
+    std::vector<TeamRecord> teams;
+    for (const Stored& s : stored) {
+        TeamRecord t = test::namedTeam(s.name);
+        t.frameGameResult = s.result;
+        t.frameGamePoints = Real6::fromLongDouble(s.points);
+        teams.push_back(t);
+    }
+    CheckRun r = check(test::writeDataFile(dir.path(), test::plainCompetitionRecord(), teams));
+    EXPECT_EQ(r.exitCode, 1);
+    ASSERT_EQ(r.lines.size(), 2u) << allLines(r);
+    EXPECT_TRUE(listed(r, {"team 2 \"Béka\", day 4, frameGamePoints: 0.0 stored, 75.0 on its day-4 sheet",
+                           "frame game 30, best 40", "ranking uses the stored points until that sheet is viewed",
+                           "and its place from 5 to 2"}))
+        << allLines(r);
+    EXPECT_TRUE(listed(r, {"team 4 \"Eper\", day 4, frameGamePoints: 12.0 stored, 12.5 on its day-4 sheet",
+                           "frame game 5, best 40", "ranking uses the stored points until that sheet is viewed"}))
+        << allLines(r);
+    EXPECT_EQ(r.lines[1].find("place from"), std::string::npos) << allLines(r);
+
+    // Stored as the sheet computes them: nothing to say.
+    for (std::size_t i = 0; i < teams.size(); ++i) {
+        teams[i].frameGamePoints = Real6::fromLongDouble(100.0L * stored[i].result / 40.0L);
+    }
+    CheckRun clean = check(test::writeDataFile(dir.path(), test::plainCompetitionRecord(), teams));
+    EXPECT_EQ(clean.exitCode, 0) << allLines(clean);
 }
 
 TEST_F(DatafileCheck, AFileThatCannotBeReadGivesTwo) {

@@ -194,6 +194,10 @@ TEST_F(DatafileTool, BadJsonNamesTheFieldAndLeavesNoFile) {
         {R"({"teams": []})", "competition: missing"},
         {R"({"competition": {}, "teams": {}})", "teams: expected an array"},
         {R"({"competition": {})", "not valid JSON"},
+        {R"({"competition": {}, "teams": [{"teamName": "A", "teamName": "B"}]})", "teams[1].teamName: given twice"},
+        {R"({"competition": {"days": [{}, {}, {"vetel": 1, "vetel": 1}, {}]}})", "competition.days[3].vetel: given twice"},
+        {R"({"teams": [], "competition": {}, "teams": []})", "teams: given twice"},
+        {R"({"competition": {"terrain": "a", "title": "b", "terrain": "a"}})", "competition.terrain: given twice"},
     };
     for (const auto& c : cases) {
         writeText(path("bad.json"), c.json);
@@ -201,6 +205,29 @@ TEST_F(DatafileTool, BadJsonNamesTheFieldAndLeavesNoFile) {
         EXPECT_EQ(build.exitCode, 1) << c.json;
         EXPECT_NE(build.err.find(c.message), std::string::npos) << "message: " << build.err << "wanted: " << c.message;
         EXPECT_EQ(filesInDir(), std::vector<std::string>{"bad.json"}) << c.json;
+    }
+}
+
+struct Nesting {
+    int levels;  // of objects and arrays, the outermost object counted
+    const char* message;
+};
+
+// Depth is limited before anything quotes or takes apart a value: 100,000
+// levels get the same message as 65, and 64 levels still parse.
+TEST_F(DatafileTool, DeeplyNestedJsonIsRefusedWithAMessage) {
+    const Nesting cases[] = {
+        {64, "competition: expected an object, got [[[["},
+        {65, "nested more than 64 levels deep, at competition[1][1]"},
+        {100000, "nested more than 64 levels deep, at competition[1][1]"},
+    };
+    for (const auto& c : cases) {
+        const auto arrays = static_cast<std::size_t>(c.levels - 1);
+        writeText(path("deep.json"), "{\"competition\": " + std::string(arrays, '[') + std::string(arrays, ']') + "}");
+        ToolRun build = run({"build", path("deep.json"), path("out.dat")});
+        EXPECT_EQ(build.exitCode, 1) << c.levels;
+        EXPECT_NE(build.err.find(c.message), std::string::npos) << c.levels << " levels: " << build.err;
+        EXPECT_EQ(filesInDir(), std::vector<std::string>{"deep.json"}) << c.levels;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
@@ -7,6 +8,7 @@
 #include "data/record_layout.h"
 #include "field_fit_check.h"
 #include "data/records.h"
+#include "frame_game_check.h"
 #include "text/cp852.h"
 #include "values/clock_times.h"
 #include "values/number_texts.h"
@@ -29,26 +31,27 @@ std::string number(long double v) {
 
 class Checker {
 public:
-    explicit Checker(const std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
+    Checker(std::uint64_t fileSize, const std::vector<std::uint8_t>& head) : fileSize_(fileSize), bytes_(head) {}
 
     std::vector<std::string> run() {
-        const std::size_t whole = bytes_.size() / RecordSize;
-        const std::size_t rest = bytes_.size() % RecordSize;
+        const std::uint64_t whole = fileSize_ / RecordSize;
+        const std::uint64_t rest = fileSize_ % RecordSize;
         if (whole == 0) {
-            add("file: " + std::to_string(bytes_.size()) +
+            add("file: " + std::to_string(fileSize_) +
                 " bytes, no whole record 0; the viewer stops with Runtime error 100");
             return findings_;
         }
         checkRecord0(bytes_.data());
-        const std::size_t teamRecords = whole - 1;
-        const std::size_t read = std::min<std::size_t>(teamRecords, MaxTeams);
+        const std::uint64_t teamRecords = whole - 1;
+        const auto read = static_cast<std::size_t>(std::min<std::uint64_t>(teamRecords, MaxTeams));
         for (std::size_t i = 1; i <= read; ++i) checkTeam(static_cast<int>(i), bytes_.data() + RecordSize * i);
+        for (auto& line : frameGameFindings(bytes_)) add(std::move(line));
         if (teamRecords > MaxTeams) {
             add("file: " + std::to_string(teamRecords) + " team records; the viewer reads the first 30 and ignores " +
                 std::to_string(teamRecords - MaxTeams));
         }
         if (rest != 0) {
-            std::string line = "file: " + std::to_string(bytes_.size()) +
+            std::string line = "file: " + std::to_string(fileSize_) +
                                " bytes is not a whole number of 511-byte records (" + std::to_string(rest) +
                                " bytes after record " + std::to_string(whole - 1) + ")";
             if (teamRecords < MaxTeams) {
@@ -111,7 +114,7 @@ private:
     void checkTeam(int number, const std::uint8_t* record) {
         TeamRecord r;
         decodeRecord(record, r);
-        const std::string who = "team " + std::to_string(number) + " " + quoted(r.teamName.text());
+        const std::string who = teamLabel(number, r.teamName.text());
         lengthByte(who, "teamName", record + TeamNameAt, TeamNameCapacity);
         for (int k = 1; k <= PersonSlots; ++k) {
             lengthByte(who, "persons[" + std::to_string(k) + "]", record + personAt(k), PersonCapacity);
@@ -153,15 +156,18 @@ private:
         }
     }
 
+    const std::uint64_t fileSize_;
     const std::vector<std::uint8_t>& bytes_;
     std::vector<std::string> findings_;
 };
 
 }  // namespace
 
-std::vector<std::string> checkDataFile(const std::vector<std::uint8_t>& bytes) {
-    std::vector<std::string> findings = Checker(bytes).run();
-    for (std::string& line : numbersWiderThanTheirFields(bytes.data(), bytes.size())) findings.push_back(std::move(line));
+std::string teamLabel(int number, Cp852View name) { return "team " + std::to_string(number) + " " + quoted(name); }
+
+std::vector<std::string> checkDataFile(std::uint64_t fileSize, const std::vector<std::uint8_t>& head) {
+    std::vector<std::string> findings = Checker(fileSize, head).run();
+    for (std::string& line : numbersWiderThanTheirFields(head.data(), head.size())) findings.push_back(std::move(line));
     return findings;
 }
 

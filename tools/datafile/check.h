@@ -2,14 +2,27 @@
 // The values of a data file that the viewer will refuse, beep at or cut, and
 // the numbers it will compute that are too wide for the fields showing them.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "data/records.h"
+#include "text/cp852_text.h"
+
 namespace zk::datafile {
 
+// The most of a file that the viewer reads: record 0 and 30 team records.
+inline constexpr std::size_t ViewerReadsBytes = RecordSize * (MaxTeams + 1);
+
 // One line per finding, naming the record (team and name), the day and the
-// field; empty when the viewer takes the file as it is.
-std::vector<std::string> checkDataFile(const std::vector<std::uint8_t>& bytes);
+// field; empty when the viewer takes the file as it is. fileSize is the
+// file's length; head its first bytes, as many as the viewer reads (all of
+// a shorter file): nothing after them changes what the viewer shows.
+std::vector<std::string> checkDataFile(std::uint64_t fileSize, const std::vector<std::uint8_t>& head);
+
+// "team 3 \"Alma\"": the team's number in the file, counting from 1, and
+// its name as UTF-8, as every finding about a team begins.
+std::string teamLabel(int number, Cp852View name);
 
 }  // namespace zk::datafile

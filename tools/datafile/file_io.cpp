@@ -1,9 +1,9 @@
 #include "file_io.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
-#include "data/data_file_reader.h"
 #include "text/printable.h"
 
 namespace zk::datafile {
@@ -12,23 +12,31 @@ std::string systemError(const std::string& what, const std::string& path) {
     return what + " " + utf8::printable(path) + ": " + std::strerror(errno);
 }
 
-bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error) {
-    DataFileReader file;
+bool openRegularFile(DataFileReader& file, const std::string& path, std::string& error) {
     errno = 0;
-    if (!file.open(path)) {
-        error = errno != 0 ? systemError("cannot open", path) : "cannot read " + utf8::printable(path) + ": not a regular file";
+    if (file.open(path)) return true;
+    error = errno != 0 ? systemError("cannot open", path) : "cannot read " + utf8::printable(path) + ": not a regular file";
+    return false;
+}
+
+std::string shortenedFileError(const std::string& path) {
+    return "cannot read " + utf8::printable(path) + ": the file became shorter while it was read";
+}
+
+bool readFileStart(const std::string& path, std::size_t most, std::uint64_t& size, std::vector<std::uint8_t>& bytes,
+                   std::string& error) {
+    DataFileReader file;
+    if (!openRegularFile(file, path, error)) return false;
+    size = file.sizeWhenOpened();
+    bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(size, most)));
+    std::size_t got = 0;
+    if (!file.readUpTo(bytes.data(), bytes.size(), got)) {
+        error = systemError("cannot read", path);
         return false;
     }
-    bytes.clear();
-    std::uint8_t buffer[65536];
-    for (;;) {
-        std::size_t got = 0;
-        if (!file.readUpTo(buffer, sizeof buffer, got)) {
-            error = systemError("cannot read", path);
-            return false;
-        }
-        bytes.insert(bytes.end(), buffer, buffer + got);
-        if (got < sizeof buffer) break;
+    if (got < bytes.size()) {
+        error = shortenedFileError(path);
+        return false;
     }
     return true;
 }

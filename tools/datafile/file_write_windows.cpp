@@ -56,7 +56,7 @@ bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t
     std::error_code failed;
     std::filesystem::rename(windowsPath(temp), windowsPath(path), failed);
     if (failed) {
-        error = "cannot rename the temporary file to " + path + ": " + failed.message();
+        error = "cannot rename the temporary file to " + utf8::printable(path) + ": " + failed.message();
         ::_wunlink(windowsPath(temp).c_str());
         return false;
     }

@@ -14,6 +14,9 @@
 #include "shell/standard_output.h"
 #include "check.h"
 #include "file_io.h"
+#include "json_input.h"
+#include "json_stream.h"
+#include "record_reader.h"
 #include "record_json.h"
 #include "text/printable.h"
 
@@ -29,13 +32,21 @@ constexpr const char* kUsage =
     "  check FILE        list every value of FILE that the viewer will refuse,\n"
     "                    beep at or cut, and every number it will compute that\n"
     "                    is too wide for its field (shown as *): one line each,\n"
-    "                    with team, day and field\n"
+    "                    with team, day and field; also stored frame game points\n"
+    "                    that a team's day-4 sheet will replace, changing the\n"
+    "                    overall ranking\n"
     "  --help            show this text (given alone)\n"
     "\n"
     "JSON: {\"competition\": {...record 0...}, \"teams\": [{...}, ...]}. Texts are\n"
     "UTF-8 (code page 852 characters only), Real6 values are numbers, times are\n"
     "texts. In build, fields left out take the values of a fresh record; unknown\n"
-    "fields are errors. Messages count teams and days from 1.\n"
+    "fields, a field given twice and objects or arrays nested more than 64 levels\n"
+    "deep are errors. Messages count teams and days from 1.\n"
+    "\n"
+    "FILE must be a regular file; it is read up to the length it had when opened.\n"
+    "check reads what the viewer reads (record 0 and 30 teams) and the length;\n"
+    "dump writes its JSON as it reads, record by record, and refuses a file of\n"
+    "more than 1000000 team records.\n"
     "\n"
     "Exit status: 0 done (check: nothing found); 1 bad input, check found\n"
     "something, or this text could not be written; 2 wrong usage, or check could\n"
@@ -47,23 +58,49 @@ int usageError(const std::string& message) {
     return 2;
 }
 
+// dump streams the records one by one, but a file of more than this many
+// team records (about 511 MB, a few GB of JSON) is no data file: refused
+// before anything is written.
+constexpr std::uint64_t kMostDumpedTeams = 1000000;
+
 int dump(const std::string& path) {
-    std::vector<std::uint8_t> bytes;
+    zk::datafile::RecordReader file;
     std::string error;
-    if (!zk::datafile::readWholeFile(path, bytes, error)) {
+    if (!file.open(path, error)) {
         std::cerr << "zerkam15-datafile: " << error << "\n";
         return 1;
     }
-    if (bytes.size() < zk::RecordSize || bytes.size() % zk::RecordSize != 0) {
-        std::cerr << "zerkam15-datafile: " << zk::utf8::printable(path) << ": " << bytes.size()
+    const std::uint64_t size = file.size();
+    if (size < zk::RecordSize || size % zk::RecordSize != 0) {
+        std::cerr << "zerkam15-datafile: " << zk::utf8::printable(path) << ": " << size
                   << " bytes is not a whole number of 511-byte records with record 0 (try check)\n";
         return 1;
     }
+    if (file.wholeRecords() - 1 > kMostDumpedTeams) {
+        std::cerr << "zerkam15-datafile: " << zk::utf8::printable(path) << ": " << file.wholeRecords() - 1 << " team records; dump takes at most "
+                  << kMostDumpedTeams << " (the viewer reads 30; check lists what it reads)\n";
+        return 1;
+    }
+    std::uint8_t bytes[zk::RecordSize];
+    zk::datafile::DataFileJsonWriter json(std::cout);
+    file.next(bytes);
     zk::CompetitionRecord record0;
-    zk::decodeRecord(bytes.data(), record0);
-    std::vector<zk::TeamRecord> teams(bytes.size() / zk::RecordSize - 1);
-    for (std::size_t i = 0; i < teams.size(); ++i) zk::decodeRecord(bytes.data() + zk::RecordSize * (i + 1), teams[i]);
-    std::cout << zk::datafile::dataFileToJson(record0, teams).dump(2) << "\n";
+    zk::decodeRecord(bytes, record0);
+    json.competition(record0);
+    zk::TeamRecord team;
+    // Stops at once when the output cannot be written (a closed pipe, a
+    // full disk).
+    while (std::cout && file.next(bytes)) {
+        zk::decodeRecord(bytes, team);
+        json.team(team);
+    }
+    if (!file.error().empty()) {
+        json.flush();
+        std::cout.flush();
+        std::cerr << "zerkam15-datafile: " << file.error() << "\n";
+        return 1;
+    }
+    json.finish();
     std::cout.flush();
     return std::cout ? 0 : 1;
 }
@@ -77,10 +114,13 @@ int build(const std::string& jsonPath, const std::string& path) {
     }
     zk::datafile::Json json;
     try {
-        json = zk::datafile::Json::parse(in);
+        json = zk::datafile::readDataFileJson(in);
     } catch (const zk::datafile::Json::parse_error& e) {
         std::cerr << "zerkam15-datafile: " << zk::utf8::printable(jsonPath)
                   << ": not valid JSON: " << zk::utf8::printable(e.what()) << "\n";
+        return 1;
+    } catch (const zk::datafile::JsonInputError& e) {
+        std::cerr << "zerkam15-datafile: " << jsonPath << ": " << e.what() << "\n";
         return 1;
     }
     zk::CompetitionRecord record0;
@@ -104,13 +144,14 @@ int build(const std::string& jsonPath, const std::string& path) {
 }
 
 int check(const std::string& path) {
-    std::vector<std::uint8_t> bytes;
+    std::uint64_t size = 0;
+    std::vector<std::uint8_t> head;
     std::string error;
-    if (!zk::datafile::readWholeFile(path, bytes, error)) {
+    if (!zk::datafile::readFileStart(path, zk::datafile::ViewerReadsBytes, size, head, error)) {
         std::cerr << "zerkam15-datafile: " << error << "\n";
         return 2;
     }
-    std::vector<std::string> findings = zk::datafile::checkDataFile(bytes);
+    std::vector<std::string> findings = zk::datafile::checkDataFile(size, head);
     for (const auto& line : findings) std::cout << line << "\n";
     std::cout.flush();
     return findings.empty() ? 0 : 1;

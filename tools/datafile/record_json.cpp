@@ -1,12 +1,15 @@
 #include "record_json.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <limits>
 #include <set>
 #include <string_view>
 
+#include "record_fields.h"
 #include "text/cp852.h"
 #include "text/utf8.h"
 
@@ -22,52 +25,34 @@ std::string member(const std::string& where, const char* name) { return where + 
 
 // --- To JSON ----------------------------------------------------------------
 
-template <std::size_t N>
-std::string utf8(const CountedString<N>& text) {
-    return cp852::toUtf8(text.text());
-}
+// Builds the JSON value of a walk over the fields (record_fields.h).
+class JsonBuilder {
+public:
+    explicit JsonBuilder(Json& root) { open_.push_back(&root); }
 
-Json dayToJson(const DayEntry& e) {
-    Json j;
-    j["startTime"] = utf8(e.startTime);
-    j["finishTime"] = utf8(e.finishTime);
-    j["waitTime"] = utf8(e.waitTime);
-    j["runTime"] = utf8(e.runTime);
-    j["runSeconds"] = e.runSeconds;
-    j["tasksResult"] = e.tasksResult;
-    j["testResult"] = e.testResult;
-    j["captureResult"] = e.captureResult;
-    j["vetel"] = e.vetel;
-    j["dayPlace"] = e.dayPlace;
-    j["completed"] = e.completed;
-    j["disqualified"] = e.disqualified;
-    return j;
-}
-
-Json scoreToJson(const DayScore& s) {
-    Json j;
-    j["timePoints"] = real6Number(s.timePoints);
-    j["tasksPoints"] = real6Number(s.tasksPoints);
-    j["testPoints"] = real6Number(s.testPoints);
-    j["capturePoints"] = real6Number(s.capturePoints);
-    j["dayPoints"] = real6Number(s.dayPoints);
-    return j;
-}
-
-void putCommonFields(Json& j, const TeamRecord& r) {
-    Json days = Json::array();
-    Json scores = Json::array();
-    for (int d = 1; d <= Days; ++d) {
-        days.push_back(dayToJson(r.days[d]));
-        scores.push_back(scoreToJson(r.scores[d]));
+    void beginObject(std::string_view key) { open_.push_back(&place(key, Json::object())); }
+    void beginArray(std::string_view key) { open_.push_back(&place(key, Json::array())); }
+    void end() { open_.pop_back(); }
+    void text(std::string_view key, Cp852View value) { place(key, cp852::toUtf8(value)); }
+    template <typename Integer>
+    void whole(std::string_view key, Integer value) {
+        place(key, value);
     }
-    j["days"] = days;
-    j["scores"] = scores;
-    j["frameGameResult"] = r.frameGameResult;
-    j["frameGamePoints"] = real6Number(r.frameGamePoints);
-    j["totalPoints"] = real6Number(r.totalPoints);
-    j["overallPlace"] = r.overallPlace;
-}
+    void real(std::string_view key, const Real6& value) { place(key, real6Number(value)); }
+
+private:
+    Json& place(std::string_view key, Json value) {
+        Json& parent = *open_.back();
+        if (key.empty()) {
+            parent.push_back(std::move(value));
+            return parent.back();
+        }
+        return parent[std::string(key)] = std::move(value);
+    }
+
+    // The object or array being filled, innermost last.
+    std::vector<Json*> open_;
+};
 
 // --- From JSON --------------------------------------------------------------
 
@@ -219,36 +204,93 @@ void readCommonFields(const Json& j, const std::string& where, TeamRecord& r) {
 
 }  // namespace
 
-double real6Number(const Real6& value) {
+namespace {
+
+// The fewest significant digits worth trying for x: with fewer, the
+// nearest decimal lies further from x than 1e-12 of it, beyond the half
+// unit of a Real6's last bit (at most 2^-40 of the value, 9.1e-13) and the
+// rounding to a double, and so narrows to another Real6. The distances come
+// from x's first 40 digits, which stand within 1e-39 of it.
+int fewestDigitsWorthTrying(double x) {
+    if (x == 0) return 1;
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, std::fabs(x), std::chars_format::scientific, 39);
+    // The 40 digits, without the point.
+    char digits[40];
+    std::size_t count = 0;
+    for (const char* c = text; c < result.ptr && *c != 'e' && count < sizeof digits; ++c) {
+        if (*c != '.') digits[count++] = *c;
+    }
+    // The digits after the nth, as a whole number of 17 digits.
+    auto following = [&](std::size_t n) {
+        std::uint64_t whole = 0;
+        for (std::size_t i = n; i < n + 17; ++i) whole = whole * 10 + static_cast<std::uint64_t>(i < count ? digits[i] - '0' : 0);
+        return whole;
+    };
+    // The first digits as d.ddd, 1 to 10.
+    const double leading = static_cast<double>(following(0)) * 1e-16;
+    double unit = 1;  // of the nth digit, relative to the first
+    for (std::size_t n = 1; n < 17; ++n, unit /= 10) {
+        const double fraction = static_cast<double>(following(n)) * 1e-17;
+        if (std::min(fraction, 1.0 - fraction) * unit / leading <= 1e-12) return static_cast<int>(n);
+    }
+    return 17;
+}
+
+// The search of real6Number: the fewest significant digits whose decimal
+// narrows back to the same Real6.
+double shortestReal6Decimal(const Real6& value) {
     const auto target = Real6::fromLongDouble(value.value()).bytes();
-    for (int digits = 1; digits <= 17; ++digits) {
+    // to_chars and from_chars: correctly rounded, as printf's %.*g and
+    // strtod, and the same code on every system.
+    for (int digits = fewestDigitsWorthTrying(static_cast<double>(value.value())); digits <= 17; ++digits) {
         char text[64];
-        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value.value()));
-        double d = std::strtod(text, nullptr);
+        const auto written = std::to_chars(text, text + sizeof text, static_cast<double>(value.value()),
+                                           std::chars_format::general, digits);
+        double d = 0;
+        std::from_chars(text, written.ptr, d);
         // Beyond the largest value narrowing clamps; build refuses such numbers.
         if (std::fabs(d) <= largestReal6() && Real6::fromLongDouble(d).bytes() == target) return d;
     }
     return static_cast<double>(value.value());  // exact: 40 significant bits
 }
 
+// The significant digits of the shortest decimal that gives back the
+// double exactly.
+int doubleDigits(double value) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+    int digits = 0;
+    for (const char* c = text; c < result.ptr && *c != 'e'; ++c) digits += *c >= '0' && *c <= '9';
+    return digits;
+}
+
+}  // namespace
+
+double real6Number(const Real6& value) {
+    // A Real6 is exactly a double. When that double has a decimal of at
+    // most 11 significant digits, it is the answer of the search: any other
+    // decimal of no more digits lies at least a unit of the 11th digit
+    // away, beyond the half unit of a Real6's 40th bit, and so narrows to
+    // another Real6.
+    const auto exact = static_cast<double>(value.value());
+    if (doubleDigits(exact) <= 11) return exact;
+    return shortestReal6Decimal(value);
+}
+
+std::string real6Text(const Real6& value) { return Json(real6Number(value)).dump(); }
+
 Json competitionToJson(const CompetitionRecord& r) {
-    Json j;
-    j["title"] = utf8(r.teamName);
-    Json names = Json::array();
-    for (int d = 1; d <= Days; ++d) names.push_back(utf8(r.persons[d]));
-    j["dayNames"] = names;
-    j["terrain"] = utf8(r.persons[TerrainSlot]);
-    putCommonFields(j, r);
+    Json j = Json::object();
+    JsonBuilder builder(j);
+    writeCompetitionFields(builder, r);
     return j;
 }
 
 Json teamToJson(const TeamRecord& r) {
-    Json j;
-    j["teamName"] = utf8(r.teamName);
-    Json persons = Json::array();
-    for (int k = 1; k <= PersonSlots; ++k) persons.push_back(utf8(r.persons[k]));
-    j["persons"] = persons;
-    putCommonFields(j, r);
+    Json j = Json::object();
+    JsonBuilder builder(j);
+    writeTeamFields(builder, r);
     return j;
 }
 

@@ -42,5 +42,7 @@ void dataFileFromJson(const Json& json, CompetitionRecord& record0, std::vector<
 
 // The shortest decimal that narrows back to the same Real6, as a double.
 double real6Number(const Real6& value);
+// That number as dump writes it ("75.0", "85.7142857143").
+std::string real6Text(const Real6& value);
 
 }  // namespace zk::datafile

@@ -1,0 +1,170 @@
+#include "pretty_json_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "record_json.h"
+#include "text/cp852_table.h"
+
+namespace zk::datafile {
+namespace {
+
+// The most a new line, its blanks and a key take (the deepest field is at
+// level 5, the longest key has 15 letters).
+constexpr std::size_t kMostBlanks = 32;
+constexpr std::size_t kMostKey = 32;
+constexpr std::size_t kMostLead = 8 + kMostBlanks + kMostKey;
+constexpr char kBlanks[kMostBlanks + 1] = "                                ";
+
+// nlohmann's own shortest text of a double (its dump uses the same) for
+// the number of a Real6.
+struct PointsText {
+    std::uint64_t bits = 0;  // the Real6's 6 bytes
+    bool known = false;
+    std::uint8_t length = 0;
+    char text[30];
+};
+
+// The texts of the values met are kept: in a file they repeat, and a
+// look-up is much faster than finding the decimal and writing it again. An
+// open table of 2^16 places (2 MB), emptied when three quarters are taken.
+const PointsText& pointsTextOf(const Real6& value) {
+    constexpr std::size_t kPlaces = 1 << 16;
+    static std::vector<PointsText> table(kPlaces);
+    static std::size_t taken = 0;
+    std::uint64_t bits = 0;
+    for (std::uint8_t b : value.bytes()) bits = bits << 8 | b;
+    std::size_t at = (bits * 0x9E3779B97F4A7C15u) >> 48;
+    for (; table[at].known; at = (at + 1) % kPlaces) {
+        if (table[at].bits == bits) return table[at];
+    }
+    if (taken >= kPlaces / 4 * 3) {
+        std::fill(table.begin(), table.end(), PointsText{});
+        taken = 0;
+        at = (bits * 0x9E3779B97F4A7C15u) >> 48;
+    }
+    PointsText& place = table[at];
+    place.bits = bits;
+    place.known = true;
+    const char* end = nlohmann::detail::to_chars(place.text, place.text + sizeof place.text, real6Number(value));
+    place.length = static_cast<std::uint8_t>(end - place.text);
+    ++taken;
+    return place;
+}
+
+char* newLine(char* p, int depth) {
+    *p++ = '\n';
+    const std::size_t blanks = std::min<std::size_t>(2 * static_cast<std::size_t>(depth), kMostBlanks);
+    std::memcpy(p, kBlanks, kMostBlanks);  // a fixed size copies fastest
+    return p + blanks;
+}
+
+}  // namespace
+
+void TextBuffer::append(std::string_view text) {
+    char* p = room(text.size());
+    std::memcpy(p, text.data(), text.size());
+    advance(p + text.size());
+}
+
+char* PrettyJsonText::startValue(char* p, std::string_view key) {
+    if (open_ == 0) return p;  // the outermost value: where out ends
+    if (!empty_) *p++ = ',';
+    empty_ = false;
+    p = newLine(p, depth_);
+    // The keys are the field names: letters only, nothing to escape.
+    if (!key.empty()) {
+        const std::size_t length = std::min(key.size(), kMostKey);
+        *p++ = '"';
+        std::memcpy(p, key.data(), length);
+        p += length;
+        *p++ = '"';
+        *p++ = ':';
+        *p++ = ' ';
+    }
+    return p;
+}
+
+void PrettyJsonText::begin(std::string_view key, char bracket) {
+    char* p = startValue(out_.room(kMostLead + 1), key);
+    *p++ = bracket;
+    out_.advance(p);
+    if (open_ < static_cast<int>(sizeof closing_)) closing_[open_] = bracket == '{' ? '}' : ']';
+    ++open_;
+    empty_ = true;
+    ++depth_;
+}
+
+void PrettyJsonText::end() {
+    --depth_;
+    --open_;
+    char* p = out_.room(kMostLead);
+    if (!empty_) p = newLine(p, depth_);
+    *p++ = open_ < static_cast<int>(sizeof closing_) ? closing_[open_] : '}';
+    out_.advance(p);
+    empty_ = false;
+}
+
+void PrettyJsonText::whole(std::string_view key, std::int64_t value) {
+    char* p = startValue(out_.room(kMostLead + 24), key);
+    out_.advance(std::to_chars(p, p + 24, value).ptr);
+}
+
+void PrettyJsonText::real(std::string_view key, const Real6& value) {
+    char* p = startValue(out_.room(kMostLead + 64), key);
+    const PointsText& text = pointsTextOf(value);
+    std::memcpy(p, text.text, sizeof text.text);
+    out_.advance(p + text.length);
+}
+
+// Code page 852 as UTF-8, with the escapes of nlohmann's dump without
+// ensure_ascii: the short ones, other control characters as \u00xx,
+// everything else as it is.
+void PrettyJsonText::text(std::string_view key, Cp852View text) {
+    char* p = startValue(out_.room(kMostLead + 2 + 6 * text.size()), key);
+    *p++ = '"';
+    for (const char c : text.bytes()) {
+        const char32_t u = cp852::toUnicode(static_cast<unsigned char>(c));
+        if (u >= 0x800) {
+            *p++ = static_cast<char>(0xE0 | (u >> 12));
+            *p++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+            *p++ = static_cast<char>(0x80 | (u & 0x3F));
+            continue;
+        }
+        if (u >= 0x80) {
+            *p++ = static_cast<char>(0xC0 | (u >> 6));
+            *p++ = static_cast<char>(0x80 | (u & 0x3F));
+            continue;
+        }
+        if (u >= 0x20 && u != '"' && u != '\\') {
+            *p++ = static_cast<char>(u);
+            continue;
+        }
+        *p++ = '\\';
+        switch (u) {
+            case '\b': *p++ = 'b'; break;
+            case '\t': *p++ = 't'; break;
+            case '\n': *p++ = 'n'; break;
+            case '\f': *p++ = 'f'; break;
+            case '\r': *p++ = 'r'; break;
+            case '"': *p++ = '"'; break;
+            case '\\': *p++ = '\\'; break;
+            default: {
+                static constexpr char kHex[] = "0123456789abcdef";
+                *p++ = 'u';
+                *p++ = '0';
+                *p++ = '0';
+                *p++ = kHex[u >> 4];
+                *p++ = kHex[u & 0x0F];
+            }
+        }
+    }
+    *p++ = '"';
+    out_.advance(p);
+}
+
+}  // namespace zk::datafile
