@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 
 #include "data/windows_path.h"
+#include "text/printable.h"
 
 namespace zk::datafile {
 
