@@ -25,6 +25,7 @@ TEST(FullDisk, EveryOutputToAFullDiskIsReportedWithExitCode1) {
         {"zerkam15", {"--help"}},
         {"zerkam15", {"--version"}},
         {"zerkam15-datafile", {"--help"}},
+        {"zerkam15-datafile", {"dump", demo + "15korvex.dat"}},
         {"zerkam15-report", {"--help"}},
         {"zerkam15-report", {"--version"}},
         {"zerkam15-report", {"--list", "overall", demo}},

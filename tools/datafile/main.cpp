@@ -102,7 +102,11 @@ int dump(const std::string& path) {
     }
     json.finish();
     std::cout.flush();
-    return std::cout ? 0 : 1;
+    if (!std::cout) {
+        zk::reportOutputError("zerkam15-datafile", errno);
+        return 1;
+    }
+    return 0;
 }
 
 int build(const std::string& jsonPath, const std::string& path) {
@@ -120,7 +124,8 @@ int build(const std::string& jsonPath, const std::string& path) {
                   << ": not valid JSON: " << zk::utf8::printable(e.what()) << "\n";
         return 1;
     } catch (const zk::datafile::JsonInputError& e) {
-        std::cerr << "zerkam15-datafile: " << jsonPath << ": " << e.what() << "\n";
+        std::cerr << "zerkam15-datafile: " << zk::utf8::printable(jsonPath) << ": " << zk::utf8::printable(e.what())
+                  << "\n";
         return 1;
     }
     zk::CompetitionRecord record0;
@@ -154,6 +159,10 @@ int check(const std::string& path) {
     std::vector<std::string> findings = zk::datafile::checkDataFile(size, head);
     for (const auto& line : findings) std::cout << line << "\n";
     std::cout.flush();
+    if (!std::cout) {
+        zk::reportOutputError("zerkam15-datafile", errno);
+        return 1;
+    }
     return findings.empty() ? 0 : 1;
 }
 
