@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "extended/extended.h"
 
@@ -164,6 +165,16 @@ TYPED_TEST(ExtendedValues, IntegerDigits) {
     EXPECT_EQ((T(-1000001) / T(10)).integerDigits(), "100000");
     EXPECT_EQ((T(1) / T(3)).integerDigits(), "0");
     EXPECT_EQ(T::infinity().integerDigits(), "inf");
+}
+
+TEST(ExtendedImplementation, IsTheSoftwareOneWhenAskedForOrWithoutTheX87Type) {
+#if defined(ZERKAM15_SOFTWARE_EXTENDED) || LDBL_MANT_DIG != 64
+    EXPECT_TRUE((std::is_same_v<Extended, SoftExtended>));
+    EXPECT_EQ(ExtendedImplementation, "software extended arithmetic");
+#else
+    EXPECT_TRUE((std::is_same_v<Extended, HardExtended>));
+    EXPECT_EQ(ExtendedImplementation, "x87 extended arithmetic");
+#endif
 }
 
 }  // namespace
