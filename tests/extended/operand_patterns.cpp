@@ -19,6 +19,15 @@ ExtendedBits normal(std::uint64_t significand, int exponent, bool negative = fal
     return {significand | IntegerBit, static_cast<std::uint16_t>((negative ? SignBit : 0) | (exponent + Bias))};
 }
 
+// A random significand and sign at the exponent given. The draws are
+// statements of their own: the order in which a call's arguments are
+// evaluated differs between compilers and CPUs.
+ExtendedBits randomNormal(Random& r, int exponent) {
+    const std::uint64_t significand = r();
+    const bool negative = coin(r);
+    return normal(significand, exponent, negative);
+}
+
 // An exactly stored integer.
 ExtendedBits integer(std::uint64_t n) {
     if (n == 0) return {};
@@ -32,16 +41,18 @@ int real6Exponent(Random& r) { return between(r, -128, 126); }
 ExtendedBits real6Value(Random& r) {
     // 39 random fraction bits, as a narrowed Real6 holds them.
     const std::uint64_t fraction = (r() >> 25) << 24;
-    return normal(fraction, real6Exponent(r), coin(r));
+    const int exponent = real6Exponent(r);
+    const bool negative = coin(r);
+    return normal(fraction, exponent, negative);
 }
 
 OperandPair normalPair(Random& r) {
-    return {normal(r(), real6Exponent(r), coin(r)), normal(r(), real6Exponent(r), coin(r))};
+    return {randomNormal(r, real6Exponent(r)), randomNormal(r, real6Exponent(r))};
 }
 
 OperandPair closeExponents(Random& r) {
     const int e = real6Exponent(r);
-    return {normal(r(), e, coin(r)), normal(r(), e + between(r, -70, 70), coin(r))};
+    return {randomNormal(r, e), randomNormal(r, e + between(r, -70, 70))};
 }
 
 // Significands just above a power of two or just below the next one.
@@ -52,7 +63,12 @@ std::uint64_t nearPower(Random& r) {
 
 OperandPair nearPowers(Random& r) {
     const int e = real6Exponent(r);
-    return {normal(nearPower(r), e, coin(r)), normal(nearPower(r), e + between(r, -66, 66), coin(r))};
+    const std::uint64_t a = nearPower(r);
+    const std::uint64_t b = nearPower(r);
+    const int distance = between(r, -66, 66);
+    const bool negativeA = coin(r);
+    const bool negativeB = coin(r);
+    return {normal(a, e, negativeA), normal(b, e + distance, negativeB)};
 }
 
 OperandPair smallIntegers(Random& r) {
@@ -74,7 +90,10 @@ OperandPair sumTies(Random& r) {
 OperandPair productTies(Random& r) {
     const std::uint64_t x = (std::uint64_t{1} << 32) | r() >> 32 | 1;
     const std::uint64_t y = (std::uint64_t{1} << 32) | r() >> 32 | 1;
-    return {normal(x << 31, real6Exponent(r), coin(r)), normal(y << 31, real6Exponent(r), coin(r))};
+    const int ex = real6Exponent(r);
+    const int ey = real6Exponent(r);
+    const bool negative = coin(r);
+    return {normal(x << 31, ex, negative), normal(y << 31, ey, false)};
 }
 
 // Significands of all ones in their top bits: sums and products round up
@@ -83,7 +102,8 @@ OperandPair carries(Random& r) {
     const std::uint64_t a = ~std::uint64_t{0} << below(r, 8);
     const std::uint64_t b = ~std::uint64_t{0} << below(r, 8);
     const int e = real6Exponent(r);
-    return {normal(a, e), normal(coin(r) ? b : IntegerBit | below(r, 256), e - between(r, 0, 70))};
+    const std::uint64_t other = coin(r) ? b : IntegerBit | below(r, 256);
+    return {normal(a, e), normal(other, e - between(r, 0, 70))};
 }
 
 // Nearly equal values of opposite sign: most of the significand cancels.
@@ -132,7 +152,7 @@ OperandPair anyPair(Random& r) { return {anyBits(r), anyBits(r)}; }
 
 // Values around the smallest normal: results fall into denormals.
 OperandPair nearUnderflow(Random& r) {
-    return {normal(r(), between(r, -Bias + 1, -Bias + 80), coin(r)), normal(r(), between(r, -70, 70), coin(r))};
+    return {randomNormal(r, between(r, -Bias + 1, -Bias + 80)), randomNormal(r, between(r, -70, 70))};
 }
 
 }  // namespace
