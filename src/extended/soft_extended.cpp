@@ -157,11 +157,11 @@ SoftExtended operator/(SoftExtended x, SoftExtended y) {
     // so the 128 quotient bits and the sticky bit round exactly.
     const bool smaller = ua.significand < ub.significand;
     const u128 dividend = static_cast<u128>(ua.significand) << (smaller ? 64 : 63);
+    // Each remainder from a product: a separate % would divide once more.
     const u128 first = dividend / ub.significand;
-    const u128 remainder = dividend % ub.significand;
-    const u128 next = remainder << 64;
+    const u128 next = (dividend - first * ub.significand) << 64;
     const u128 second = next / ub.significand;
-    const bool sticky = next % ub.significand != 0;
+    const bool sticky = next - second * ub.significand != 0;
     const u128 quotient = (first << 64) | second;
     const int exponent = ua.exponent - ub.exponent + Bias - (smaller ? 1 : 0);
     return SoftExtended(roundAndPack(negative, exponent, quotient, sticky));
