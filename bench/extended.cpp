@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <random>
 
+#include "data/real6.h"
 #include "extended/extended.h"
 
 namespace {
@@ -89,6 +90,14 @@ ZK_BENCH_BOTH(Multiply)
 ZK_BENCH_BOTH(Divide)
 ZK_BENCH_BOTH(Real6RoundTrip)
 ZK_BENCH_BOTH(DayScore)
+
+// The records' Real6 as it converts today, through a stored long double.
+void Real6RoundTripOfTheRecords(benchmark::State& s) {
+    run<zk::HardExtended>(s, [](zk::HardExtended x, zk::HardExtended) {
+        return zk::Real6::fromLongDouble(x.toLongDouble()).value();
+    });
+}
+BENCHMARK(Real6RoundTripOfTheRecords)->Name("Real6RoundTrip/records");
 
 }  // namespace
 

@@ -101,8 +101,15 @@ TEST_P(SoftExtendedPattern, GivesTheSameBitsAsTheX87) {
 INSTANTIATE_TEST_SUITE_P(Patterns, SoftExtendedPattern, ::testing::Range<std::size_t>(0, test::operandPatterns().size()),
                          [](const ::testing::TestParamInfo<std::size_t>& info) {
                              std::string name;
+                             bool wordStart = true;
                              for (char c : test::operandPatterns()[info.param].name) {
-                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                                 const auto u = static_cast<unsigned char>(c);
+                                 if (!std::isalnum(u)) {
+                                     wordStart = true;
+                                     continue;
+                                 }
+                                 name += wordStart ? static_cast<char>(std::toupper(u)) : c;
+                                 wordStart = false;
                              }
                              return name;
                          });
