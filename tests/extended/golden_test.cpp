@@ -1,5 +1,7 @@
 // The golden results of fixed operations (tests/extended/golden), made by
-// the x87: both implementations reproduce them line for line.
+// the x87: both implementations reproduce them line for line. After a
+// deliberate change of the operands or of what is recorded, the file is
+// remade on x86-64 with the standalone build's `golden_check --write FILE`.
 
 #include <gtest/gtest.h>
 
