@@ -9,9 +9,11 @@ DIST ?= dist
 SAN_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
 FUZZ_TIME ?= 60
+EXT_AARCH64_BUILD ?= build-aarch64-extended
 
 .PHONY: all deps configure build run test sanitize-test bench fuzz install clean screenshots \
-	windows-deps windows-configure windows test-windows test-windows-e2e bench-windows
+	windows-deps windows-configure windows test-windows test-windows-e2e bench-windows \
+	test-aarch64-extended
 
 all: build
 
@@ -96,3 +98,12 @@ install: build
 
 clean:
 	@rm -rf $(BUILD)
+
+# The extended arithmetic alone cross-built for aarch64 (where long double is
+# no x87 type, so the software implementation is the one built) and its
+# golden results checked under qemu-aarch64.
+test-aarch64-extended:
+	@sh scripts/ensure-packages.sh aarch64
+	@cmake -S tests/extended/standalone -B $(EXT_AARCH64_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(abspath cmake/aarch64-linux-gnu.cmake) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(EXT_AARCH64_BUILD) -j $(JOBS)
+	@ctest --test-dir $(EXT_AARCH64_BUILD) --output-on-failure

@@ -6,13 +6,16 @@
 #   sh scripts/ensure-packages.sh            # the Linux build and its tests
 #   sh scripts/ensure-packages.sh windows    # also the Windows cross build,
 #                                            # its tests under wine, the zip
+#   sh scripts/ensure-packages.sh aarch64    # also the aarch64 cross compiler
+#                                            # and qemu to run what it builds
 set -eu
 
 PACKAGES="cmake make g++ libncurses-dev libgtest-dev libbenchmark-dev nlohmann-json3-dev tmux clang libclang-rt-14-dev valgrind"
 for set in "$@"; do
     case "$set" in
         windows) PACKAGES="$PACKAGES g++-mingw-w64-x86-64-posix wine wine64 googletest zip" ;;
-        *) echo "ensure-packages.sh: unknown package set '$set' (known: windows)" >&2; exit 2 ;;
+        aarch64) PACKAGES="$PACKAGES g++-aarch64-linux-gnu qemu-user" ;;
+        *) echo "ensure-packages.sh: unknown package set '$set' (known: windows, aarch64)" >&2; exit 2 ;;
     esac
 done
 [ "${ZK_EXTRA_PACKAGES:-}" ] && PACKAGES="$PACKAGES $ZK_EXTRA_PACKAGES"
