@@ -32,11 +32,6 @@ std::string maximum(const Real6& value) {
     return text;
 }
 
-std::string withoutColon(std::string_view label) {
-    if (!label.empty() && label.back() == ':') label.remove_suffix(1);
-    return std::string(label);
-}
-
 }  // namespace
 
 std::string csvField(std::string_view encodedText) {
