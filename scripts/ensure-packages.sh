@@ -6,13 +6,16 @@
 #   sh scripts/ensure-packages.sh            # the Linux build and its tests
 #   sh scripts/ensure-packages.sh windows    # also the Windows cross build,
 #                                            # its tests under wine, the zip
+#   sh scripts/ensure-packages.sh browser    # also chromium, in which the
+#                                            # tests look at the HTML page
 set -eu
 
 PACKAGES="cmake make g++ libncurses-dev libgtest-dev libbenchmark-dev nlohmann-json3-dev tmux clang libclang-rt-14-dev valgrind"
 for set in "$@"; do
     case "$set" in
         windows) PACKAGES="$PACKAGES g++-mingw-w64-x86-64-posix wine wine64 googletest zip" ;;
-        *) echo "ensure-packages.sh: unknown package set '$set' (known: windows)" >&2; exit 2 ;;
+        browser) PACKAGES="$PACKAGES chromium" ;;
+        *) echo "ensure-packages.sh: unknown package set '$set' (known: windows, browser)" >&2; exit 2 ;;
     esac
 done
 [ "${ZK_EXTRA_PACKAGES:-}" ] && PACKAGES="$PACKAGES $ZK_EXTRA_PACKAGES"

@@ -21,7 +21,7 @@ caption { caption-side: top; text-align: left; font-size: 1.2em; font-weight: bo
 th, td { padding: 0.2em 0.4em; text-align: left; vertical-align: top; border-bottom: 1px solid #bbb; }
 thead th { border-bottom: 2px solid #222; vertical-align: bottom; }
 tbody th { font-weight: normal; overflow-wrap: anywhere; }
-tbody th[scope="row"] { min-width: 7em; }
+.nap tbody th, .osszesito tbody th { min-width: 7em; }
 th[scope="rowgroup"] { font-weight: bold; white-space: nowrap; }
 .szam { text-align: right; white-space: nowrap; font-variant-numeric: tabular-nums; }
 .jel { text-align: center; }
@@ -33,7 +33,8 @@ tbody.osszesen th { font-weight: bold; }
 tr.kizarva { color: #8a1111; }
 @media (max-width: 30em) {
   body { padding: 0.25em 0.35em 1em; }
-  th, td { padding: 0.15em 0.2em; }
+  th, td { padding: 0.15em 0.15em; }
+  .nap tbody th, .osszesito tbody th { min-width: 0; }
 }
 @media print {
   @page { size: A4; margin: 15mm 12mm; }
