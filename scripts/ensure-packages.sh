@@ -8,6 +8,8 @@
 #                                            # its tests under wine, the zip
 #   sh scripts/ensure-packages.sh aarch64    # also the aarch64 cross compiler
 #                                            # and qemu to run what it builds
+#   sh scripts/ensure-packages.sh browser    # also chromium, in which the
+#                                            # tests look at the HTML page
 set -eu
 
 PACKAGES="cmake make g++ libncurses-dev libgtest-dev libbenchmark-dev nlohmann-json3-dev tmux clang libclang-rt-14-dev valgrind"
@@ -15,7 +17,8 @@ for set in "$@"; do
     case "$set" in
         windows) PACKAGES="$PACKAGES g++-mingw-w64-x86-64-posix wine wine64 googletest zip" ;;
         aarch64) PACKAGES="$PACKAGES g++-aarch64-linux-gnu qemu-user" ;;
-        *) echo "ensure-packages.sh: unknown package set '$set' (known: windows, aarch64)" >&2; exit 2 ;;
+        browser) PACKAGES="$PACKAGES chromium" ;;
+        *) echo "ensure-packages.sh: unknown package set '$set' (known: windows, aarch64, browser)" >&2; exit 2 ;;
     esac
 done
 [ "${ZK_EXTRA_PACKAGES:-}" ] && PACKAGES="$PACKAGES $ZK_EXTRA_PACKAGES"

@@ -90,6 +90,8 @@ TEST_F(WindowsTools, ReportGivesTheSameBytes) {
         {"--format", "csv", "--list", "3"},
         {"--encoding", "cp852"},
         {"--format", "csv", "--encoding", "cp852"},
+        {"--format", "html"},
+        {"--format", "html", "--list", "2", "--refresh", "30"},
     };
     for (const Competition& c : competitions()) {
         SCOPED_TRACE(c.name);
@@ -102,6 +104,7 @@ TEST_F(WindowsTools, ReportGivesTheSameBytes) {
         for (const std::string& team : c.teamNames) {
             expectSame("zerkam15-report", {"--team", team, dir.path()});
             expectSame("zerkam15-report", {"--team", team, "--format", "csv", "--encoding", "cp852", dir.path()});
+            expectSame("zerkam15-report", {"--team", team, "--format", "html", dir.path()});
         }
         expectSame("zerkam15-report", {"--team", "Nincs ilyen csapat", dir.path()});
     }
@@ -124,7 +127,9 @@ TEST_F(WindowsTools, ReportFailsTheSameWay) {
                                                {"--version"},
                                                {"--format", "csv", "--format=csv"},
                                                {"-h", "--help"},
-                                               {"--encoding", "\x1B[2J\xC2\x9B"}}) {
+                                               {"--encoding", "\x1B[2J\xC2\x9B"},
+                                               {"--format", "html", "--encoding", "cp852"},
+                                               {"--refresh", "30"}}) {
         expectSame("zerkam15-report", args);
     }
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "report/csv_report.h"
 #include "report/ranking_rows.h"
 #include "report/report_run.h"
 #include "report/team_sheet.h"
@@ -263,6 +264,58 @@ TEST_F(ReportOutput, ControlBytesInNamesNeverReachTheOutput) {
         EXPECT_NE(r.out.find(c.name), std::string::npos);
     }
     EXPECT_NE(run({}).out.find("Terep:  T←]0;x•\n"), std::string::npos);
+}
+
+
+// A name a spreadsheet would run as a formula keeps its text through a
+// leading apostrophe; numbers, a lone "-" and every other name stay as
+// they are.
+TEST(CsvSpreadsheetText, FormulaLikeNamesGetAnApostrophe) {
+    struct Case {
+        std::string name;
+        std::string field;
+    };
+    const std::vector<Case> cases = {
+        {"=1+1", "'=1+1"},
+        {"=HYPERLINK(\"x\")", "'=HYPERLINK(\"x\")"},
+        {"+36 30 123", "'+36 30 123"},
+        {"-Farkas-", "'-Farkas-"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"-1+1", "'-1+1"},
+        {"+", "'+"},
+        {"-.", "'-."},
+        {"-1e", "'-1e"},
+        {"-", "-"},
+        {"-5", "-5"},
+        {"+3.5", "+3.5"},
+        {"-.5", "-.5"},
+        {"-2.250", "-2.250"},
+        {"+1e3", "+1e3"},
+        {"-1E-2", "-1E-2"},
+        {"Alfa", "Alfa"},
+        {"Alfa=Béta", "Alfa=Béta"},
+        {" =1", " =1"},
+        {"'=1", "'=1"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(utf8(spreadsheetText(std::string(cp852::fromUtf8(c.name).bytes()))), c.field);
+    }
+}
+
+TEST_F(ReportOutput, CsvGuardsFormulaLikeNamesInEveryTable) {
+    write(test::plainCompetitionRecord(), {teamWithDay("=2+3", 1, {.tasks = 17}), teamWithDay("-7", 1, {.tasks = 1})});
+    const auto lists = csvTables(run({"--format", "csv"}).out);
+    ASSERT_EQ(lists.size(), 5u);
+    EXPECT_EQ(lists[0][1], (test::CsvRecord{"1", "'=2+3", "34.000"}));
+    EXPECT_EQ(lists[0][2], (test::CsvRecord{"2", "-7", "2.000"}));
+    EXPECT_EQ(lists[1][1], (test::CsvRecord{"1", "1", "'=2+3", "34.000", "0", "+", "0"}));
+    const auto sheet = csvTables(run({"--format", "csv", "--team", "=2+3"}).out);
+    ASSERT_EQ(sheet.size(), 1u);
+    for (std::size_t k = 1; k < sheet[0].size(); ++k) EXPECT_EQ(sheet[0][k][0], "'=2+3") << "record " << k;
+    // The text report shows the name as it is.
+    EXPECT_NE(run({"--list", "overall"}).out.find("  1.  =2+3 "), std::string::npos);
 }
 
 }  // namespace

@@ -32,12 +32,42 @@ std::string maximum(const Real6& value) {
     return text;
 }
 
-std::string withoutColon(std::string_view label) {
-    if (!label.empty() && label.back() == ':') label.remove_suffix(1);
-    return std::string(label);
+// A number as a spreadsheet reads one: a sign, digits with at most one
+// decimal point among or around them, and an exponent.
+bool isNumber(std::string_view text) {
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t digits = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        if (text[i] >= '0' && text[i] <= '9') {
+            ++digits;
+        } else if (text[i] == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0) return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        const std::size_t exponentStart = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+        if (i == exponentStart) return false;
+    }
+    return i == text.size();
 }
 
 }  // namespace
+
+std::string spreadsheetText(std::string_view cp852Text) {
+    if (cp852Text.empty() || std::string_view("=+-@").find(cp852Text.front()) == std::string_view::npos ||
+        cp852Text == "-" || isNumber(cp852Text)) {
+        return std::string(cp852Text);
+    }
+    return "'" + std::string(cp852Text);
+}
 
 std::string csvField(std::string_view encodedText) {
     if (encodedText.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(encodedText);
@@ -53,7 +83,7 @@ std::string csvField(std::string_view encodedText) {
 void writeCsvOverallRanking(LineSink& out, const std::vector<RankingRow>& rows) {
     record(out, {hu("Hely"_cp852), hu("Csapat"_cp852), hu("Pont"_cp852)});
     for (const RankingRow& row : rows) {
-        record(out, {std::to_string(row.place), row.name, points(row.value)});
+        record(out, {std::to_string(row.place), spreadsheetText(row.name), points(row.value)});
     }
 }
 
@@ -61,7 +91,7 @@ void writeCsvDayRanking(LineSink& out, int day, const std::vector<RankingRow>& r
     record(out, {hu("Nap"_cp852), hu("Hely"_cp852), hu("Csapat"_cp852), hu("Pont"_cp852), hu("Vétel"_cp852),
                  hu("Jel"_cp852), hu("Vonal előtte"_cp852)});
     for (const RankingRow& row : rows) {
-        record(out, {std::to_string(day), std::to_string(row.place), row.name, points(row.value),
+        record(out, {std::to_string(day), std::to_string(row.place), spreadsheetText(row.name), points(row.value),
                      std::to_string(row.vetel), std::string(1, row.mark), row.separatorBefore ? "1" : "0"});
     }
 }
@@ -70,14 +100,15 @@ void writeCsvTeamSheets(LineSink& out, const std::vector<TeamSheet>& sheets) {
     record(out, {hu("Csapat"_cp852), hu("Nap"_cp852), hu("Tétel"_cp852), hu("Hozott"_cp852), hu("Súly"_cp852),
                  hu("Pont"_cp852), hu("Max"_cp852)});
     for (const TeamSheet& sheet : sheets) {
+        const std::string name = spreadsheetText(sheet.name);
         for (const TeamSheetItem& item : sheet.items) {
-            record(out, {sheet.name, item.day == 0 ? std::string() : std::to_string(item.day), withoutColon(item.label),
+            record(out, {name, item.day == 0 ? std::string() : std::to_string(item.day), withoutColon(item.label),
                          points(item.broughtValue), item.weight, points(item.weightedValue),
                          maximum(item.maximumValue)});
         }
-        record(out, {sheet.name, "", hu("Összesen"_cp852), "", "", points(sheet.totalValue), "500.0"});
-        record(out, {sheet.name, "", hu("Összesen ÷ 5"_cp852), "", "", points(sheet.fifthValue), "100.0"});
-        record(out, {sheet.name, "", hu("Helyezés"_cp852), "", "", std::to_string(sheet.place), ""});
+        record(out, {name, "", hu("Összesen"_cp852), "", "", points(sheet.totalValue), "500.0"});
+        record(out, {name, "", hu("Összesen ÷ 5"_cp852), "", "", points(sheet.fifthValue), "100.0"});
+        record(out, {name, "", hu("Helyezés"_cp852), "", "", std::to_string(sheet.place), ""});
     }
 }
 

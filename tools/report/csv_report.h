@@ -15,6 +15,12 @@ namespace zk::report {
 
 inline constexpr std::string_view CsvLineEnd = "\r\n";
 
+// A text of the data file (a team name) as a spreadsheet must take it: one
+// that it would run as a formula, starting with "=", "+", "-" or "@" and
+// being neither a number nor a lone "-", gets a leading apostrophe, which
+// the spreadsheet takes as "text" and does not show. Code page 852 in and out.
+std::string spreadsheetText(std::string_view cp852Text);
+
 // One field of an already encoded text, quoted where needed.
 std::string csvField(std::string_view encodedText);
 

@@ -23,6 +23,8 @@ bool setFormat(ReportOptions& options, std::string_view value) {
         options.format = OutputFormat::Text;
     } else if (v == "csv") {
         options.format = OutputFormat::Csv;
+    } else if (v == "html") {
+        options.format = OutputFormat::Html;
     } else {
         return false;
     }
@@ -50,6 +52,19 @@ bool setList(ReportOptions& options, std::string_view value) {
     } else {
         return false;
     }
+    return true;
+}
+
+// Whole seconds, 1 to a day, in plain digits.
+bool setRefresh(ReportOptions& options, std::string_view value) {
+    if (value.empty() || value.size() > 5) return false;
+    int seconds = 0;
+    for (char ch : value) {
+        if (ch < '0' || ch > '9') return false;
+        seconds = seconds * 10 + (ch - '0');
+    }
+    if (seconds < 1 || seconds > MaxRefreshSeconds) return false;
+    options.refreshSeconds = seconds;
     return true;
 }
 
@@ -98,7 +113,7 @@ ParsedOptions parseReportOptions(const std::vector<std::string>& args) {
             name = arg.substr(0, eq);
             value = arg.substr(eq + 1);
         }
-        if (name != "--format" && name != "--encoding" && name != "--list" && name != "--team") {
+        if (name != "--format" && name != "--encoding" && name != "--list" && name != "--team" && name != "--refresh") {
             return fail("unknown option: " + utf8::printable(arg));
         }
         if (!value) {
@@ -107,7 +122,9 @@ ParsedOptions parseReportOptions(const std::vector<std::string>& args) {
         }
         if (givenTwice(name)) return fail(name + " is given more than once");
         if (name == "--format") {
-            if (!setFormat(options, *value)) return fail("--format is text or csv, not " + utf8::printable(*value));
+            if (!setFormat(options, *value)) {
+                return fail("--format is text, csv or html, not " + utf8::printable(*value));
+            }
         } else if (name == "--encoding") {
             if (!setEncoding(options, *value)) {
                 return fail("--encoding is utf-8 or cp852, not " + utf8::printable(*value));
@@ -116,11 +133,24 @@ ParsedOptions parseReportOptions(const std::vector<std::string>& args) {
             if (!setList(options, *value)) {
                 return fail("--list is overall, 1, 2, 3 or 4, not " + utf8::printable(*value));
             }
+        } else if (name == "--refresh") {
+            if (!setRefresh(options, *value)) {
+                return fail("--refresh is a number of seconds from 1 to " + std::to_string(MaxRefreshSeconds) + ", not " +
+                            utf8::printable(*value));
+            }
         } else {
             options.team = *value;
         }
     }
     if (options.team && options.list) return fail("--team and --list cannot be combined");
+    // A page is UTF-8 for every browser; code page 852 is no encoding a
+    // browser knows, so the page is never written in it.
+    if (options.format == OutputFormat::Html && options.encoding == OutputEncoding::Cp852) {
+        return fail("--format html is always UTF-8 and cannot be combined with --encoding cp852");
+    }
+    if (options.refreshSeconds && options.format != OutputFormat::Html) {
+        return fail("--refresh is for --format html only");
+    }
     return parsed;
 }
 
@@ -135,8 +165,10 @@ std::string usageText() {
            "  --list overall|1|2|3|4  only the overall ranking or one day's ranking\n"
            "  --team NAME             the team's overall sheet instead of the rankings\n"
            "                          (exact name first, then regardless of case)\n"
-           "  --format text|csv       plain text for printing (default) or CSV (RFC 4180)\n"
+           "  --format text|csv|html  plain text for printing (default), CSV (RFC 4180)\n"
+           "                          or one self-contained HTML page (always UTF-8)\n"
            "  --encoding utf-8|cp852  output in UTF-8 (default) or in code page 852\n"
+           "  --refresh SECONDS       the HTML page reloads itself every SECONDS (1-86400)\n"
            "  --help                  show this text and exit\n"
            "  --version               show the version and exit\n"
            "Each option may be given once; a repeated one is a wrong command line.\n"

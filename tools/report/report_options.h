@@ -10,7 +10,10 @@
 
 namespace zk::report {
 
-enum class OutputFormat { Text, Csv };
+enum class OutputFormat { Text, Csv, Html };
+
+// The longest --refresh: a day.
+inline constexpr int MaxRefreshSeconds = 86400;
 
 // Which list: 0 for the overall ranking, 1..4 for a day.
 inline constexpr int OverallList = 0;
@@ -20,6 +23,7 @@ struct ReportOptions {
     OutputEncoding encoding = OutputEncoding::Utf8;
     std::optional<int> list;         // all lists when empty
     std::optional<std::string> team; // a team's overall sheet instead of the lists
+    std::optional<int> refreshSeconds; // the HTML page reloads itself this often when given
     std::string dataDirectory;       // joined to "15korvex.dat" as it stands
     bool help = false;
     bool version = false;

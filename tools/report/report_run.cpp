@@ -6,6 +6,7 @@
 
 #include "data/loader.h"
 #include "report/csv_report.h"
+#include "report/html_report.h"
 #include "report/ranking_rows.h"
 #include "report/report_options.h"
 #include "report/team_lookup.h"
@@ -34,18 +35,27 @@ std::vector<RankingRow> rowsOf(const Competition& loaded, int list) {
     return list == OverallList ? overallRanking(*work) : dayRanking(*work, list);
 }
 
+struct ListWriters {
+    void (*overall)(LineSink&, const std::vector<RankingRow>&);
+    void (*day)(LineSink&, int, const std::vector<RankingRow>&);
+};
+
+ListWriters writersOf(OutputFormat format) {
+    switch (format) {
+        case OutputFormat::Csv: return {writeCsvOverallRanking, writeCsvDayRanking};
+        case OutputFormat::Html: return {writeHtmlOverallRanking, writeHtmlDayRanking};
+        case OutputFormat::Text: break;
+    }
+    return {writeTextOverallRanking, writeTextDayRanking};
+}
+
 void writeList(LineSink& out, OutputFormat format, const Competition& loaded, int list) {
     const std::vector<RankingRow> rows = rowsOf(loaded, list);
-    if (format == OutputFormat::Csv) {
-        if (list == OverallList) {
-            writeCsvOverallRanking(out, rows);
-        } else {
-            writeCsvDayRanking(out, list, rows);
-        }
-    } else if (list == OverallList) {
-        writeTextOverallRanking(out, rows);
+    const ListWriters writers = writersOf(format);
+    if (list == OverallList) {
+        writers.overall(out, rows);
     } else {
-        writeTextDayRanking(out, list, rows);
+        writers.day(out, list, rows);
     }
 }
 
@@ -87,6 +97,7 @@ ReportResult runReport(const std::vector<std::string>& args, std::string_view ve
     scoreCompetition(*loaded);
 
     const bool csv = options.format == OutputFormat::Csv;
+    const bool html = options.format == OutputFormat::Html;
     result.encoding = options.encoding;
     LineSink out(options.encoding, csv ? CsvLineEnd : std::string_view("\n"));
 
@@ -103,6 +114,10 @@ ReportResult runReport(const std::vector<std::string>& args, std::string_view ve
         }
         if (csv) {
             writeCsvTeamSheets(out, sheets);
+        } else if (html) {
+            writeHtmlPageStart(out, *loaded, options.refreshSeconds);
+            for (const TeamSheet& sheet : sheets) writeHtmlTeamSheet(out, sheet);
+            writeHtmlPageEnd(out);
         } else {
             writeTextHeader(out, *loaded);
             for (const TeamSheet& sheet : sheets) {
@@ -119,6 +134,13 @@ ReportResult runReport(const std::vector<std::string>& args, std::string_view ve
         lists.push_back(*options.list);
     } else {
         for (int list = OverallList; list <= Days; ++list) lists.push_back(list);
+    }
+    if (html) {
+        writeHtmlPageStart(out, *loaded, options.refreshSeconds);
+        for (int list : lists) writeList(out, options.format, *loaded, list);
+        writeHtmlPageEnd(out);
+        result.out = out.bytes();
+        return result;
     }
     if (!csv) writeTextHeader(out, *loaded);
     for (std::size_t k = 0; k < lists.size(); ++k) {

@@ -20,6 +20,11 @@ void placeAt(std::string& line, std::size_t column, std::string_view text) {
     line += text;
 }
 
+std::string withoutColon(std::string_view label) {
+    if (!label.empty() && label.back() == ':') label.remove_suffix(1);
+    return std::string(label);
+}
+
 void LineSink::line(std::string_view cp852Text) {
     while (!cp852Text.empty() && cp852Text.back() == ' ') cp852Text.remove_suffix(1);
     bytes_ += encodeText(cp852Text, encoding_);

@@ -14,6 +14,8 @@ std::string padRight(std::string_view text, std::size_t width);
 std::string padLeft(std::string_view text, std::size_t width);
 // Appends text at the 0-based column, filling the gap with spaces.
 void placeAt(std::string& line, std::size_t column, std::string_view text);
+// A sheet label as a table heading: "Menetidő:" as "Menetidő".
+std::string withoutColon(std::string_view label);
 
 // Output lines: each code page 852 line is encoded and ended.
 class LineSink {

@@ -1,0 +1,186 @@
+// The HTML page in a real browser: Debian's chromium, headless. At the width
+// of a phone (360 pixels) the page must not scroll sideways and no table may
+// reach past the window; printed, every list takes a page of its own. A
+// headless window is never narrower than 500 pixels, so the page, as the
+// report wrote it, is shown in a frame 360 pixels wide of a test page whose
+// short script writes what the browser measured in the frame into the test
+// page, which --dump-dom then hands back. Skipped when chromium is not
+// installed (`sh scripts/ensure-packages.sh browser` installs it).
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "report/report_run.h"
+#include "support/data_files.h"
+#include "support/program_run.h"
+#include "support/sample_competitions.h"
+
+namespace zk::report {
+namespace {
+
+std::string findChromium() {
+    const char* path = std::getenv("PATH");
+    std::stringstream dirs(path ? path : "");
+    std::string dir;
+    while (std::getline(dirs, dir, ':')) {
+        const std::string candidate = dir + "/chromium";
+        if (!dir.empty() && ::access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    return {};
+}
+
+class ReportInBrowser : public ::testing::Test {
+protected:
+    void SetUp() override {
+        chromium = findChromium();
+        if (chromium.empty()) {
+            GTEST_SKIP() << "chromium is not installed (sh scripts/ensure-packages.sh browser installs it): "
+                            "the page is not looked at in a browser";
+        }
+    }
+
+    // A headless run on a fresh profile; the sandbox needs a user other
+    // than root.
+    test::ProgramRun browse(const std::string& page, std::vector<std::string> args) {
+        test::TempDir profile;
+        std::vector<std::string> all{"--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+                                     "--disable-component-update", "--disable-sync",
+                                     "--user-data-dir=" + profile.path()};
+        if (::geteuid() == 0) all.push_back("--no-sandbox");
+        all.insert(all.end(), args.begin(), args.end());
+        all.push_back("file://" + page);
+        return test::runProgramCapturing(chromium, all);
+    }
+
+    std::string pageOf(const std::vector<std::uint8_t>& competition, std::vector<std::string> args) {
+        const std::string dir = pages.path() + std::to_string(++count) + "/";
+        std::filesystem::create_directory(dir);
+        test::writeDataFileBytes(dir, competition);
+        args.insert(args.begin(), {"--format", "html"});
+        args.push_back(dir);
+        const ReportResult r = runReport(args, "9.9");
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        return r.out;
+    }
+
+    std::string write(const std::string& name, const std::string& html) {
+        const std::string path = pages.path() + name;
+        std::ofstream(path, std::ios::binary) << html;
+        return path;
+    }
+
+    std::string chromium;
+    test::TempDir pages;
+    int count = 0;
+};
+
+// What the page looks like to the browser: the page's scroll width, the
+// right edge of its widest table and the width of its window (the frame),
+// in pixels.
+struct Measured {
+    int scrollWidth = -1;
+    int tablesRight = -1;
+    int windowWidth = -1;
+};
+
+// The frame's page is a file beside the test page: reading into it needs
+// --allow-file-access-from-files.
+std::string measuringPage(const std::string& framed) {
+    return "<!DOCTYPE html>\n<html><body style=\"margin:0\">\n"
+           "<iframe src=\"" + framed + "\" style=\"width:360px;height:800px;border:0\"></iframe>\n"
+           "<script>\n"
+           "const frame = document.querySelector('iframe');\n"
+           "frame.addEventListener('load', () => {\n"
+           "  const page = frame.contentDocument;\n"
+           "  let right = 0;\n"
+           "  for (const t of page.querySelectorAll('table')) right = Math.max(right, t.getBoundingClientRect().right);\n"
+           "  const p = document.createElement('p');\n"
+           "  p.id = 'measured';\n"
+           "  p.textContent = page.documentElement.scrollWidth + ' ' + Math.ceil(right) + ' ' +\n"
+           "                  frame.contentWindow.innerWidth;\n"
+           "  document.body.appendChild(p);\n"
+           "});\n"
+           "</script>\n</body></html>\n";
+}
+
+Measured measuredIn(const std::string& dom) {
+    Measured m;
+    const std::string mark = "<p id=\"measured\">";
+    const std::size_t at = dom.find(mark);
+    if (at == std::string::npos) return m;
+    std::istringstream(dom.substr(at + mark.size())) >> m.scrollWidth >> m.tablesRight >> m.windowWidth;
+    return m;
+}
+
+std::vector<std::uint8_t> demo() {
+    const std::string bytes = test::fileContents(std::string(ZK_SOURCE_DIR) + "/examples/15korvex.dat");
+    return {bytes.begin(), bytes.end()};
+}
+
+TEST_F(ReportInBrowser, AtPhoneWidthNothingScrollsSideways) {
+    const std::vector<std::uint8_t> thirty = test::bytesOf(test::thirtyTeams());
+    struct Case {
+        std::string name;
+        std::string html;
+    };
+    // The 30 teams bring a 20-character name, stars and the widest numbers.
+    const std::vector<Case> cases = {
+        {"demo", pageOf(demo(), {})},
+        {"demo team sheet", pageOf(demo(), {"--team", "Üstökös"})},
+        {"30 teams", pageOf(thirty, {})},
+        {"30 teams team sheet", pageOf(thirty, {"--team", "Ékes"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = std::to_string(++count) + ".html";
+        write(name, c.html);
+        const std::string page = write("measuring-" + name, measuringPage(name));
+        const test::ProgramRun run = browse(page, {"--allow-file-access-from-files", "--dump-dom"});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const Measured m = measuredIn(run.out);
+        ASSERT_EQ(m.windowWidth, 360) << "the frame is not 360 pixels wide:\n" << run.out;
+        EXPECT_LE(m.scrollWidth, 360);
+        EXPECT_GT(m.tablesRight, 200);  // the tables are there and use the width
+        EXPECT_LE(m.tablesRight, 360);
+    }
+}
+
+int pdfPages(const std::string& pdf) {
+    int pages = 0;
+    const std::string mark = "/Type /Page";
+    for (std::size_t at = pdf.find(mark); at != std::string::npos; at = pdf.find(mark, at + 1)) {
+        if (pdf.compare(at, mark.size() + 1, mark + "s") != 0) ++pages;
+    }
+    return pages;
+}
+
+// The five lists of the demo fit a page each: printed, they take five
+// pages, one each, and the team sheet one.
+TEST_F(ReportInBrowser, PrintedEveryListTakesAPageOfItsOwn) {
+    struct Case {
+        std::vector<std::string> args;
+        int pages;
+    };
+    for (const Case& c : std::vector<Case>{{{}, 5}, {{"--list", "3"}, 1}, {{"--team", "Üstökös"}, 1}}) {
+        SCOPED_TRACE(c.pages);
+        const std::string page = write(std::to_string(++count) + ".html", pageOf(demo(), c.args));
+        const std::string pdf = pages.path() + std::to_string(count) + ".pdf";
+        const test::ProgramRun run = browse(page, {"--no-pdf-header-footer", "--print-to-pdf=" + pdf});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const std::string bytes = test::fileContents(pdf);
+        ASSERT_EQ(bytes.rfind("%PDF-", 0), 0u);
+        EXPECT_EQ(pdfPages(bytes), c.pages);
+        // A4: 595 x 842 points.
+        EXPECT_NE(bytes.find("/MediaBox [0 0 594.95996 841.91998]"), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace zk::report

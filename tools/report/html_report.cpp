@@ -1,0 +1,181 @@
+#include "report/html_report.h"
+
+#include "report/html_style.h"
+#include "report/text_report.h"
+#include "text/cp852_text.h"
+#include "values/number_texts.h"
+
+namespace zk::report {
+namespace {
+
+std::string hu(Cp852View text) { return htmlText(text.bytes()); }
+
+std::string cell(std::string_view tag, std::string_view attributes, std::string_view content) {
+    std::string html = "<" + std::string(tag);
+    if (!attributes.empty()) html += " " + std::string(attributes);
+    return html + ">" + std::string(content) + "</" + std::string(tag) + ">";
+}
+
+std::string td(std::string_view content, std::string_view cls = {}) {
+    return cell("td", cls.empty() ? std::string() : "class=\"" + std::string(cls) + "\"", content);
+}
+std::string number(std::string_view text) { return td(htmlText(trimSpaces(text)), "szam"); }
+std::string colHead(std::string_view content, std::string_view cls = {}) {
+    std::string attributes = "scope=\"col\"";
+    if (!cls.empty()) attributes += " class=\"" + std::string(cls) + "\"";
+    return cell("th", attributes, content);
+}
+std::string rowHead(std::string_view content) { return cell("th", "scope=\"row\"", content); }
+std::string placeText(int place) { return std::to_string(place) + "."; }
+
+void openTable(LineSink& out, std::string_view cls, std::string_view caption, std::string_view describedBy = {}) {
+    out.encodedLine("<section class=\"lista\">");
+    std::string open = "<table class=\"" + std::string(cls) + "\"";
+    if (!describedBy.empty()) open += " aria-describedby=\"" + std::string(describedBy) + "\"";
+    out.encodedLine(open + ">");
+    out.encodedLine(cell("caption", {}, caption));
+}
+
+void headRow(LineSink& out, const std::string& cells) { out.encodedLine("<thead><tr>" + cells + "</tr></thead>"); }
+
+void closeTable(LineSink& out) { out.encodedLine("</table>"); }
+
+std::string rankingCells(const RankingRow& row) {
+    return td(placeText(row.place), "szam") + rowHead(htmlText(trimSpaces(row.name))) + number(row.points);
+}
+
+}  // namespace
+
+std::string htmlText(std::string_view cp852Text) {
+    const std::string utf8 = encodeText(cp852Text, OutputEncoding::Utf8);
+    std::string html;
+    html.reserve(utf8.size());
+    for (char ch : utf8) {
+        switch (ch) {
+            case '<': html += "&lt;"; break;
+            case '>': html += "&gt;"; break;
+            case '&': html += "&amp;"; break;
+            case '"': html += "&quot;"; break;
+            case '\'': html += "&#39;"; break;
+            default: html += ch;
+        }
+    }
+    return html;
+}
+
+void writeHtmlPageStart(LineSink& out, const Competition& competition, std::optional<int> refreshSeconds) {
+    out.encodedLine("<!DOCTYPE html>");
+    out.encodedLine("<html lang=\"hu\">");
+    out.encodedLine("<head>");
+    out.encodedLine("<meta charset=\"utf-8\">");
+    out.encodedLine("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">");
+    if (refreshSeconds) {
+        out.encodedLine("<meta http-equiv=\"refresh\" content=\"" + std::to_string(*refreshSeconds) + "\">");
+    }
+    const std::string terrain = htmlText(trimSpaces(competition.terrain.view()));
+    std::string title = hu("Zerkam 15 kiértékelés"_cp852);
+    if (!terrain.empty()) title += " \xE2\x80\x93 " + terrain;  // an en dash
+    out.encodedLine(cell("title", {}, title));
+    out.encodedLine("<style>");
+    std::string_view style = htmlStyleSheet();
+    if (!style.empty() && style.back() == '\n') style.remove_suffix(1);
+    out.encodedLine(style);
+    out.encodedLine("</style>");
+    out.encodedLine("</head>");
+    out.encodedLine("<body>");
+    out.encodedLine("<header>");
+    out.encodedLine(cell("h1", {}, hu("Zerkam 15 kiértékelés"_cp852)));
+    out.encodedLine("<dl class=\"fejlec\">");
+    out.encodedLine(cell("dt", {}, hu("Terep:"_cp852)) + cell("dd", {}, terrain));
+    out.encodedLine(cell("dt", {}, hu("Napok:"_cp852)));
+    out.encodedLine("<dd><ul class=\"napok\">");
+    for (int d = 1; d <= Days; ++d) {
+        std::string line = std::to_string(d) + ".";
+        const std::string name = dayName(competition, d);
+        if (!name.empty()) line += " " + htmlText(name);
+        out.encodedLine(cell("li", {}, line));
+    }
+    out.encodedLine("</ul></dd>");
+    out.encodedLine("</dl>");
+    out.encodedLine("</header>");
+    out.encodedLine("<main>");
+}
+
+void writeHtmlOverallRanking(LineSink& out, const std::vector<RankingRow>& rows) {
+    openTable(out, "osszesito", hu("Főösszesítő"_cp852));
+    headRow(out, colHead(hu("Hely"_cp852), "szam") + colHead(hu("Csapat"_cp852)) + colHead(hu("Pont"_cp852), "szam"));
+    out.encodedLine("<tbody>");
+    for (const RankingRow& row : rows) out.encodedLine("<tr>" + rankingCells(row) + "</tr>");
+    out.encodedLine("</tbody>");
+    closeTable(out);
+    out.encodedLine("</section>");
+}
+
+void writeHtmlDayRanking(LineSink& out, int day, const std::vector<RankingRow>& rows) {
+    const std::string legendId = "jel-" + std::to_string(day);
+    openTable(out, "nap", std::to_string(day) + hu(". nap (összesítő)"_cp852), legendId);
+    headRow(out, colHead(hu("Hely"_cp852), "szam") + colHead(hu("Csapat"_cp852)) + colHead(hu("Pont"_cp852), "szam") +
+                     colHead(hu("Vétel"_cp852), "szam") + colHead(hu("Jel"_cp852), "jel"));
+    // The dividing line opens a body of its own: the teams after it stand
+    // apart in the markup as on the screen.
+    out.encodedLine("<tbody>");
+    for (const RankingRow& row : rows) {
+        if (row.separatorBefore) out.encodedLine("</tbody>\n<tbody class=\"vonal-utan\">");
+        const bool disqualified = row.mark == "×"_cp852.bytes()[0];
+        out.encodedLine(std::string(disqualified ? "<tr class=\"kizarva\">" : "<tr>") + rankingCells(row) +
+                        td(std::to_string(row.vetel), "szam") + td(htmlText(std::string(1, row.mark)), "jel") + "</tr>");
+    }
+    out.encodedLine("</tbody>");
+    closeTable(out);
+    out.encodedLine(cell("p", "class=\"magyarazat\" id=\"" + legendId + "\"",
+                         hu("Jel: × kizárva (Disco), + teljes táv, - résztáv"_cp852)));
+    out.encodedLine("</section>");
+}
+
+void writeHtmlTeamSheet(LineSink& out, const TeamSheet& sheet) {
+    openTable(out, "csapat", htmlText(trimSpaces(sheet.name)) + hu(" (összesítő)"_cp852));
+    headRow(out, colHead(hu("Nap"_cp852)) + colHead(hu("Tétel"_cp852)) + colHead(hu("Hozott"_cp852), "szam") +
+                     colHead(hu("Súly"_cp852), "szam") + colHead(hu("Pont"_cp852), "szam") +
+                     colHead(hu("Max"_cp852), "szam"));
+
+    // One body per day, its name heading the day's rows; the frame game
+    // stands alone, without a day.
+    for (std::size_t k = 0; k < sheet.items.size(); ++k) {
+        const TeamSheetItem& item = sheet.items[k];
+        const bool first = k == 0 || sheet.items[k - 1].day != item.day;
+        std::string row = "<tr>";
+        if (first) out.encodedLine("<tbody>");
+        if (item.day == 0) {
+            row += td({});
+        } else if (first) {
+            std::size_t count = 1;
+            while (k + count < sheet.items.size() && sheet.items[k + count].day == item.day) ++count;
+            row += cell("th", "scope=\"rowgroup\" rowspan=\"" + std::to_string(count) + "\"",
+                        std::to_string(item.day) + hu(". nap"_cp852));
+        }
+        row += rowHead(htmlText(withoutColon(item.label))) + number(item.brought) + number(item.weight) +
+               number(item.weighted) + number(item.maximum) + "</tr>";
+        out.encodedLine(row);
+        const bool last = k + 1 == sheet.items.size() || sheet.items[k + 1].day != item.day;
+        if (last) out.encodedLine("</tbody>");
+    }
+
+    out.encodedLine("<tbody class=\"osszesen\">");
+    out.encodedLine("<tr>" + td({}) + rowHead(hu("Összesen"_cp852)) + td({}) + td({}) + number(sheet.total) +
+                    number("500.0") + "</tr>");
+    out.encodedLine("<tr>" + td({}) + rowHead(hu("Összesen ÷ 5"_cp852)) + td({}) + td({}) + number(sheet.fifth) +
+                    number("100.0") + "</tr>");
+    out.encodedLine("<tr>" + td({}) + rowHead(hu("Helyezés"_cp852)) + td({}) + td({}) +
+                    td(placeText(sheet.place), "szam") + td({}) + "</tr>");
+    out.encodedLine("</tbody>");
+    closeTable(out);
+    out.encodedLine("</section>");
+}
+
+void writeHtmlPageEnd(LineSink& out) {
+    out.encodedLine("</main>");
+    out.encodedLine("</body>");
+    out.encodedLine("</html>");
+}
+
+}  // namespace zk::report
