@@ -1,16 +1,14 @@
 #include "file_io.h"
 
 #include <cerrno>
-#include <cstring>
 
 #include "data/data_file_reader.h"
+#include "shared/file_error.h"
 #include "text/printable.h"
 
 namespace zk::datafile {
 
-std::string systemError(const std::string& what, const std::string& path) {
-    return what + " " + utf8::printable(path) + ": " + std::strerror(errno);
-}
+using tools::systemError;
 
 bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error) {
     DataFileReader file;

@@ -21,6 +21,9 @@ struct ReportOptions {
     std::optional<int> list;         // all lists when empty
     std::optional<std::string> team; // a team's overall sheet instead of the lists
     std::string dataDirectory;       // joined to "15korvex.dat" as it stands
+    std::optional<std::string> output;  // a file written atomically instead of standard output
+    bool watch = false;                 // with output: written again whenever the data file changes
+    std::optional<int> refresh;         // seconds after which a page asks the browser to load it again
     bool help = false;
     bool version = false;
 };
@@ -31,6 +34,10 @@ struct ParsedOptions {
 };
 
 ParsedOptions parseReportOptions(const std::vector<std::string>& args);
+
+// A page kept current by --watch asks the browser to load it again this
+// often unless --refresh says otherwise, so that a board follows along.
+inline constexpr int WatchRefreshSeconds = 30;
 
 std::string usageText();
 std::string versionText(std::string_view version);

@@ -12,6 +12,7 @@
 #include "report/team_sheet.h"
 #include "report/text_report.h"
 #include "scoring/score_competition.h"
+#include "shared/atomic_file.h"
 #include "shell/data_directory_argument.h"
 #include "text/printable.h"
 
@@ -52,7 +53,10 @@ void writeList(LineSink& out, OutputFormat format, const Competition& loaded, in
 }  // namespace
 
 ReportResult runReport(const std::vector<std::string>& args, std::string_view version) {
-    const ParsedOptions parsed = parseReportOptions(args);
+    return runReport(parseReportOptions(args), version);
+}
+
+ReportResult runReport(const ParsedOptions& parsed, std::string_view version) {
     if (!parsed.error.empty()) {
         return failure(ExitUsage, std::string(kProgram) + parsed.error + "\n" + usageText());
     }
@@ -66,7 +70,22 @@ ReportResult runReport(const std::vector<std::string>& args, std::string_view ve
         result.out = versionText(version);
         return result;
     }
+    result = produceReport(options);
+    if (result.exitCode != ExitDone || !options.output) return result;
+    std::string error;
+    if (!tools::writeFileAtomically(*options.output, result.out, error)) {
+        return failure(ExitFailed, std::string(kProgram) + error + "\n");
+    }
+    result.out.clear();
+    return result;
+}
 
+bool keepsWatching(const ParsedOptions& parsed) {
+    return parsed.error.empty() && parsed.options.watch && !parsed.options.help && !parsed.options.version;
+}
+
+ReportResult produceReport(const ReportOptions& options) {
+    ReportResult result;
     const std::string path = options.dataDirectory + std::string(DataFileName);
     auto loaded = std::make_unique<Competition>();
     if (!dataDirectoryFits(options.dataDirectory)) {

@@ -1,6 +1,7 @@
-// Writing a data file on POSIX: mkstemp beside the target, fsync, rename.
+// Writing a file atomically on POSIX: mkstemp beside the target, fsync,
+// rename.
 
-#include "file_io.h"
+#include "shared/atomic_file.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -10,9 +11,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace zk::datafile {
+#include "shared/file_error.h"
 
-bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string& error) {
+namespace zk::tools {
+
+bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
     std::string temp = path + ".XXXXXX";
     int fd = ::mkstemp(temp.data());
     if (fd < 0) {
@@ -32,8 +35,9 @@ bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t
         if (n < 0) return fail("cannot write");
         written += static_cast<std::size_t>(n);
     }
-    // mkstemp creates the file for its owner only; a data file is an
-    // ordinary file, readable as the umask allows.
+    // mkstemp creates the file for its owner only; the file written is an
+    // ordinary one (a data file, a page a web server hands out), readable
+    // as the umask allows.
     mode_t mask = ::umask(0);
     ::umask(mask);
     if (::fchmod(fd, 0666 & ~mask) != 0) return fail("cannot set the permissions of");
@@ -51,4 +55,4 @@ bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t
     return true;
 }
 
-}  // namespace zk::datafile
+}  // namespace zk::tools

@@ -1,7 +1,7 @@
-// Writing a data file on Windows: a new temporary file beside the target,
-// flushed to the disk, then moved over the target in one step.
+// Writing a file atomically on Windows: a new temporary file beside the
+// target, flushed to the disk, then moved over the target in one step.
 
-#include "file_io.h"
+#include "shared/atomic_file.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -14,10 +14,12 @@
 #include <sys/stat.h>
 
 #include "data/windows_path.h"
+#include "shared/file_error.h"
+#include "text/printable.h"
 
-namespace zk::datafile {
+namespace zk::tools {
 
-bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string& error) {
+bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
     std::string temp;
     int fd = -1;
     // _O_EXCL: a name another program holds is never reused.
@@ -56,11 +58,11 @@ bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t
     std::error_code failed;
     std::filesystem::rename(windowsPath(temp), windowsPath(path), failed);
     if (failed) {
-        error = "cannot rename the temporary file to " + path + ": " + failed.message();
+        error = "cannot rename the temporary file to " + utf8::printable(path) + ": " + failed.message();
         ::_wunlink(windowsPath(temp).c_str());
         return false;
     }
     return true;
 }
 
-}  // namespace zk::datafile
+}  // namespace zk::tools
