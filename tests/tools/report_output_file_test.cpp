@@ -102,6 +102,20 @@ TEST_F(ReportOutputFile, AReportThatCannotBeMadeLeavesTheOldFile) {
     }
 }
 
+// However it is spelt, the data file is never written.
+TEST_F(ReportOutputFile, TheDataFileIsNeverTheOutput) {
+    const std::string file = data.path() + "15korvex.dat";
+    const std::string before = test::fileContents(file);
+    for (const std::string& output : {file, data.path() + "./15korvex.dat"}) {
+        SCOPED_TRACE(output);
+        const auto r = runBinary({"--output", output, data.path()});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.err, "zerkam15-report: the output " + output + " is the data file, which is only read\n");
+        EXPECT_TRUE(test::fileContents(file) == before);
+        EXPECT_EQ(namesIn(data.path()), std::set<std::string>{"15korvex.dat"});
+    }
+}
+
 TEST_F(ReportOutputFile, AFolderThatIsMissingIsExitCode1) {
     const std::string output = target.path() + "nincs/eredmeny.txt";
     const auto r = runBinary({"--output", output, data.path()});

@@ -6,6 +6,7 @@
 
 #include "data/loader.h"
 #include "report/csv_report.h"
+#include "report/file_change.h"
 #include "report/ranking_rows.h"
 #include "report/report_options.h"
 #include "report/team_lookup.h"
@@ -72,6 +73,14 @@ ReportResult runReport(const ParsedOptions& parsed, std::string_view version) {
     }
     result = produceReport(options);
     if (result.exitCode != ExitDone || !options.output) return result;
+    // The data file is only read, also when --output names it.
+    const std::string dataFile = options.dataDirectory + std::string(DataFileName);
+    const FileState target = fileState(*options.output);
+    const FileState data = fileState(dataFile);
+    if (target.exists && target.volume == data.volume && target.identity == data.identity) {
+        return failure(ExitFailed, std::string(kProgram) + "the output " + utf8::printable(*options.output) +
+                                       " is the data file, which is only read\n");
+    }
     std::string error;
     if (!tools::writeFileAtomically(*options.output, result.out, error)) {
         return failure(ExitFailed, std::string(kProgram) + error + "\n");

@@ -7,21 +7,30 @@
 #include "report/file_change.h"
 #include "report/report_run.h"
 #include "report/stop_request.h"
+#include "report/watch_loop.h"
 #include "shell/standard_output.h"
 #include "text/printable.h"
 
 namespace zk::report {
+namespace {
 
-std::chrono::steady_clock::time_point SystemWatchClock::now() { return std::chrono::steady_clock::now(); }
+// The local clock of the messages.
+class SystemWatchClock : public WatchClock {
+public:
+    std::chrono::steady_clock::time_point now() override { return std::chrono::steady_clock::now(); }
 
-std::string SystemWatchClock::timeOfDay() {
-    const std::time_t now = std::time(nullptr);
-    const std::tm* local = std::localtime(&now);
-    char text[16] = "??:??:??";
-    if (local != nullptr) std::strftime(text, sizeof text, "%H:%M:%S", local);
-    return text;
-}
+    std::string timeOfDay() override {
+        const std::time_t now = std::time(nullptr);
+        const std::tm* local = std::localtime(&now);
+        char text[16] = "??:??:??";
+        if (local != nullptr) std::strftime(text, sizeof text, "%H:%M:%S", local);
+        return text;
+    }
+};
 
+// Why the report of a failed run was not written, as one clause: the
+// message of the run without the program's name and the line end, a cut
+// short data file said in words.
 std::string regenerationProblem(const ReportOptions& options, int exitCode, const std::string& err) {
     if (exitCode == ReadErrorCode) {
         const std::string path = options.dataDirectory + std::string(DataFileName);
@@ -33,6 +42,8 @@ std::string regenerationProblem(const ReportOptions& options, int exitCode, cons
     while (!problem.empty() && problem.back() == '\n') problem.pop_back();
     return problem;
 }
+
+}  // namespace
 
 int watchReport(const ParsedOptions& parsed, std::string_view version) {
     catchStopRequests();

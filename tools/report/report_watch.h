@@ -8,24 +8,11 @@
 #include <string_view>
 
 #include "report/report_options.h"
-#include "report/watch_loop.h"
 
 namespace zk::report {
 
 // The exit code: that of the first report when it fails, otherwise 0 once
 // a stop is asked for.
 int watchReport(const ParsedOptions& parsed, std::string_view version);
-
-// The local clock of the messages.
-class SystemWatchClock : public WatchClock {
-public:
-    std::chrono::steady_clock::time_point now() override;
-    std::string timeOfDay() override;
-};
-
-// Why the report of a failed run was not written, as one clause: the
-// message of the run without the program's name and the line end, a cut
-// short data file said in words.
-std::string regenerationProblem(const ReportOptions& options, int exitCode, const std::string& err);
 
 }  // namespace zk::report
