@@ -1,10 +1,13 @@
 // Writing a file atomically on POSIX: mkstemp beside the target, fsync,
-// rename.
+// rename. Ctrl-C, SIGTERM and SIGHUP wait while the temporary file exists,
+// so that a program ended by one leaves no temporary file behind: the
+// signal takes effect once the file is renamed or removed.
 
 #include "shared/atomic_file.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <csignal>
 #include <cstdlib>
 
 #include <fcntl.h>
@@ -14,8 +17,25 @@
 #include "shared/file_error.h"
 
 namespace zk::tools {
+namespace {
 
-bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
+class StopSignalsHeld {
+public:
+    StopSignalsHeld() {
+        sigset_t held;
+        sigemptyset(&held);
+        for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&held, signal);
+        ::sigprocmask(SIG_BLOCK, &held, &before_);
+    }
+    ~StopSignalsHeld() { ::sigprocmask(SIG_SETMASK, &before_, nullptr); }
+    StopSignalsHeld(const StopSignalsHeld&) = delete;
+    StopSignalsHeld& operator=(const StopSignalsHeld&) = delete;
+
+private:
+    sigset_t before_;
+};
+
+bool writeWithSignalsHeld(const std::string& path, std::string_view bytes, std::string& error) {
     std::string temp = path + ".XXXXXX";
     int fd = ::mkstemp(temp.data());
     if (fd < 0) {
@@ -53,6 +73,13 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
+    const StopSignalsHeld held;
+    return writeWithSignalsHeld(path, bytes, error);
 }
 
 }  // namespace zk::tools
