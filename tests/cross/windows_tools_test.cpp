@@ -134,6 +134,36 @@ TEST_F(WindowsTools, ReportFailsTheSameWay) {
     }
 }
 
+// --output: the same file on both, and the same refusal of a folder that is
+// not there.
+TEST_F(WindowsTools, ReportWritesTheSameOutputFile) {
+    test::TempDir dir;
+    test::writeDataFileBytes(dir.path(), test::bytesOf(test::twelveTeams()));
+    const std::vector<std::vector<std::string>> options{{}, {"--format", "csv", "--encoding", "cp852"}};
+    for (const std::vector<std::string>& extra : options) {
+        test::TempDir linuxDir;
+        test::TempDir windowsDir;
+        std::vector<std::string> linuxArgs{"--output", linuxDir.path() + "eredmeny"};
+        linuxArgs.insert(linuxArgs.end(), extra.begin(), extra.end());
+        linuxArgs.push_back(dir.path());
+        std::vector<std::string> wineArgs{windowsBuild + "/zerkam15-report.exe", "--output", windowsDir.path() + "eredmeny"};
+        wineArgs.insert(wineArgs.end(), extra.begin(), extra.end());
+        wineArgs.push_back(dir.path());
+        const test::ProgramRun linux = test::runProgramCapturing(test::builtProgram("zerkam15-report"), linuxArgs);
+        const test::ProgramRun windows = test::runProgramCapturing(ZK_WINE_PROGRAM, wineArgs);
+        EXPECT_EQ(linux.exitCode, 0) << linux.err;
+        EXPECT_EQ(windows.exitCode, 0) << windows.err;
+        EXPECT_EQ(windows.out, "");
+        EXPECT_TRUE(test::fileContents(windowsDir.path() + "eredmeny") == test::fileContents(linuxDir.path() + "eredmeny"));
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(windowsDir.path())) {
+            names.push_back(entry.path().filename());
+        }
+        EXPECT_EQ(names, std::vector<std::string>{"eredmeny"}) << "a temporary file was left behind";
+    }
+    expectSame("zerkam15-report", {"--output", dir.path() + "nincs/eredmeny", dir.path()});
+}
+
 TEST_F(WindowsTools, DatafileDumpsAndChecksTheSameAndBuildsTheSameFile) {
     for (const Competition& c : competitions()) {
         SCOPED_TRACE(c.name);

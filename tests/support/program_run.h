@@ -3,8 +3,12 @@
 // with an argument list as it stands, no shell in between: standard input
 // empty, standard output and standard error captured.
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "support/data_files.h"
 
 namespace zk::test {
 
@@ -28,6 +32,29 @@ ProgramRun runProgramCapturing(const std::string& program, const std::vector<std
 // full disk); out stays empty.
 ProgramRun runProgramWritingTo(const std::string& program, const std::vector<std::string>& args,
                                const std::string& outputPath);
+
+// A program left running, standard input empty, standard output and standard
+// error going to files of its own; killed at the end of the scope if it is
+// still running then.
+class RunningProgram {
+public:
+    RunningProgram(const std::string& program, const std::vector<std::string>& args);
+    ~RunningProgram();
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+    void signal(int number);
+    // The exit code once it has ended (-1 when a signal ended it), waiting at
+    // most timeout; nothing while it goes on running.
+    std::optional<int> waitForExit(std::chrono::milliseconds timeout);
+    // What it has written to standard error so far.
+    std::string err() const;
+
+private:
+    TempDir scratch_;
+    int pid_;
+    std::optional<int> exitCode_;
+};
 #endif
 
 }  // namespace zk::test

@@ -3,7 +3,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <stdexcept>
+#include <thread>
 
 #include "support/data_files.h"
 #include "support/program_run.h"
@@ -14,12 +16,10 @@ namespace zk::test {
 
 namespace {
 
-// The run with standard output going to outPath, which is not read back;
-// standard error is captured.
-ProgramRun runWith(const std::string& program, const std::vector<std::string>& args, const std::string& outPath) {
-    TempDir scratch;
-    const std::string errPath = scratch.path() + "err";
-
+// Starts the program with standard input empty and standard output and
+// standard error going to the files.
+pid_t spawnProgram(const std::string& program, const std::vector<std::string>& args, const std::string& outPath,
+                   const std::string& errPath) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -37,11 +37,22 @@ ProgramRun runWith(const std::string& program, const std::vector<std::string>& a
     const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) throw std::runtime_error("cannot start " + program);
+    return pid;
+}
+
+int exitCodeOf(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
+
+// The run with standard output going to outPath, which is not read back;
+// standard error is captured.
+ProgramRun runWith(const std::string& program, const std::vector<std::string>& args, const std::string& outPath) {
+    TempDir scratch;
+    const std::string errPath = scratch.path() + "err";
+    const pid_t pid = spawnProgram(program, args, outPath, errPath);
     int status = 0;
     if (waitpid(pid, &status, 0) != pid) throw std::runtime_error("lost " + program);
 
     ProgramRun run;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.exitCode = exitCodeOf(status);
     run.err = fileContents(errPath);
     return run;
 }
@@ -60,5 +71,37 @@ ProgramRun runProgramWritingTo(const std::string& program, const std::vector<std
                                const std::string& outputPath) {
     return runWith(program, args, outputPath);
 }
+
+RunningProgram::RunningProgram(const std::string& program, const std::vector<std::string>& args)
+    : pid_(spawnProgram(program, args, scratch_.path() + "out", scratch_.path() + "err")) {}
+
+RunningProgram::~RunningProgram() {
+    if (exitCode_) return;
+    ::kill(pid_, SIGKILL);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+}
+
+void RunningProgram::signal(int number) {
+    if (!exitCode_) ::kill(pid_, number);
+}
+
+std::optional<int> RunningProgram::waitForExit(std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!exitCode_) {
+        int status = 0;
+        const pid_t ended = waitpid(pid_, &status, WNOHANG);
+        if (ended == pid_) {
+            exitCode_ = exitCodeOf(status);
+        } else if (std::chrono::steady_clock::now() >= deadline) {
+            break;
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    return exitCode_;
+}
+
+std::string RunningProgram::err() const { return fileContents(scratch_.path() + "err"); }
 
 }  // namespace zk::test

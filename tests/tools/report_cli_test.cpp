@@ -102,6 +102,8 @@ TEST(ReportBinary, WrongCommandLinesGiveUsageOnStandardErrorAndExitCode2) {
         {"--team"},
         {"--team", "A", "--list", "1"},
         {"a/", "b/"},
+        {"--watch", "a/"},
+        {"--output", "", "a/"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(args[0]);

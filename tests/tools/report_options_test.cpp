@@ -29,6 +29,8 @@ TEST(ReportOptions, AnOptionGivenTwiceIsRefusedWhateverTheValues) {
         {{"-h", "--help"}, "--help is given more than once"},
         {{"--help", "-h"}, "--help is given more than once"},
         {{"--version", "--version"}, "--version is given more than once"},
+        {{"--output", "a", "--output=b"}, "--output is given more than once"},
+        {{"--watch", "--output", "a", "--watch"}, "--watch is given more than once"},
         // The second is checked before its value: a repeat is the fault.
         {{"--format", "csv", "--format", "xml"}, "--format is given more than once"},
     };
@@ -55,6 +57,49 @@ TEST(ReportOptions, OneOfEachOptionIsAccepted) {
     EXPECT_EQ(team.error, "");
     EXPECT_EQ(team.options.team, "--format");  // a value, not the option
     EXPECT_EQ(team.options.format, OutputFormat::Text);
+}
+
+struct CombinationCase {
+    std::vector<std::string> args;
+    std::string error;
+};
+
+TEST(ReportOptions, WatchNeedsAnOutputFileAndAnOutputFileANonEmptyName) {
+    const CombinationCase cases[] = {
+        {{"--watch"}, "--watch needs --output FILE"},
+        {{"--watch", "--format", "csv", "d/"}, "--watch needs --output FILE"},
+        {{"--output", ""}, "--output needs a file name"},
+        {{"--output="}, "--output needs a file name"},
+        {{"--output"}, "option --output needs a value"},
+    };
+    for (const CombinationCase& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        EXPECT_EQ(parseReportOptions(c.args).error, c.error);
+    }
+}
+
+TEST(ReportOptions, WatchKeepsTheOutputFileAndRefreshesAPageEveryThirtySeconds) {
+    const ParsedOptions watching = parseReportOptions({"--watch", "--format", "html", "--output", "board.html", "d/"});
+    EXPECT_EQ(watching.error, "");
+    EXPECT_TRUE(watching.options.watch);
+    EXPECT_EQ(watching.options.output, "board.html");
+    EXPECT_EQ(watching.options.refreshSeconds, 30);
+
+    const ParsedOptions ownRefresh =
+        parseReportOptions({"--watch", "--format=html", "--refresh", "10", "--output", "board.html", "d/"});
+    EXPECT_EQ(ownRefresh.error, "");
+    EXPECT_EQ(ownRefresh.options.refreshSeconds, 10);
+
+    // Text and CSV have no refresh, watched or not.
+    const ParsedOptions watchedText = parseReportOptions({"--watch", "--output", "board.txt", "d/"});
+    EXPECT_EQ(watchedText.error, "");
+    EXPECT_EQ(watchedText.options.refreshSeconds, std::nullopt);
+
+    const ParsedOptions once = parseReportOptions({"--format", "html", "--output=board.html"});
+    EXPECT_EQ(once.error, "");
+    EXPECT_FALSE(once.options.watch);
+    EXPECT_EQ(once.options.output, "board.html");
+    EXPECT_EQ(once.options.refreshSeconds, std::nullopt);
 }
 
 // After "--" every argument is a directory, "--format" too.

@@ -2,15 +2,14 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
+#include "data/data_file_reader.h"
+#include "shared/file_error.h"
 #include "text/printable.h"
 
 namespace zk::datafile {
 
-std::string systemError(const std::string& what, const std::string& path) {
-    return what + " " + utf8::printable(path) + ": " + std::strerror(errno);
-}
+using tools::systemError;
 
 bool openRegularFile(DataFileReader& file, const std::string& path, std::string& error) {
     errno = 0;

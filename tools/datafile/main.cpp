@@ -17,6 +17,7 @@
 #include "json_input.h"
 #include "json_stream.h"
 #include "record_reader.h"
+#include "shared/atomic_file.h"
 #include "record_json.h"
 #include "text/printable.h"
 
@@ -141,7 +142,8 @@ int build(const std::string& jsonPath, const std::string& path) {
     zk::encodeRecord(record0, bytes.data());
     for (std::size_t i = 0; i < teams.size(); ++i) zk::encodeRecord(teams[i], bytes.data() + zk::RecordSize * (i + 1));
     std::string error;
-    if (!zk::datafile::writeFileAtomically(path, bytes, error)) {
+    const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (!zk::tools::writeFileAtomically(path, view, error)) {
         std::cerr << "zerkam15-datafile: " << error << "\n";
         return 1;
     }

@@ -5,6 +5,7 @@
 
 #include "data/records.h"
 #include "file_io.h"
+#include "shared/file_error.h"
 
 namespace zk::datafile {
 namespace {
@@ -31,7 +32,7 @@ bool RecordReader::refill() {
     const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(unread_, buffer_.size()));
     std::size_t got = 0;
     if (!file_.readUpTo(buffer_.data(), want, got)) {
-        error_ = systemError("cannot read", path_);
+        error_ = tools::systemError("cannot read", path_);
         return false;
     }
     if (got < want) {

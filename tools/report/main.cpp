@@ -1,5 +1,5 @@
 // zerkam15-report [options] [DATADIR/]: the rankings and team sheets of the
-// viewer as plain text or CSV.
+// viewer as plain text or CSV, to standard output or to a file kept current.
 
 #include <cerrno>
 #include <cstdio>
@@ -11,11 +11,14 @@
 #include "shell/standard_output.h"
 #include "report/console_output.h"
 #include "report/report_run.h"
+#include "report/report_watch.h"
 
 int main(int argc, char** argv) {
     zk::tools::useBinaryStandardStreams();
     const std::vector<std::string> args = zk::programArguments(argc, argv);
-    const zk::report::ReportResult result = zk::report::runReport(args, ZK_VERSION);
+    const zk::report::ParsedOptions parsed = zk::report::parseReportOptions(args);
+    if (zk::report::keepsWatching(parsed)) return zk::report::watchReport(parsed, ZK_VERSION);
+    const zk::report::ReportResult result = zk::report::runReport(parsed, ZK_VERSION);
     // A report cut short by a full disk must not look like a finished one.
     if (!zk::report::writeStandardOutput(result.out, result.encoding)) {
         zk::reportOutputError("zerkam15-report", errno);

@@ -105,6 +105,11 @@ ParsedOptions parseReportOptions(const std::vector<std::string>& args) {
             (name == "--help" ? options.help : options.version) = true;
             continue;
         }
+        if (arg == "--watch") {
+            if (givenTwice(arg)) return fail(arg + " is given more than once");
+            options.watch = true;
+            continue;
+        }
 
         // Options with a value: "--name value" or "--name=value".
         std::string name = arg;
@@ -113,7 +118,8 @@ ParsedOptions parseReportOptions(const std::vector<std::string>& args) {
             name = arg.substr(0, eq);
             value = arg.substr(eq + 1);
         }
-        if (name != "--format" && name != "--encoding" && name != "--list" && name != "--team" && name != "--refresh") {
+        if (name != "--format" && name != "--encoding" && name != "--list" && name != "--team" && name != "--refresh" &&
+            name != "--output") {
             return fail("unknown option: " + utf8::printable(arg));
         }
         if (!value) {
@@ -138,6 +144,9 @@ ParsedOptions parseReportOptions(const std::vector<std::string>& args) {
                 return fail("--refresh is a number of seconds from 1 to " + std::to_string(MaxRefreshSeconds) + ", not " +
                             utf8::printable(*value));
             }
+        } else if (name == "--output") {
+            if (value->empty()) return fail("--output needs a file name");
+            options.output = *value;
         } else {
             options.team = *value;
         }
@@ -150,6 +159,10 @@ ParsedOptions parseReportOptions(const std::vector<std::string>& args) {
     }
     if (options.refreshSeconds && options.format != OutputFormat::Html) {
         return fail("--refresh is for --format html only");
+    }
+    if (options.watch && !options.output) return fail("--watch needs --output FILE");
+    if (options.watch && !options.refreshSeconds && options.format == OutputFormat::Html) {
+        options.refreshSeconds = WatchRefreshSeconds;
     }
     return parsed;
 }
@@ -169,13 +182,18 @@ std::string usageText() {
            "                          or one self-contained HTML page (always UTF-8)\n"
            "  --encoding utf-8|cp852  output in UTF-8 (default) or in code page 852\n"
            "  --refresh SECONDS       the HTML page reloads itself every SECONDS (1-86400)\n"
+           "  --output FILE           write FILE instead of standard output, atomically\n"
+           "                          (a temporary file beside it, then renamed)\n"
+           "  --watch                 with --output: keep running and write FILE again\n"
+           "                          whenever the data file changes; Ctrl-C ends it\n"
            "  --help                  show this text and exit\n"
            "  --version               show the version and exit\n"
            "Each option may be given once; a repeated one is a wrong command line.\n"
            "\n"
-           "Exit codes: 0 done; 1 the data file cannot be opened, no team of that name,\n"
-           "or the output cannot be written; 2 wrong command line; 100 the data file is\n"
-           "truncated (\"Runtime error 100\").\n";
+           "Exit codes: 0 done (--watch: ended by Ctrl-C or SIGTERM); 1 the data file\n"
+           "cannot be opened, no team of that name, or the output cannot be written\n"
+           "(an old FILE then stays as it was); 2 wrong command line; 100 the data file\n"
+           "is truncated (\"Runtime error 100\").\n";
 }
 
 std::string versionText(std::string_view version) { return "zerkam15-report " + std::string(version) + "\n"; }

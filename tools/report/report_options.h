@@ -25,6 +25,8 @@ struct ReportOptions {
     std::optional<std::string> team; // a team's overall sheet instead of the lists
     std::optional<int> refreshSeconds; // the HTML page reloads itself this often when given
     std::string dataDirectory;       // joined to "15korvex.dat" as it stands
+    std::optional<std::string> output;  // a file written atomically instead of standard output
+    bool watch = false;                 // with output: written again whenever the data file changes
     bool help = false;
     bool version = false;
 };
@@ -35,6 +37,11 @@ struct ParsedOptions {
 };
 
 ParsedOptions parseReportOptions(const std::vector<std::string>& args);
+
+// A page kept current by --watch asks the browser to load it again this
+// often unless --refresh says otherwise, so that a board follows along;
+// other formats have no refresh.
+inline constexpr int WatchRefreshSeconds = 30;
 
 std::string usageText();
 std::string versionText(std::string_view version);

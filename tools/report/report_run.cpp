@@ -6,6 +6,7 @@
 
 #include "data/loader.h"
 #include "report/csv_report.h"
+#include "report/file_change.h"
 #include "report/html_report.h"
 #include "report/ranking_rows.h"
 #include "report/report_options.h"
@@ -13,6 +14,7 @@
 #include "report/team_sheet.h"
 #include "report/text_report.h"
 #include "scoring/score_competition.h"
+#include "shared/atomic_file.h"
 #include "shell/data_directory_argument.h"
 #include "text/printable.h"
 
@@ -62,7 +64,10 @@ void writeList(LineSink& out, OutputFormat format, const Competition& loaded, in
 }  // namespace
 
 ReportResult runReport(const std::vector<std::string>& args, std::string_view version) {
-    const ParsedOptions parsed = parseReportOptions(args);
+    return runReport(parseReportOptions(args), version);
+}
+
+ReportResult runReport(const ParsedOptions& parsed, std::string_view version) {
     if (!parsed.error.empty()) {
         return failure(ExitUsage, std::string(kProgram) + parsed.error + "\n" + usageText());
     }
@@ -76,7 +81,30 @@ ReportResult runReport(const std::vector<std::string>& args, std::string_view ve
         result.out = versionText(version);
         return result;
     }
+    result = produceReport(options);
+    if (result.exitCode != ExitDone || !options.output) return result;
+    // The data file is only read, also when --output names it.
+    const std::string dataFile = options.dataDirectory + std::string(DataFileName);
+    const FileState target = fileState(*options.output);
+    const FileState data = fileState(dataFile);
+    if (target.exists && target.volume == data.volume && target.identity == data.identity) {
+        return failure(ExitFailed, std::string(kProgram) + "the output " + utf8::printable(*options.output) +
+                                       " is the data file, which is only read\n");
+    }
+    std::string error;
+    if (!tools::writeFileAtomically(*options.output, result.out, error)) {
+        return failure(ExitFailed, std::string(kProgram) + error + "\n");
+    }
+    result.out.clear();
+    return result;
+}
 
+bool keepsWatching(const ParsedOptions& parsed) {
+    return parsed.error.empty() && parsed.options.watch && !parsed.options.help && !parsed.options.version;
+}
+
+ReportResult produceReport(const ReportOptions& options) {
+    ReportResult result;
     const std::string path = options.dataDirectory + std::string(DataFileName);
     auto loaded = std::make_unique<Competition>();
     if (!dataDirectoryFits(options.dataDirectory)) {

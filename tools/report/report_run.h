@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "report/output_encoding.h"
+#include "report/report_options.h"
 
 namespace zk::report {
 
@@ -22,6 +23,17 @@ struct ReportResult {
 };
 
 // args without the program name; version is the text --version shows.
+// With --output the report goes to that file (out stays empty); a failure to
+// write it is exit code 1 with the old file left as it was.
 ReportResult runReport(const std::vector<std::string>& args, std::string_view version);
+ReportResult runReport(const ParsedOptions& parsed, std::string_view version);
+
+// The report of the data file as the options ask for it, in out; nothing
+// written anywhere.
+ReportResult produceReport(const ReportOptions& options);
+
+// True when the command line asks to keep the output current (--watch)
+// rather than for one report, help or the version.
+bool keepsWatching(const ParsedOptions& parsed);
 
 }  // namespace zk::report

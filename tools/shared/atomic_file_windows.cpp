@@ -1,7 +1,7 @@
-// Writing a data file on Windows: a new temporary file beside the target,
-// flushed to the disk, then moved over the target in one step.
+// Writing a file atomically on Windows: a new temporary file beside the
+// target, flushed to the disk, then moved over the target in one step.
 
-#include "file_io.h"
+#include "shared/atomic_file.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -14,11 +14,12 @@
 #include <sys/stat.h>
 
 #include "data/windows_path.h"
+#include "shared/file_error.h"
 #include "text/printable.h"
 
-namespace zk::datafile {
+namespace zk::tools {
 
-bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string& error) {
+bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
     std::string temp;
     int fd = -1;
     // _O_EXCL: a name another program holds is never reused.
@@ -64,4 +65,4 @@ bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t
     return true;
 }
 
-}  // namespace zk::datafile
+}  // namespace zk::tools

@@ -1,0 +1,18 @@
+#pragma once
+// zerkam15-report --watch --output FILE: writes FILE, then writes it again
+// whenever the data file has changed and the save has ended, until Ctrl-C
+// or SIGTERM. What cannot be written (a file caught in the middle of a
+// save, a file gone, an output that cannot be replaced) is told on
+// standard error with the time, and FILE keeps the last good report.
+
+#include <string_view>
+
+#include "report/report_options.h"
+
+namespace zk::report {
+
+// The exit code: that of the first report when it fails, otherwise 0 once
+// a stop is asked for.
+int watchReport(const ParsedOptions& parsed, std::string_view version);
+
+}  // namespace zk::report

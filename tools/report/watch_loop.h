@@ -1,0 +1,60 @@
+#pragma once
+// Keeping an output file current while the data file changes (--watch): the
+// loop itself, apart from where its notices of a change come from, what
+// time it is and what writing the output means, so that each can be given
+// by a test.
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace zk::report {
+
+enum class ChangeWait {
+    Changed,  // the file may have changed
+    Quiet,    // the time given passed without a change
+    Stopped,  // Ctrl-C or SIGTERM asked the watching to end
+};
+
+// Notices that the watched file may have changed.
+class ChangeSource {
+public:
+    virtual ~ChangeSource() = default;
+    // Waits at most limit (with none, until a change or a stop).
+    virtual ChangeWait waitForChange(std::optional<std::chrono::milliseconds> limit) = 0;
+};
+
+class WatchClock {
+public:
+    virtual ~WatchClock() = default;
+    virtual std::chrono::steady_clock::time_point now() = 0;
+    // The local time of day as messages give it, "HH:MM:SS".
+    virtual std::string timeOfDay() = 0;
+};
+
+// One attempt to write the output again: written, or why not (the data file
+// caught in the middle of a save or gone, the output not writable), in
+// which case the output holds what it held before.
+struct Regeneration {
+    bool written = false;
+    std::string problem;
+};
+
+// A save is taken as finished when no change has been seen for this long.
+inline constexpr std::chrono::milliseconds QuietPeriod{200};
+
+struct WatchLoop {
+    ChangeSource& changes;
+    WatchClock& clock;
+    std::function<Regeneration()> regenerate;
+    std::function<void(const std::string&)> tell;  // a whole line for standard error
+    std::chrono::milliseconds quiet = QuietPeriod;
+};
+
+// Writes the output again after every change once the file has been quiet
+// for the quiet period; returns when a stop is asked for. An attempt that
+// fails is told with the time, and so is the first success after one.
+void watchForChanges(const WatchLoop& loop);
+
+}  // namespace zk::report
