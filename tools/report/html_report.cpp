@@ -3,6 +3,7 @@
 #include "report/html_style.h"
 #include "report/text_report.h"
 #include "text/cp852_text.h"
+#include "text/markup.h"
 #include "values/number_texts.h"
 
 namespace zk::report {
@@ -47,20 +48,7 @@ std::string rankingCells(const RankingRow& row) {
 }  // namespace
 
 std::string htmlText(std::string_view cp852Text) {
-    const std::string utf8 = encodeText(cp852Text, OutputEncoding::Utf8);
-    std::string html;
-    html.reserve(utf8.size());
-    for (char ch : utf8) {
-        switch (ch) {
-            case '<': html += "&lt;"; break;
-            case '>': html += "&gt;"; break;
-            case '&': html += "&amp;"; break;
-            case '"': html += "&quot;"; break;
-            case '\'': html += "&#39;"; break;
-            default: html += ch;
-        }
-    }
-    return html;
+    return utf8::markupEscaped(encodeText(cp852Text, OutputEncoding::Utf8));
 }
 
 void writeHtmlPageStart(LineSink& out, const Competition& competition, std::optional<int> refreshSeconds) {

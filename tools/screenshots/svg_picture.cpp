@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "text/cp852_table.h"
+#include "text/markup.h"
 #include "text/utf8.h"
 
 namespace zk::screenshots {
@@ -25,25 +26,12 @@ int backgroundOf(std::uint8_t attr) { return (attr >> 4) & 0x07; }
 bool blank(std::uint8_t ch) { return cp852::toUnicode(ch) == U' '; }
 
 void appendEscaped(std::string& out, char32_t c) {
-    switch (c) {
-        case U'&': out += "&amp;"; break;
-        case U'<': out += "&lt;"; break;
-        case U'>': out += "&gt;"; break;
-        default: utf8::append(out, c);
-    }
+    std::string character;
+    utf8::append(character, c);
+    utf8::appendMarkupEscaped(out, character);
 }
 
-void appendEscaped(std::string& out, std::string_view utf8Text) {
-    for (char c : utf8Text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out.push_back(c);
-        }
-    }
-}
+void appendEscaped(std::string& out, std::string_view utf8Text) { utf8::appendMarkupEscaped(out, utf8Text); }
 
 std::string number(int n) { return std::to_string(n); }
 
