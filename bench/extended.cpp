@@ -91,14 +91,6 @@ ZK_BENCH_BOTH(Divide)
 ZK_BENCH_BOTH(Real6RoundTrip)
 ZK_BENCH_BOTH(DayScore)
 
-// The records' Real6 as it converts today, through a stored long double.
-void Real6RoundTripOfTheRecords(benchmark::State& s) {
-    run<zk::HardExtended>(s, [](zk::HardExtended x, zk::HardExtended) {
-        return zk::Real6::fromLongDouble(x.toLongDouble()).value();
-    });
-}
-BENCHMARK(Real6RoundTripOfTheRecords)->Name("Real6RoundTrip/records");
-
 }  // namespace
 
 BENCHMARK_MAIN();

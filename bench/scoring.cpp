@@ -36,7 +36,7 @@ std::unique_ptr<zk::Competition> fullCompetition() {
             e.disqualified = static_cast<std::uint8_t>(between(0, 19) == 0);
         }
         team.frameGameResult = static_cast<std::uint16_t>(between(0, 90));
-        team.frameGamePoints = zk::Real6::fromLongDouble(between(0, 100));
+        team.frameGamePoints = zk::Real6::fromExtended(zk::Extended(between(0, 100)));
     }
     return competition;
 }

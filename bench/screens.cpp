@@ -31,7 +31,7 @@ namespace {
 // so that the basic data screen can be left with Enter alone.
 zk::test::SampleCompetition thirtyTeams() {
     zk::test::SampleCompetition c = zk::test::thirtyTeams();
-    c.record0.scores[3].testPoints = zk::Real6::fromLongDouble(20.0L);  // 50 + 20 + 10 + 20
+    c.record0.scores[3].testPoints = zk::Real6::fromExtended(zk::Extended(20));  // 50 + 20 + 10 + 20
     return c;
 }
 

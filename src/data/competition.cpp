@@ -8,7 +8,7 @@ void resetDayNames(Competition& c) {
 
 Competition::Competition() {
     for (auto& team : teams) initTeamRecord(team);
-    frameGameMax = Real6::fromLongDouble(100.0L);
+    frameGameMax = Real6::fromExtended(Extended(100));
     resetDayNames(*this);
 }
 

@@ -23,10 +23,10 @@ constexpr std::size_t kDayNameLength = 23;
 // A maximum of record 0 truncated toward zero and held within its field's
 // range: a damaged record cannot give a negative or overflowing maximum.
 std::int32_t truncatedMaximum(const Real6& value, std::int32_t limit) {
-    long double whole = std::trunc(value.value());
-    if (!(whole > 0.0L)) return 0;  // also NaN
-    if (whole > static_cast<long double>(limit)) return limit;
-    return static_cast<std::int32_t>(whole);
+    const Extended whole = value.extended().trunc();
+    if (!(whole > Extended{})) return 0;  // also NaN
+    if (whole > Extended(limit)) return limit;
+    return static_cast<std::int32_t>(whole.toInt64());
 }
 
 DayMaxima maximaOf(const DayScore& score) {
@@ -51,7 +51,7 @@ LoadResult loadCompetitionFromBytes(Competition& c, const unsigned char* data, s
         return true;
     };
 
-    c.frameGameMax = Real6::fromLongDouble(100.0L);
+    c.frameGameMax = Real6::fromExtended(Extended(100));
     for (int i = 1; i <= MaxTeams; ++i) initTeamRecord(c.teams[i]);
     c.terrain = "";
     resetDayNames(c);

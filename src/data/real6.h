@@ -2,16 +2,15 @@
 // Real6: the 6-byte floating-point number of the records. Byte 0 is the
 // exponent biased by 129 (0 means zero), bytes 1..5 the 39-bit fraction, least
 // significant byte first, with the sign in bit 7 of byte 5. Arithmetic runs in
-// long double (x86-64 extended precision); values are widened exactly and
-// narrowed only when stored.
+// the extended type; values are widened exactly and narrowed only when
+// stored.
 
 #include <array>
-#include <cfloat>
 #include <cstdint>
 
-namespace zk {
+#include "extended/extended.h"
 
-static_assert(LDBL_MANT_DIG == 64, "points arithmetic needs the 80-bit extended type with a 64-bit significand");
+namespace zk {
 
 class Real6 {
 public:
@@ -19,19 +18,37 @@ public:
 
     // Narrowing: the fraction rounds to the nearest 39-bit value, halves away
     // from zero; a biased exponent of 0 or less gives zero; a value too large
-    // for the format gives the largest finite value of its sign.
-    static Real6 fromLongDouble(long double value);
+    // for the format gives the largest finite value of its sign; NaN gives
+    // zero.
+    static Real6 fromExtended(Extended value) { return fromBits(value.toReal6Bits()); }
     static Real6 fromBytes(const std::uint8_t* bytes);
 
-    // Exact widening.
-    long double value() const;
+    // Exact widening, for the points arithmetic.
+    Extended extended() const { return Extended::fromReal6Bits(bits()); }
+    // The same value as the platform's long double, exact on every platform
+    // (40 significant bits and exponents within 2^-129 .. 2^127 fit even a
+    // plain double): for printing and checking, not for the points.
+    long double value() const { return extended().toLongDouble(); }
+
     void encode(std::uint8_t* bytes) const;
     const std::array<std::uint8_t, 6>& bytes() const { return bytes_; }
 
     // Equality of the values (every zero equals every zero).
-    bool operator==(const Real6& other) const { return value() == other.value(); }
+    bool operator==(const Real6& other) const { return extended() == other.extended(); }
 
 private:
+    // The six bytes as one integer, least significant first.
+    std::uint64_t bits() const {
+        std::uint64_t b = 0;
+        for (int i = 5; i >= 0; --i) b = (b << 8) | bytes_[static_cast<std::size_t>(i)];
+        return b;
+    }
+    static Real6 fromBits(std::uint64_t b) {
+        Real6 r;
+        for (std::size_t i = 0; i < 6; ++i) r.bytes_[i] = static_cast<std::uint8_t>(b >> (8 * i));
+        return r;
+    }
+
     std::array<std::uint8_t, 6> bytes_{};
 };
 

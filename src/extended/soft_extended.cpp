@@ -1,5 +1,8 @@
 #include "extended/soft_extended.h"
 
+#include <cmath>
+#include <limits>
+
 namespace zk {
 
 namespace {
@@ -233,6 +236,41 @@ std::int64_t SoftExtended::toInt64() const {
 #if LDBL_MANT_DIG == 64
 SoftExtended SoftExtended::fromLongDouble(long double value) { return SoftExtended(bitsOfLongDouble(value)); }
 long double SoftExtended::toLongDouble() const { return longDoubleOfBits(bits_); }
+#else
+SoftExtended SoftExtended::fromLongDouble(long double value) {
+    const bool minus = std::signbit(value);
+    if (std::isnan(value)) return defaultNaN();
+    if (std::isinf(value)) return infinity(minus);
+    if (value == 0.0L) return SoftExtended(signedZero(minus));
+    int e = 0;
+    const long double fraction = std::frexp(std::fabs(value), &e);  // in [0.5, 1)
+    int exponentField = e - 1 + Bias;
+    // Rounded once, at the precision the result has: 64 bits for a normal
+    // value, fewer below the smallest normal exponent. nearbyint rounds to
+    // nearest, ties to even, and the product is exact in a wider long double.
+    long double whole = exponentField >= 1 ? std::nearbyint(std::ldexp(fraction, 64))
+                                           : std::nearbyint(std::ldexp(std::fabs(value), Bias + 62));
+    if (exponentField < 1) {
+        exponentField = whole >= std::ldexp(1.0L, 63) ? 1 : 0;
+    } else if (whole >= std::ldexp(1.0L, 64)) {
+        whole = std::ldexp(1.0L, 63);
+        ++exponentField;
+    }
+    if (exponentField >= InfiniteField) return infinity(minus);
+    const auto significand = static_cast<std::uint64_t>(whole);
+    return SoftExtended(
+        ExtendedBits{significand, static_cast<std::uint16_t>((minus ? SignBit : 0) | exponentField)});
+}
+
+long double SoftExtended::toLongDouble() const {
+    const bool minus = signBit();
+    if (isNaN()) return minus ? -std::numeric_limits<long double>::quiet_NaN() : std::numeric_limits<long double>::quiet_NaN();
+    if (isInfinite()) return minus ? -HUGE_VALL : HUGE_VALL;
+    const int exponentField = field(bits_) == 0 ? 1 : field(bits_);
+    const long double magnitude =
+        std::ldexp(static_cast<long double>(bits_.significand), exponentField - Bias - 63);
+    return minus ? -magnitude : magnitude;
+}
 #endif
 
 }  // namespace zk

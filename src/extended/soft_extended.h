@@ -44,10 +44,13 @@ public:
     static SoftExtended fromReal6Bits(std::uint64_t real6) { return SoftExtended(extendedBitsFromReal6(real6)); }
     std::uint64_t toReal6Bits() const { return real6FromExtendedBits(bits_); }
 
-#if LDBL_MANT_DIG == 64
+    // The platform's long double: where it is the x87 type, the same bits;
+    // where it is wider (a 113-bit quad), rounded to nearest, ties to even,
+    // at 64 bits, and widened back exactly; where it is plain double,
+    // widened exactly and narrowed with rounding. For literals in tests and
+    // for printing, never inside the points arithmetic.
     static SoftExtended fromLongDouble(long double value);
     long double toLongDouble() const;
-#endif
 
     static constexpr SoftExtended infinity(bool negative = false) {
         return SoftExtended(ExtendedBits{extended_layout::IntegerBit, sign(negative, extended_layout::InfiniteField)});

@@ -7,17 +7,20 @@ namespace zk {
 namespace {
 
 // Integer fields enter the arithmetic as exact unsigned values.
-long double exact(std::uint32_t value) { return static_cast<long double>(value); }
-long double exact(std::int32_t value) { return exact(static_cast<std::uint32_t>(value)); }
+Extended exact(std::uint32_t value) { return Extended(value); }
+Extended exact(std::int32_t value) { return exact(static_cast<std::uint32_t>(value)); }
+
+constexpr Extended kOne = Extended::fromDouble(1.0);
+constexpr Extended kHalf = Extended::fromDouble(0.5);
 
 // Points of one result dimension: max / best * result * p, in that order;
 // 0 when nobody has a result in it.
-Real6 resultPoints(std::uint16_t maximum, std::uint16_t best, std::uint16_t result, long double p) {
+Real6 resultPoints(std::uint16_t maximum, std::uint16_t best, std::uint16_t result, Extended p) {
     if (best == 0) return Real6{};
-    long double points = exact(std::uint32_t{maximum}) / exact(std::uint32_t{best});
+    Extended points = exact(std::uint32_t{maximum}) / exact(std::uint32_t{best});
     points = points * exact(std::uint32_t{result});
     points = points * p;
-    return Real6::fromLongDouble(points);
+    return Real6::fromExtended(points);
 }
 
 }  // namespace
@@ -30,22 +33,22 @@ void computeDayScore(Competition& competition, int team, int day) {
     DayScore& score = competition.teams[team].scores[day];
 
     // The Vétel factor is held as a Real6, so r * r is narrowed before use.
-    long double q = 1.0L;
+    Extended q = kOne;
     if (dayVetel != 0) {
-        const long double r = exact(std::uint32_t{entry.vetel}) / exact(std::uint32_t{dayVetel});
-        q = Real6::fromLongDouble(r * r).value();
+        const Extended r = exact(std::uint32_t{entry.vetel}) / exact(std::uint32_t{dayVetel});
+        q = Real6::fromExtended(r * r).extended();
     }
     // Partial distance halves every point of the day (0.5 and 1.0 are exact).
-    const long double p = entry.completed != 0 ? 1.0L : 0.5L;
+    const Extended p = entry.completed != 0 ? kOne : kHalf;
 
     if (entry.runSeconds == 0) {
         score.timePoints = Real6{};
     } else {
-        long double points = exact(maxima.timeMax) / exact(entry.runSeconds);
+        Extended points = exact(maxima.timeMax) / exact(entry.runSeconds);
         points = points * exact(bests.bestSeconds);
         points = points * q;
         points = points * p;
-        score.timePoints = Real6::fromLongDouble(points);
+        score.timePoints = Real6::fromExtended(points);
     }
     score.tasksPoints = resultPoints(maxima.tasksMax, bests.bestTasks, entry.tasksResult, p);
     score.testPoints = resultPoints(maxima.testMax, bests.bestTest, entry.testResult, p);
@@ -59,10 +62,10 @@ void computeDayTotal(Competition& competition, int team, int day) {
         score.dayPoints = Real6{};
         return;
     }
-    long double sum = score.timePoints.value() + score.tasksPoints.value();
-    sum = sum + score.testPoints.value();
-    sum = sum + score.capturePoints.value();
-    score.dayPoints = Real6::fromLongDouble(sum);
+    Extended sum = score.timePoints.extended() + score.tasksPoints.extended();
+    sum = sum + score.testPoints.extended();
+    sum = sum + score.capturePoints.extended();
+    score.dayPoints = Real6::fromExtended(sum);
 }
 
 }  // namespace zk

@@ -2,6 +2,13 @@
 
 namespace zk {
 
+namespace {
+
+constexpr Extended kHalf = Extended::fromDouble(0.5);
+constexpr Extended kOneAndAHalf = Extended::fromDouble(1.5);
+
+}  // namespace
+
 void computeFrameGameBest(Competition& competition) {
     // Slot 1 starts the search even when the table is empty (a fresh record
     // there holds 0).
@@ -18,20 +25,20 @@ void computeFrameGamePoints(Competition& competition, int team) {
         record.frameGamePoints = Real6{};
         return;
     }
-    long double points = competition.frameGameMax.value() * static_cast<long double>(record.frameGameResult);
-    points = points / static_cast<long double>(competition.frameGameBest);
-    record.frameGamePoints = Real6::fromLongDouble(points);
+    Extended points = competition.frameGameMax.extended() * Extended(record.frameGameResult);
+    points = points / Extended(competition.frameGameBest);
+    record.frameGamePoints = Real6::fromExtended(points);
 }
 
 void computeTotal(Competition& competition, int team) {
     TeamRecord& record = competition.teams[team];
     // Day 3 counts one and a half times, the frame game half; both weights
     // are exact. Rounded to Real6 once, at the end.
-    long double total = record.scores[1].dayPoints.value() + record.scores[2].dayPoints.value();
-    total = total + record.scores[3].dayPoints.value() * 1.5L;
-    total = total + record.scores[4].dayPoints.value();
-    total = total + record.frameGamePoints.value() * 0.5L;
-    record.totalPoints = Real6::fromLongDouble(total);
+    Extended total = record.scores[1].dayPoints.extended() + record.scores[2].dayPoints.extended();
+    total = total + record.scores[3].dayPoints.extended() * kOneAndAHalf;
+    total = total + record.scores[4].dayPoints.extended();
+    total = total + record.frameGamePoints.extended() * kHalf;
+    record.totalPoints = Real6::fromExtended(total);
 }
 
 void computeTotals(Competition& competition) {

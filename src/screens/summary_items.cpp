@@ -10,30 +10,30 @@ namespace zk {
 namespace {
 
 constexpr std::array<SummaryItem, SummaryItemCount> items{{
-    {3, 1, SummaryDimension::Time, 1.0L, "Menetidő:  "_cp852, "1.00"_cp852},
-    {4, 1, SummaryDimension::Tasks, 1.0L, "Feladatok: "_cp852, "1.00"_cp852},
-    {6, 2, SummaryDimension::Capture, 1.0L, "Pontfogás: "_cp852, "1.00"_cp852},
-    {7, 2, SummaryDimension::Tasks, 1.0L, "Feladatok: "_cp852, "1.00"_cp852},
-    {9, 3, SummaryDimension::Time, 1.5L, "Menetidő:  "_cp852, "1.50"_cp852},
-    {10, 3, SummaryDimension::Tasks, 1.5L, "Feladatok: "_cp852, "1.50"_cp852},
-    {12, 4, SummaryDimension::Time, 1.0L, "Menetidő:  "_cp852, "1.00"_cp852},
-    {13, 4, SummaryDimension::Capture, 1.0L, "Pontfogás: "_cp852, "1.00"_cp852},
-    {14, 4, SummaryDimension::Tasks, 1.0L, "Feladatok: "_cp852, "1.00"_cp852},
-    {16, 0, SummaryDimension::FrameGame, 0.5L, "Keretjáték:"_cp852, "0.50"_cp852},
+    {3, 1, SummaryDimension::Time, Extended::fromDouble(1.0), "Menetidő:  "_cp852, "1.00"_cp852},
+    {4, 1, SummaryDimension::Tasks, Extended::fromDouble(1.0), "Feladatok: "_cp852, "1.00"_cp852},
+    {6, 2, SummaryDimension::Capture, Extended::fromDouble(1.0), "Pontfogás: "_cp852, "1.00"_cp852},
+    {7, 2, SummaryDimension::Tasks, Extended::fromDouble(1.0), "Feladatok: "_cp852, "1.00"_cp852},
+    {9, 3, SummaryDimension::Time, Extended::fromDouble(1.5), "Menetidő:  "_cp852, "1.50"_cp852},
+    {10, 3, SummaryDimension::Tasks, Extended::fromDouble(1.5), "Feladatok: "_cp852, "1.50"_cp852},
+    {12, 4, SummaryDimension::Time, Extended::fromDouble(1.0), "Menetidő:  "_cp852, "1.00"_cp852},
+    {13, 4, SummaryDimension::Capture, Extended::fromDouble(1.0), "Pontfogás: "_cp852, "1.00"_cp852},
+    {14, 4, SummaryDimension::Tasks, Extended::fromDouble(1.0), "Feladatok: "_cp852, "1.00"_cp852},
+    {16, 0, SummaryDimension::FrameGame, Extended::fromDouble(0.5), "Keretjáték:"_cp852, "0.50"_cp852},
 }};
 
 // The item's maximum before weighting: the day's whole number taken as a
 // real, or the frame game's maximum.
-long double itemMaximum(const Competition& competition, const SummaryItem& item) {
-    if (item.dimension == SummaryDimension::FrameGame) return competition.frameGameMax.value();
+Extended itemMaximum(const Competition& competition, const SummaryItem& item) {
+    if (item.dimension == SummaryDimension::FrameGame) return competition.frameGameMax.extended();
     const DayMaxima& maxima = competition.dayMaxima[static_cast<std::size_t>(item.day)];
     switch (item.dimension) {
-        case SummaryDimension::Time: return static_cast<long double>(maxima.timeMax);
-        case SummaryDimension::Tasks: return static_cast<long double>(maxima.tasksMax);
-        case SummaryDimension::Capture: return static_cast<long double>(maxima.captureMax);
+        case SummaryDimension::Time: return Extended(maxima.timeMax);
+        case SummaryDimension::Tasks: return Extended(maxima.tasksMax);
+        case SummaryDimension::Capture: return Extended(maxima.captureMax);
         case SummaryDimension::FrameGame: break;
     }
-    return 0.0L;
+    return Extended{};
 }
 
 }  // namespace
@@ -55,11 +55,11 @@ const Real6& broughtPoints(const TeamRecord& team, const SummaryItem& item) {
 }
 
 Real6 weightedPoints(const TeamRecord& team, const SummaryItem& item) {
-    return Real6::fromLongDouble(broughtPoints(team, item).value() * item.weight);
+    return Real6::fromExtended(broughtPoints(team, item).extended() * item.weight);
 }
 
 Real6 weightedMaximum(const Competition& competition, const SummaryItem& item) {
-    return Real6::fromLongDouble(itemMaximum(competition, item) * item.weight);
+    return Real6::fromExtended(itemMaximum(competition, item) * item.weight);
 }
 
 SummaryItemTexts summaryItemTexts(const Competition& competition, int team, const SummaryItem& item) {
@@ -69,6 +69,6 @@ SummaryItemTexts summaryItemTexts(const Competition& competition, int team, cons
             Cp852Text::fromBytes(pointsTextHead(weightedMaximum(competition, item), fields::SummaryMaximum))};
 }
 
-Real6 totalOutOfHundred(const TeamRecord& team) { return Real6::fromLongDouble(team.totalPoints.value() / 5.0L); }
+Real6 totalOutOfHundred(const TeamRecord& team) { return Real6::fromExtended(team.totalPoints.extended() / Extended(5)); }
 
 }  // namespace zk

@@ -18,7 +18,7 @@ struct SummaryItem {
     int row;  // the sheet's row offset
     int day;  // 1..4; 0 for the frame game
     SummaryDimension dimension;
-    long double weight;
+    Extended weight;
     Cp852View label;   // the 11-character field label ("Menetidő:  ")
     Cp852View factor;  // the weight with two decimals ("1.50")
 };

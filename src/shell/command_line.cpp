@@ -1,5 +1,6 @@
 #include "shell/command_line.h"
 
+#include "extended/extended.h"
 #include "shell/data_directory_argument.h"
 
 #ifndef ZK_VERSION
@@ -26,7 +27,13 @@ constexpr const char* kUsage =
 
 std::optional<CommandLineAnswer> answerCommandLine(const std::vector<std::string>& args) {
     if (args.empty()) return std::nullopt;
-    if (args[0] == "--version") return CommandLineAnswer{0, std::string("zerkam15 ") + ZK_VERSION + "\n", ""};
+    if (args[0] == "--version") {
+        // The second line tells which arithmetic the points of this build
+        // come from.
+        return CommandLineAnswer{
+            0, std::string("zerkam15 ") + ZK_VERSION + "\npoints computed with " + std::string(ExtendedImplementation) + "\n",
+            ""};
+    }
     if (args[0] == "--help") return CommandLineAnswer{0, kUsage, ""};
     if (!dataDirectoryFits(args[0])) {
         return CommandLineAnswer{WrongCommandLineCode, "", "zerkam15: " + overlongDataDirectoryMessage(args[0]) + "\n"};

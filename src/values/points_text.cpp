@@ -1,5 +1,3 @@
-#include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "values/number_texts.h"
@@ -10,18 +8,16 @@ namespace {
 
 // The value with exactly three decimals, a 5 in the fourth decimal rounding
 // away from zero. A Real6 has a 40-bit significand, so multiplying by 1000
-// (7 significant bits) is exact in long double, and the rounding is decided
-// on the exact value rather than on a decimal approximation of it.
-std::string threeDecimals(long double value) {
-    const bool negative = std::signbit(value) && value != 0.0L;
-    const long double thousandths = std::fabs(value) * 1000.0L;
-    long double whole = std::floor(thousandths);
-    if (thousandths - whole >= 0.5L) whole += 1.0L;
+// (7 significant bits) is exact in the extended type, and the rounding is
+// decided on the exact value rather than on a decimal approximation of it.
+std::string threeDecimals(Extended value) {
+    const bool negative = value.signBit() && value != Extended{};
+    const Extended thousandths = value.abs() * Extended(1000);
+    Extended whole = thousandths.floor();
+    if (thousandths - whole >= Extended::fromDouble(0.5)) whole += Extended(1);
 
-    // whole is an integer, so printing it involves no rounding.
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.0Lf", whole);
-    std::string digits(buffer);
+    // whole is an integer, so its digits involve no rounding.
+    std::string digits = whole.integerDigits();
     if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
     digits.insert(digits.size() - 3, 1, '.');
     if (negative) digits.insert(digits.begin(), '-');
@@ -33,7 +29,7 @@ std::size_t wholePartLength(const std::string& threeDecimalsText) { return three
 
 }  // namespace
 
-std::string exactPointsText(const Real6& points) { return threeDecimals(points.value()); }
+std::string exactPointsText(const Real6& points) { return threeDecimals(points.extended()); }
 
 bool wholePartFits(const Real6& points, std::size_t width) {
     return wholePartLength(exactPointsText(points)) <= width;

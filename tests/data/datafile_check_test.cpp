@@ -15,6 +15,7 @@
 #include "support/data_files.h"
 #include "support/program_run.h"
 #include "text/cp852.h"
+#include "support/real6_values.h"
 
 namespace zk {
 namespace {
@@ -85,7 +86,7 @@ TEST_F(DatafileCheck, ListsTimesAndCountsTheViewerBeepsAt) {
     alma.days[1].testResult = 5000;       // valid
     alma.days[2].captureResult = 6000;
     alma.frameGameResult = 5001;
-    alma.frameGamePoints = Real6::fromLongDouble(100.0L);  // as the day-4 sheet computes it
+    alma.frameGamePoints = zk::test::points(100.0L);  // as the day-4 sheet computes it
     TeamRecord beka = test::namedTeam("Béka");
     beka.days[3].testResult = 65535;
     const std::string file = test::writeDataFile(dir.path(), test::plainCompetitionRecord(), {alma, beka});
@@ -105,12 +106,12 @@ TEST_F(DatafileCheck, ListsTimesAndCountsTheViewerBeepsAt) {
 
 TEST_F(DatafileCheck, ListsMaximaThatDoNotAddUpOrDoNotFit) {
     CompetitionRecord r0 = test::plainCompetitionRecord();
-    r0.scores[2].tasksPoints = Real6::fromLongDouble(30.0L);              // 66 + 30 = 96
-    r0.scores[3].timePoints = Real6::fromLongDouble(2e7L);                // clamped to 16777215
-    r0.scores[4].timePoints = Real6::fromLongDouble(66.9L);               // 66 + 33 = 99
-    r0.scores[4].tasksPoints = Real6::fromLongDouble(33.99L);
-    r0.scores[1].timePoints = Real6::fromLongDouble(76.0L);               // 76 + 34 - 10 ...
-    r0.scores[1].testPoints = Real6::fromLongDouble(-10.0L);              // ... the viewer holds 0
+    r0.scores[2].tasksPoints = zk::test::points(30.0L);              // 66 + 30 = 96
+    r0.scores[3].timePoints = zk::test::points(2e7L);                // clamped to 16777215
+    r0.scores[4].timePoints = zk::test::points(66.9L);               // 66 + 33 = 99
+    r0.scores[4].tasksPoints = zk::test::points(33.99L);
+    r0.scores[1].timePoints = zk::test::points(76.0L);               // 76 + 34 - 10 ...
+    r0.scores[1].testPoints = zk::test::points(-10.0L);              // ... the viewer holds 0
     const std::string file = test::writeDataFile(dir.path(), r0, {test::namedTeam("Alma")});
 
     CheckRun r = check(file);
@@ -212,8 +213,8 @@ TEST_F(DatafileCheck, ListsComputedPointsWiderThanTheirFields) {
 // refused, so it stands) and the day's best taken from it do not fit 8.
 TEST_F(DatafileCheck, ListsEachFieldWhereItsWidthIsPassed) {
     CompetitionRecord r0 = test::plainCompetitionRecord();
-    r0.scores[2].timePoints = Real6::fromLongDouble(1000.0L);
-    r0.scores[3].timePoints = Real6::fromLongDouble(66667.0L);
+    r0.scores[2].timePoints = zk::test::points(1000.0L);
+    r0.scores[3].timePoints = zk::test::points(66667.0L);
     TeamRecord alma = test::namedTeam("Alma");
     alma.days[1].startTime = "99:99:99";
     alma.days[1].runSeconds = 123456789;
@@ -221,7 +222,7 @@ TEST_F(DatafileCheck, ListsEachFieldWhereItsWidthIsPassed) {
     for (const auto& [name, frameGame] : {std::pair{"Béka", 10000000.0L}, std::pair{"Cica", -2000000.0L},
                                           std::pair{"Dongó", 9999999.0L}, std::pair{"Egér", -1999998.0L}}) {
         teams.push_back(test::namedTeam(name));
-        teams.back().frameGamePoints = Real6::fromLongDouble(frameGame);
+        teams.back().frameGamePoints = zk::test::points(frameGame);
     }
     CheckRun r = check(test::writeDataFile(dir.path(), r0, teams));
 
@@ -270,7 +271,7 @@ TEST_F(DatafileCheck, ListsStoredFrameGamePointsThatTheDay4SheetReplaces) {
     for (const Stored& s : stored) {
         TeamRecord t = test::namedTeam(s.name);
         t.frameGameResult = s.result;
-        t.frameGamePoints = Real6::fromLongDouble(s.points);
+        t.frameGamePoints = zk::test::points(s.points);
         teams.push_back(t);
     }
     CheckRun r = check(test::writeDataFile(dir.path(), test::plainCompetitionRecord(), teams));
@@ -287,7 +288,7 @@ TEST_F(DatafileCheck, ListsStoredFrameGamePointsThatTheDay4SheetReplaces) {
 
     // Stored as the sheet computes them: nothing to say.
     for (std::size_t i = 0; i < teams.size(); ++i) {
-        teams[i].frameGamePoints = Real6::fromLongDouble(100.0L * stored[i].result / 40.0L);
+        teams[i].frameGamePoints = zk::test::points(100.0L * stored[i].result / 40.0L);
     }
     CheckRun clean = check(test::writeDataFile(dir.path(), test::plainCompetitionRecord(), teams));
     EXPECT_EQ(clean.exitCode, 0) << allLines(clean);

@@ -18,6 +18,7 @@
 #include "data/records.h"
 #include "support/data_files.h"
 #include "support/program_run.h"
+#include "support/real6_values.h"
 
 namespace zk {
 namespace {
@@ -72,8 +73,8 @@ TEST_F(DatafileSize, DumpStreamsEveryTeamOfALongFileInTheLayoutOfTheWholeValue) 
     for (int i = 0; i < 2000; ++i) {
         TeamRecord t = test::namedTeam("T" + std::to_string(i) + (i % 2 ? " \"Ék\" \\ ő" : ""));
         t.days[1 + i % 4].runSeconds = -i;
-        t.scores[1 + i % 4].dayPoints = Real6::fromLongDouble(i / 7.0L);
-        t.totalPoints = Real6::fromLongDouble(i * 1e30L);
+        t.scores[1 + i % 4].dayPoints = zk::test::points(i / 7.0L);
+        t.totalPoints = zk::test::points(i * 1e30L);
         teams.push_back(t);
     }
     const std::string file = test::writeDataFile(dir.path(), test::plainCompetitionRecord(), teams);
@@ -94,7 +95,7 @@ double fewestDigitsNumber(const Real6& v) {
         char text[400];
         std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(v.value()));
         const double d = std::strtod(text, nullptr);
-        if (Real6::fromLongDouble(d).bytes() == v.bytes()) return d;
+        if (zk::test::points(d).bytes() == v.bytes()) return d;
     }
     return static_cast<double>(v.value());
 }

@@ -19,6 +19,7 @@
 #include "support/program_run.h"
 #include "support/message_checks.h"
 #include "text/cp852.h"
+#include "support/real6_values.h"
 
 namespace zk {
 namespace {
@@ -76,14 +77,14 @@ std::vector<TeamRecord> sampleTeams() {
     a.days[3].dayPlace = 4;
     a.days[3].completed = 0;
     a.days[4].disqualified = 2;
-    a.scores[1].timePoints = Real6::fromLongDouble(52.8L);
-    a.scores[1].tasksPoints = Real6::fromLongDouble(0.1L);
-    a.scores[2].testPoints = Real6::fromLongDouble(-2.25L);
-    a.scores[3].capturePoints = Real6::fromLongDouble(4.0L / 9.0L);
+    a.scores[1].timePoints = zk::test::points(52.8L);
+    a.scores[1].tasksPoints = zk::test::points(0.1L);
+    a.scores[2].testPoints = zk::test::points(-2.25L);
+    a.scores[3].capturePoints = zk::test::points(4.0L / 9.0L);
     a.scores[4].dayPoints = Real6::fromBytes(std::array<std::uint8_t, 6>{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}.data());
     a.frameGameResult = 47;
-    a.frameGamePoints = Real6::fromLongDouble(100.0L);
-    a.totalPoints = Real6::fromLongDouble(1.0L / 3.0L);
+    a.frameGamePoints = zk::test::points(100.0L);
+    a.totalPoints = zk::test::points(1.0L / 3.0L);
     a.overallPlace = 30;
     TeamRecord b = test::namedTeam("");
     b.days[2].startTime = "7";
@@ -96,7 +97,7 @@ TEST_F(DatafileTool, DumpAndBuildGiveBackTheSameBytes) {
     r0.persons[1] = cp852::fromUtf8("Erdei verseny");
     r0.persons[5] = cp852::fromUtf8("Bükk");
     r0.days[3].vetel = 3;
-    r0.scores[2].capturePoints = Real6::fromLongDouble(33.99L);
+    r0.scores[2].capturePoints = zk::test::points(33.99L);
     const std::string original = test::writeDataFile(dir.path(), r0, sampleTeams());
 
     ToolRun dump = run({"dump", original});

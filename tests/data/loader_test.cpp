@@ -23,6 +23,7 @@
 #include "data/loader.h"
 #include "support/data_files.h"
 #include "text/cp852.h"
+#include "support/real6_values.h"
 
 namespace zk {
 namespace {
@@ -170,11 +171,11 @@ TEST(Loading, MaximaAreTruncatedAndHeldInRange) {
     };
     for (const auto& m : cases) {
         CompetitionRecord r0 = plainCompetitionRecord();
-        r0.scores[3].timePoints = Real6::fromLongDouble(m.time);
-        r0.scores[3].tasksPoints = Real6::fromLongDouble(m.tasks);
-        r0.scores[3].testPoints = Real6::fromLongDouble(m.test);
-        r0.scores[3].capturePoints = Real6::fromLongDouble(m.capture);
-        r0.scores[3].dayPoints = Real6::fromLongDouble(12345);  // not read
+        r0.scores[3].timePoints = zk::test::points(m.time);
+        r0.scores[3].tasksPoints = zk::test::points(m.tasks);
+        r0.scores[3].testPoints = zk::test::points(m.test);
+        r0.scores[3].capturePoints = zk::test::points(m.capture);
+        r0.scores[3].dayPoints = zk::test::points(12345);  // not read
         auto c = loadRecords(r0, {});
         const DayMaxima& got = c->dayMaxima[3];
         EXPECT_EQ(got.timeMax, m.timeMax) << m.what;

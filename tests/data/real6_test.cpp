@@ -10,6 +10,7 @@
 #include <ostream>
 
 #include "data/real6.h"
+#include "support/real6_values.h"
 
 namespace zk {
 namespace {
@@ -32,7 +33,7 @@ class Real6Narrowing : public ::testing::TestWithParam<NarrowCase> {};
 
 TEST_P(Real6Narrowing, StoresTheExpectedBytes) {
     const auto& c = GetParam();
-    EXPECT_EQ(Real6::fromLongDouble(c.value).bytes(), c.bytes) << c.what;
+    EXPECT_EQ(zk::test::points(c.value).bytes(), c.bytes) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -120,22 +121,22 @@ TEST(Real6RoundTrip, EveryStoredValueNarrowsBackToItsBytes) {
         for (int k = 0; k < 6; ++k) b[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(state >> (8 * k));
         if (b[0] == 0) b[0] = 1;
         Real6 stored = Real6::fromBytes(b.data());
-        ASSERT_EQ(Real6::fromLongDouble(stored.value()).bytes(), b) << "pattern " << i;
+        ASSERT_EQ(zk::test::points(stored.value()).bytes(), b) << "pattern " << i;
     }
 }
 
 TEST(Real6Encoding, WritesTheSixBytes) {
     std::array<std::uint8_t, 8> out{};
     out.fill(0xEE);
-    Real6::fromLongDouble(100.0L).encode(out.data() + 1);
+    zk::test::points(100.0L).encode(out.data() + 1);
     EXPECT_EQ(out, (std::array<std::uint8_t, 8>{0xEE, 0x87, 0, 0, 0, 0, 0x48, 0xEE}));
 }
 
 TEST(Real6Equality, ComparesValues) {
     const Bytes zeroWithGarbage{0, 1, 2, 3, 4, 5};
     EXPECT_EQ(Real6::fromBytes(zeroWithGarbage.data()), Real6{});
-    EXPECT_EQ(Real6::fromLongDouble(66.0L), Real6::fromLongDouble(66.0L));
-    EXPECT_FALSE(Real6::fromLongDouble(66.0L) == Real6::fromLongDouble(-66.0L));
+    EXPECT_EQ(zk::test::points(66.0L), zk::test::points(66.0L));
+    EXPECT_FALSE(zk::test::points(66.0L) == zk::test::points(-66.0L));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "data/records.h"
+#include "support/real6_values.h"
 
 namespace zk {
 namespace {
@@ -29,15 +30,15 @@ TeamRecord distinctRecord() {
         e.dayPlace = static_cast<std::uint8_t>(0x50 + d);
         e.completed = static_cast<std::uint8_t>(d % 2);
         e.disqualified = static_cast<std::uint8_t>(0x60 + d);
-        r.scores[d].timePoints = Real6::fromLongDouble(1.0L);
-        r.scores[d].tasksPoints = Real6::fromLongDouble(100.0L);
-        r.scores[d].testPoints = Real6::fromLongDouble(-1.0L);
-        r.scores[d].capturePoints = Real6::fromLongDouble(0.5L);
-        r.scores[d].dayPoints = Real6::fromLongDouble(d);
+        r.scores[d].timePoints = zk::test::points(1.0L);
+        r.scores[d].tasksPoints = zk::test::points(100.0L);
+        r.scores[d].testPoints = zk::test::points(-1.0L);
+        r.scores[d].capturePoints = zk::test::points(0.5L);
+        r.scores[d].dayPoints = zk::test::points(d);
     }
     r.frameGameResult = 0xBEEF;
-    r.frameGamePoints = Real6::fromLongDouble(100.0L);
-    r.totalPoints = Real6::fromLongDouble(1.5L);
+    r.frameGamePoints = zk::test::points(100.0L);
+    r.totalPoints = zk::test::points(1.5L);
     r.overallPlace = 0xA7;
     return r;
 }

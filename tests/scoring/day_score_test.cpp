@@ -5,6 +5,7 @@
 
 #include "scoring/day_scores.h"
 #include "support/day_results.h"
+#include "support/real6_values.h"
 
 namespace zk {
 namespace {
@@ -139,7 +140,7 @@ struct PrecisionCase {
 long double vetelFactor(std::uint8_t vetel, std::uint8_t dayVetel) {
     if (dayVetel == 0) return 1.0L;
     const long double r = static_cast<long double>(vetel) / dayVetel;
-    return Real6::fromLongDouble(r * r).value();
+    return zk::test::points(r * r).value();
 }
 
 TEST_F(DayScore, TimePointsFollowTheExtendedExactOrder) {
@@ -197,10 +198,10 @@ TEST_F(DayScore, DayPointsSumTheStoredPointsInExtendedPrecision) {
     zk::DayScore& s = competition->teams[1].scores[2];
     const long double time = 0xa.f9c18f9c1p+10L, tasks = 0xe.46422967fp-4L, test = 0xc.e421f5cfep-6L,
                       capture = 0x9.3f7c31c9p-2L;
-    s.timePoints = Real6::fromLongDouble(time);
-    s.tasksPoints = Real6::fromLongDouble(tasks);
-    s.testPoints = Real6::fromLongDouble(test);
-    s.capturePoints = Real6::fromLongDouble(capture);
+    s.timePoints = zk::test::points(time);
+    s.tasksPoints = zk::test::points(tasks);
+    s.testPoints = zk::test::points(test);
+    s.capturePoints = zk::test::points(capture);
     ASSERT_EQ(s.timePoints.value(), time);  // the inputs are exact Real6 values
     ASSERT_EQ(s.capturePoints.value(), capture);
 
@@ -223,7 +224,7 @@ TEST_F(DayScore, ComputeDayOverwritesStoredScoresOfItsDayOnly) {
     for (int team : {1, 2, 3}) {
         for (int day : {1, 2}) {
             zk::DayScore& s = competition->teams[team].scores[day];
-            s.timePoints = s.tasksPoints = s.testPoints = s.capturePoints = s.dayPoints = Real6::fromLongDouble(7.0L);
+            s.timePoints = s.tasksPoints = s.testPoints = s.capturePoints = s.dayPoints = zk::test::points(7.0L);
         }
     }
     computeDay(*competition, 1);
@@ -237,7 +238,7 @@ TEST_F(DayScore, ComputeDayOverwritesStoredScoresOfItsDayOnly) {
 
 TEST_F(DayScore, EmptyTableComputesNoPoints) {
     setUpDay(3, {66, 34, 0, 0}, 0, {});
-    competition->teams[1].scores[3].dayPoints = Real6::fromLongDouble(7.0L);
+    competition->teams[1].scores[3].dayPoints = zk::test::points(7.0L);
     computeDay(*competition, 3);
     EXPECT_EQ(competition->dayBests[3].bestSeconds, 172800);
     EXPECT_EQ(score(1, 3).dayPoints.value(), 7.0L);

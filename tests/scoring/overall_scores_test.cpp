@@ -5,6 +5,7 @@
 
 #include "scoring/overall_scores.h"
 #include "support/day_results.h"
+#include "support/real6_values.h"
 
 namespace zk {
 namespace {
@@ -18,8 +19,8 @@ protected:
     // Stored day points of days 1..4 and frame game points of a team.
     void setPoints(int team, std::array<long double, 4> days, long double frame) {
         TeamRecord& t = competition->teams[team];
-        for (int d = 1; d <= 4; ++d) t.scores[d].dayPoints = Real6::fromLongDouble(days[d - 1]);
-        t.frameGamePoints = Real6::fromLongDouble(frame);
+        for (int d = 1; d <= 4; ++d) t.scores[d].dayPoints = zk::test::points(days[d - 1]);
+        t.frameGamePoints = zk::test::points(frame);
     }
     TeamRecord& team(int i) { return competition->teams[i]; }
 
@@ -58,7 +59,7 @@ TEST_F(OverallScores, TotalIsEvaluatedInExtendedPrecisionAndRoundedOnce) {
 
         const auto dbl = [](long double v) { return static_cast<double>(v); };
         const double inDouble = (((dbl(d1) + dbl(d2)) + dbl(d3) * 1.5) + dbl(d4)) + dbl(fg) * 0.5;
-        const auto stored = [](long double v) { return Real6::fromLongDouble(v).value(); };
+        const auto stored = [](long double v) { return zk::test::points(v).value(); };
         const long double storedSteps = stored(stored(stored(d1 + d2) + d3 * 1.5L) + d4) + fg * 0.5L;
         EXPECT_TRUE(hexBytes(static_cast<long double>(inDouble)) != c.expected ||
                     hexBytes(storedSteps) != c.expected)
@@ -71,7 +72,7 @@ TEST_F(OverallScores, ComputeTotalsCoversTheTeamsOfTheTable) {
     setPoints(1, {10, 20, 30, 40}, 100);  // 10 + 20 + 45 + 40 + 50 = 165
     setPoints(2, {0, 0, 0, 0}, 50);       // disqualified every day: half the frame game
     setPoints(3, {1, 1, 1, 1}, 1);
-    team(3).totalPoints = Real6::fromLongDouble(9.0L);
+    team(3).totalPoints = zk::test::points(9.0L);
     computeTotals(*competition);
     EXPECT_EQ(team(1).totalPoints.value(), 165.0L);
     EXPECT_EQ(team(2).totalPoints.value(), 25.0L);
@@ -124,8 +125,8 @@ TEST_F(OverallScores, FrameGamePointsMeasureAgainstTheBest) {
 
 TEST_F(OverallScores, NoFrameGameResultGivesZeroPoints) {
     competition->teamCount = 2;
-    team(1).frameGamePoints = Real6::fromLongDouble(40.0L);  // a value read from the file
-    team(2).frameGamePoints = Real6::fromLongDouble(40.0L);
+    team(1).frameGamePoints = zk::test::points(40.0L);  // a value read from the file
+    team(2).frameGamePoints = zk::test::points(40.0L);
     computeFrameGameBest(*competition);
     ASSERT_EQ(competition->frameGameBest, 0);
     computeFrameGamePoints(*competition, 1);

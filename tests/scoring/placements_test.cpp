@@ -5,6 +5,7 @@
 
 #include "scoring/placements.h"
 #include "support/day_results.h"
+#include "support/real6_values.h"
 
 namespace zk {
 namespace {
@@ -28,7 +29,7 @@ std::unique_ptr<Competition> standings(const DayPlaceCase& c) {
     competition->dayVetel[c.day] = c.dayVetel;
     for (std::size_t i = 0; i < c.teams.size(); ++i) {
         TeamRecord& t = competition->teams[i + 1];
-        t.scores[c.day].dayPoints = Real6::fromLongDouble(c.teams[i].points);
+        t.scores[c.day].dayPoints = zk::test::points(c.teams[i].points);
         t.days[c.day].runSeconds = c.teams[i].runSeconds;
         t.days[c.day].vetel = c.teams[i].vetel;
     }
@@ -94,8 +95,8 @@ TEST(DayPlaces, OneTeamsPlaceUsesTheOthersStoredPoints) {
 TEST(DayPlaces, TeamsBeyondTheTableAndOtherDaysDoNotCount) {
     DayPlaceCase c{"", 2, 0, {{50, 1000}, {40, 1000}}, {}};
     auto competition = standings(c);
-    competition->teams[3].scores[2].dayPoints = Real6::fromLongDouble(99.0L);  // beyond teamCount
-    competition->teams[2].scores[1].dayPoints = Real6::fromLongDouble(99.0L);  // another day
+    competition->teams[3].scores[2].dayPoints = zk::test::points(99.0L);  // beyond teamCount
+    competition->teams[2].scores[1].dayPoints = zk::test::points(99.0L);  // another day
     computeDayPlaces(*competition, 2);
     EXPECT_EQ(dayPlaces(*competition, 2), (std::vector<int>{1, 2}));
     EXPECT_EQ(competition->teams[3].days[2].dayPlace, 0);
@@ -117,9 +118,9 @@ TEST(OverallPlaces, CountTheTeamsWithAHigherTotal) {
         auto competition = std::make_unique<Competition>();
         competition->teamCount = static_cast<std::uint8_t>(c.totals.size());
         for (std::size_t i = 0; i < c.totals.size(); ++i) {
-            competition->teams[i + 1].totalPoints = Real6::fromLongDouble(c.totals[i]);
+            competition->teams[i + 1].totalPoints = zk::test::points(c.totals[i]);
         }
-        competition->teams[c.totals.size() + 1].totalPoints = Real6::fromLongDouble(1000.0L);  // beyond teamCount
+        competition->teams[c.totals.size() + 1].totalPoints = zk::test::points(1000.0L);  // beyond teamCount
         computeOverallPlaces(*competition);
         std::vector<int> places;
         for (std::size_t i = 1; i <= c.totals.size(); ++i) places.push_back(competition->teams[i].overallPlace);
@@ -135,9 +136,9 @@ TEST(Places, CompareStoredValuesWithTheirSignAndZero) {
     const Real6 values[] = {
         test::real6({0x00, 0x12, 0x34, 0x56, 0x78, 0x9A}),  // zero, whatever the fraction holds
         Real6{},
-        Real6::fromLongDouble(-5.0L),
-        Real6::fromLongDouble(0x1p-100L),
-        Real6::fromLongDouble(-0x1p-100L),
+        zk::test::points(-5.0L),
+        zk::test::points(0x1p-100L),
+        zk::test::points(-0x1p-100L),
     };
     for (int i = 1; i <= 5; ++i) {
         competition->teams[i].totalPoints = values[i - 1];

@@ -9,6 +9,7 @@
 #include "data/loader.h"
 #include "scoring/score_competition.h"
 #include "support/data_files.h"
+#include "support/real6_values.h"
 
 namespace zk {
 namespace {
@@ -24,11 +25,11 @@ TEST(ScoreCompetition, ScoresEveryDayAndThenTheTotals) {
         fast.days[d].tasksResult = 17;
         slow.days[d].runSeconds = 4500;
         slow.days[d].tasksResult = 10;
-        fast.scores[d].dayPoints = Real6::fromLongDouble(1.0L);  // stale values of the file
-        slow.scores[d].timePoints = Real6::fromLongDouble(1.0L);
+        fast.scores[d].dayPoints = zk::test::points(1.0L);  // stale values of the file
+        slow.scores[d].timePoints = zk::test::points(1.0L);
     }
-    fast.frameGamePoints = Real6::fromLongDouble(40.0L);  // stands: not recomputed
-    fast.totalPoints = Real6::fromLongDouble(1.0L);
+    fast.frameGamePoints = zk::test::points(40.0L);  // stands: not recomputed
+    fast.totalPoints = zk::test::points(1.0L);
     const auto bytes = test::dataFileBytes(plainCompetitionRecord(), {slow, fast});
     auto c = std::make_unique<Competition>();
     ASSERT_EQ(loadCompetitionFromBytes(*c, bytes.data(), bytes.size()), LoadResult::Loaded);
@@ -47,7 +48,7 @@ TEST(ScoreCompetition, ScoresEveryDayAndThenTheTotals) {
         EXPECT_EQ(first.scores[d].tasksPoints.value(), 34.0L) << "day " << d;
         EXPECT_EQ(first.scores[d].dayPoints.value(), 100.0L) << "day " << d;
         // 66 / 4500 * 3600 = 52.8 and 34 / 17 * 10 = 20.
-        EXPECT_EQ(second.scores[d].timePoints, Real6::fromLongDouble(52.8L)) << "day " << d;
+        EXPECT_EQ(second.scores[d].timePoints, zk::test::points(52.8L)) << "day " << d;
         EXPECT_EQ(second.scores[d].tasksPoints.value(), 20.0L) << "day " << d;
     }
     EXPECT_EQ(first.frameGamePoints.value(), 40.0L);

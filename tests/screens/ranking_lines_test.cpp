@@ -12,6 +12,7 @@
 #include "screens/ranking_lines.h"
 #include "support/texts.h"
 #include "text/cp852.h"
+#include "support/real6_values.h"
 
 namespace zk {
 namespace {
@@ -52,13 +53,13 @@ protected:
 TEST_F(RankingLinesTest, OverallSharedPlacesInTableOrderThenTheSkippedNumber) {
     TeamRecord& alfa = addTeam("Alfa");
     alfa.overallPlace = 3;
-    alfa.totalPoints = Real6::fromLongDouble(20.0L);
+    alfa.totalPoints = zk::test::points(20.0L);
     TeamRecord& beta = addTeam("Béta");
     beta.overallPlace = 1;
-    beta.totalPoints = Real6::fromLongDouble(34.0L);
+    beta.totalPoints = zk::test::points(34.0L);
     TeamRecord& cica = addTeam("Cica");
     cica.overallPlace = 1;
-    cica.totalPoints = Real6::fromLongDouble(34.0L);
+    cica.totalPoints = zk::test::points(34.0L);
 
     const std::vector<RankingLine> lines = overallRankingLines(comp);
 
@@ -162,9 +163,9 @@ TEST_F(RankingLinesTest, DaySeparatorStandsBeforeTheFirstListedPartialTeamOnly) 
 TEST_F(RankingLinesTest, DayPiecesTakeTheDaysPointsAndTheNarrowTeamPiece) {
     addDayTeam("ABCDEFGHIJKLMNOPQRST", 3, {1, 1, 0, 4});
     TeamRecord& team = comp.teams[1];
-    team.scores[3].dayPoints = Real6::fromLongDouble(63.25L);
-    team.scores[2].dayPoints = Real6::fromLongDouble(99.0L);
-    team.totalPoints = Real6::fromLongDouble(99.0L);
+    team.scores[3].dayPoints = zk::test::points(63.25L);
+    team.scores[2].dayPoints = zk::test::points(99.0L);
+    team.totalPoints = zk::test::points(99.0L);
 
     const std::vector<RankingLine> lines = dayRankingLines(comp, 3);
     ASSERT_EQ(lines.size(), 1u);

@@ -46,7 +46,7 @@ TEST(SummaryItems, FixedItemsTopToBottom) {
         EXPECT_EQ(item.row, expected[k].row);
         EXPECT_EQ(item.day, expected[k].day);
         EXPECT_EQ(item.dimension, expected[k].dimension);
-        EXPECT_EQ(item.weight, expected[k].weight);
+        EXPECT_EQ(item.weight.toLongDouble(), expected[k].weight);
         EXPECT_EQ(item.label.size(), 11u);
         EXPECT_EQ(cp852::toUtf8(item.label), expected[k].label);
         EXPECT_EQ(weightText(item).bytes(), expected[k].weightText);

@@ -14,6 +14,7 @@
 #include "support/data_files.h"
 #include "support/program_run.h"
 #include "tui/headless_console.h"
+#include "support/arithmetic_line.h"
 
 namespace zk {
 namespace {
@@ -127,6 +128,9 @@ TEST(ViewerBinary, HelpAndVersionGoToStandardOutput) {
     const test::ProgramRun version = test::runProgramCapturing(test::builtProgram("zerkam15"), {"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out.rfind("zerkam15 ", 0), 0u);
+    // The second line names the arithmetic the build computes its points with.
+    const std::size_t secondLine = version.out.find('\n') + 1;
+    EXPECT_EQ(version.out.substr(secondLine), test::expectedArithmeticLine() + kLineEnd);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "text/cp852.h"
+#include "support/real6_values.h"
 
 namespace zk::test {
 
@@ -73,8 +74,8 @@ std::string writeDataFile(const std::string& dir, const CompetitionRecord& recor
 CompetitionRecord plainCompetitionRecord() {
     CompetitionRecord r = freshTeamRecord();
     for (int d = 1; d <= Days; ++d) {
-        r.scores[d].timePoints = Real6::fromLongDouble(66.0L);
-        r.scores[d].tasksPoints = Real6::fromLongDouble(34.0L);
+        r.scores[d].timePoints = zk::test::points(66.0L);
+        r.scores[d].tasksPoints = zk::test::points(34.0L);
     }
     return r;
 }

@@ -12,7 +12,9 @@
 
 namespace zk::test {
 
-inline Real6 points(long double value) { return Real6::fromLongDouble(value); }
+// A literal such as 52.8L is first the nearest extended value, then
+// narrowed as the scoring narrows.
+inline Real6 points(long double value) { return Real6::fromExtended(Extended::fromLongDouble(value)); }
 
 // The bytes in stored order; missing ones are 0.
 inline Real6 real6(std::initializer_list<std::uint8_t> bytes) {
@@ -33,6 +35,6 @@ inline std::string hexBytes(const Real6& value) {
     return out;
 }
 
-inline std::string hexBytes(long double value) { return hexBytes(Real6::fromLongDouble(value)); }
+inline std::string hexBytes(long double value) { return hexBytes(points(value)); }
 
 }  // namespace zk::test

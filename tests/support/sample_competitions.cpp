@@ -5,6 +5,7 @@
 
 #include "support/data_files.h"
 #include "text/cp852.h"
+#include "support/real6_values.h"
 
 namespace zk::test {
 
@@ -15,10 +16,10 @@ struct Maxima {
 };
 
 void setMaxima(CompetitionRecord& r, int day, Maxima m) {
-    r.scores[day].timePoints = Real6::fromLongDouble(m.time);
-    r.scores[day].capturePoints = Real6::fromLongDouble(m.capture);
-    r.scores[day].tasksPoints = Real6::fromLongDouble(m.tasks);
-    r.scores[day].testPoints = Real6::fromLongDouble(m.test);
+    r.scores[day].timePoints = zk::test::points(m.time);
+    r.scores[day].capturePoints = zk::test::points(m.capture);
+    r.scores[day].tasksPoints = zk::test::points(m.tasks);
+    r.scores[day].testPoints = zk::test::points(m.test);
 }
 
 std::string clock(int seconds) {

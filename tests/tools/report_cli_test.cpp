@@ -7,6 +7,7 @@
 
 #include "support/message_checks.h"
 #include "tools/report_fixtures.h"
+#include "support/arithmetic_line.h"
 
 namespace zk::report {
 namespace {
@@ -86,7 +87,8 @@ TEST(ReportBinary, HelpAndVersionGoToStandardOutput) {
     const auto version = runBinary({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out.rfind("zerkam15-report ", 0), 0u);
-    EXPECT_EQ(version.out.back(), '\n');
+    const std::size_t secondLine = version.out.find('\n') + 1;
+    EXPECT_EQ(version.out.substr(secondLine), test::expectedArithmeticLine() + "\n");
 }
 
 TEST(ReportBinary, WrongCommandLinesGiveUsageOnStandardErrorAndExitCode2) {

@@ -7,6 +7,7 @@
 
 #include "report/ranking_rows.h"
 #include "tools/report_fixtures.h"
+#include "support/real6_values.h"
 
 namespace zk::report {
 namespace {
@@ -55,7 +56,7 @@ protected:
         TeamRecord cica = teamWithDay("Cica", 1, {.tasks = 10});
         TeamRecord del = teamWithDay("Dél", 1, {.tasks = 17, .completed = false, .disqualified = true});
         TeamRecord eper = test::namedTeam("Eper");
-        eper.frameGamePoints = Real6::fromLongDouble(40.0L);
+        eper.frameGamePoints = zk::test::points(40.0L);
         // In the file against the name order: the table is sorted at load.
         test::writeDataFile(dir.path(), test::plainCompetitionRecord(), {eper, del, cica, beta, alfa});
         competition = loadFrom(dir.path());

@@ -15,6 +15,7 @@
 #include "tui/headless_console.h"
 #include "tui/toolkit.h"
 #include "values/number_texts.h"
+#include "support/real6_values.h"
 
 namespace zk::report {
 namespace {
@@ -117,7 +118,7 @@ void writeSmallCompetition(const std::string& dir) {
     TeamRecord del = teamWithDay("Dél", 1, {.tasks = 17, .disqualified = true});
     setDay(del, 2, {.runSeconds = 3500, .tasks = 5, .completed = false});
     TeamRecord eper = teamWithDay("Nagyon hosszú csapat", 2, {.tasks = 5});
-    eper.frameGamePoints = Real6::fromLongDouble(40.0L);
+    eper.frameGamePoints = zk::test::points(40.0L);
     TeamRecord odd = teamWithDay("", 1, {.tasks = 2});
     odd.teamName = std::string("Z\x01\x1B[1m\x7F", 7);
     // Two more teams with Cica's results share all of its places.

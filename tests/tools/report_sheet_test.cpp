@@ -5,6 +5,7 @@
 #include "report/team_lookup.h"
 #include "report/team_sheet.h"
 #include "tools/report_fixtures.h"
+#include "support/real6_values.h"
 
 namespace zk::report {
 namespace {
@@ -24,15 +25,15 @@ class ReportTwoTeamSheet : public ::testing::Test {
 protected:
     void SetUp() override {
         CompetitionRecord record0 = test::plainCompetitionRecord();
-        record0.scores[3].timePoints = Real6::fromLongDouble(50.0L);
-        record0.scores[3].tasksPoints = Real6::fromLongDouble(50.0L);
+        record0.scores[3].timePoints = zk::test::points(50.0L);
+        record0.scores[3].tasksPoints = zk::test::points(50.0L);
         TeamRecord alfa = test::namedTeam("Alfa");
         setDay(alfa, 1, {.runSeconds = 3600, .tasks = 17});
         setDay(alfa, 3, {.runSeconds = 3600});
         TeamRecord beta = test::namedTeam("Béta");
         setDay(beta, 1, {.runSeconds = 4500, .tasks = 10});
         setDay(beta, 3, {.runSeconds = 4500});
-        beta.frameGamePoints = Real6::fromLongDouble(30.0L);
+        beta.frameGamePoints = zk::test::points(30.0L);
         test::writeDataFile(dir.path(), record0, {beta, alfa});
         competition = loadFrom(dir.path());
     }

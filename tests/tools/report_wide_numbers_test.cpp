@@ -6,6 +6,7 @@
 
 #include "report/report_run.h"
 #include "tools/report_fixtures.h"
+#include "support/real6_values.h"
 
 namespace zk::report {
 namespace {
@@ -26,13 +27,13 @@ protected:
     void SetUp() override {
         CompetitionRecord record0 = test::plainCompetitionRecord();
         record0.days[1].vetel = 1;
-        record0.scores[3].timePoints = Real6::fromLongDouble(100000.0L);
+        record0.scores[3].timePoints = zk::test::points(100000.0L);
         TeamRecord gamma = test::namedTeam("Gamma");
-        gamma.frameGamePoints = Real6::fromLongDouble(2469.134L);
+        gamma.frameGamePoints = zk::test::points(2469.134L);
         TeamRecord epszilon = test::namedTeam("Epszilon");
-        epszilon.frameGamePoints = Real6::fromLongDouble(-1999998.0L);
+        epszilon.frameGamePoints = zk::test::points(-1999998.0L);
         TeamRecord delta = test::namedTeam("Delta");
-        delta.frameGamePoints = Real6::fromLongDouble(-2000000.0L);
+        delta.frameGamePoints = zk::test::points(-2000000.0L);
         test::writeDataFile(dir.path(), record0,
                             {teamWithDay("Alfa", 1, {.runSeconds = 60, .vetel = 255}),
                              teamWithDay("Béta", 1, {.runSeconds = 60, .vetel = 5}), gamma, epszilon, delta});

@@ -21,19 +21,19 @@ struct PointsCase {
 TEST(PointsText, WritesThreeDecimalsRightAlignedInSevenColumns) {
     const PointsCase cases[] = {
         {Real6{}, "  0.000", "zero"},
-        {Real6::fromLongDouble(66.0L), " 66.000", "66"},
-        {Real6::fromLongDouble(5.5L), "  5.500", "5.5"},
-        {Real6::fromLongDouble(100.0L), "100.000", "100"},
-        {Real6::fromLongDouble(-2.25L), " -2.250", "-2.25"},
-        {Real6::fromLongDouble(20.0L), " 20.000", "20"},
+        {zk::test::points(66.0L), " 66.000", "66"},
+        {zk::test::points(5.5L), "  5.500", "5.5"},
+        {zk::test::points(100.0L), "100.000", "100"},
+        {zk::test::points(-2.25L), " -2.250", "-2.25"},
+        {zk::test::points(20.0L), " 20.000", "20"},
         // Real6 of 52.8 is 52.79999999998835...
         {real6({0x86, 0x33, 0x33, 0x33, 0x33, 0x53}), " 52.800", "52.8"},
         // Real6 of 99.9996 is 99.99959999998100...
         {real6({0x87, 0x3A, 0x92, 0xCB, 0xFF, 0x47}), "100.000", "99.9996"},
         // 1234.568 is cut after its seventh character, with no further rounding.
         {real6({0x8B, 0xE8, 0x6A, 0x2B, 0x52, 0x1A}), "1234.56", "1234.5678"},
-        {Real6::fromLongDouble(12345.5L), "12345.5", "12345.5"},
-        {Real6::fromLongDouble(1234567.0L), "1234567", "1234567"},
+        {zk::test::points(12345.5L), "12345.5", "12345.5"},
+        {zk::test::points(1234567.0L), "1234567", "1234567"},
     };
     for (const auto& c : cases) EXPECT_EQ(pointsText(c.value), c.text) << c.note;
 }
@@ -44,10 +44,10 @@ TEST(PointsText, WritesThreeDecimalsRightAlignedInSevenColumns) {
 // form ends in 5.
 TEST(PointsText, RoundsTheExactValueHalfAwayFromZero) {
     const PointsCase cases[] = {
-        {Real6::fromLongDouble(0.0625L), "  0.063", "0.0625 exactly"},
-        {Real6::fromLongDouble(2.5625L), "  2.563", "2.5625 exactly"},
-        {Real6::fromLongDouble(0.1875L), "  0.188", "0.1875 exactly"},
-        {Real6::fromLongDouble(-0.0625L), " -0.063", "-0.0625 exactly"},
+        {zk::test::points(0.0625L), "  0.063", "0.0625 exactly"},
+        {zk::test::points(2.5625L), "  2.563", "2.5625 exactly"},
+        {zk::test::points(0.1875L), "  0.188", "0.1875 exactly"},
+        {zk::test::points(-0.0625L), " -0.063", "-0.0625 exactly"},
         // 2.00049999999828...
         {real6({0x82, 0xE9, 0x26, 0x31, 0x08, 0x00}), "  2.000", "Real6 of 2.0005"},
         // 1.00050000000010...
@@ -68,18 +68,18 @@ TEST(PointsText, RoundsTheExactValueHalfAwayFromZero) {
 // that fits (1234.56, 123456.) is the designed text and stays.
 TEST(PointsText, FillsTheColumnsWithStarsWhereTheWholePartDoesNotFit) {
     const PointsCase cases[] = {
-        {Real6::fromLongDouble(999.9994L), "999.999", "three digits, all decimals"},
-        {Real6::fromLongDouble(1000.0L), "1000.00", "four digits"},
-        {Real6::fromLongDouble(123456.7L), "123456.", "six digits and the point"},
-        {Real6::fromLongDouble(9999999.0L), "9999999", "seven digits"},
-        {Real6::fromLongDouble(9999999.999L), "9999999", "seven digits, the decimals cut"},
-        {Real6::fromLongDouble(9999999.9996L), "*******", "rounds to eight digits"},
-        {Real6::fromLongDouble(10000000.0L), "*******", "eight digits"},
-        {Real6::fromLongDouble(12359952000.0L), "*******", "eleven digits"},
-        {Real6::fromLongDouble(1.7e38L), "*******", "near the largest Real6"},
-        {Real6::fromLongDouble(-999999.0L), "-999999", "a sign and six digits"},
-        {Real6::fromLongDouble(-999999.9996L), "*******", "rounds to a sign and seven digits"},
-        {Real6::fromLongDouble(-1000000.0L), "*******", "a sign and seven digits"},
+        {zk::test::points(999.9994L), "999.999", "three digits, all decimals"},
+        {zk::test::points(1000.0L), "1000.00", "four digits"},
+        {zk::test::points(123456.7L), "123456.", "six digits and the point"},
+        {zk::test::points(9999999.0L), "9999999", "seven digits"},
+        {zk::test::points(9999999.999L), "9999999", "seven digits, the decimals cut"},
+        {zk::test::points(9999999.9996L), "*******", "rounds to eight digits"},
+        {zk::test::points(10000000.0L), "*******", "eight digits"},
+        {zk::test::points(12359952000.0L), "*******", "eleven digits"},
+        {zk::test::points(1.7e38L), "*******", "near the largest Real6"},
+        {zk::test::points(-999999.0L), "-999999", "a sign and six digits"},
+        {zk::test::points(-999999.9996L), "*******", "rounds to a sign and seven digits"},
+        {zk::test::points(-1000000.0L), "*******", "a sign and seven digits"},
     };
     for (const auto& c : cases) EXPECT_EQ(pointsText(c.value), c.text) << c.note;
 }
@@ -87,12 +87,12 @@ TEST(PointsText, FillsTheColumnsWithStarsWhereTheWholePartDoesNotFit) {
 TEST(ExactPointsText, WritesTheWholeValueWithThreeDecimals) {
     const PointsCase cases[] = {
         {Real6{}, "0.000", "zero"},
-        {Real6::fromLongDouble(-2.25L), "-2.250", "negative"},
-        {Real6::fromLongDouble(66.0L), "66.000", "no blanks in front"},
+        {zk::test::points(-2.25L), "-2.250", "negative"},
+        {zk::test::points(66.0L), "66.000", "no blanks in front"},
         {real6({0x8B, 0xE8, 0x6A, 0x2B, 0x52, 0x1A}), "1234.568", "Real6 of 1234.5678, rounded"},
-        {Real6::fromLongDouble(1234567.0L), "1234567.000", "seven digits"},
-        {Real6::fromLongDouble(12359952000.0L), "12359952000.000", "eleven digits"},
-        {Real6::fromLongDouble(-1000000.0L), "-1000000.000", "a sign and seven digits"},
+        {zk::test::points(1234567.0L), "1234567.000", "seven digits"},
+        {zk::test::points(12359952000.0L), "12359952000.000", "eleven digits"},
+        {zk::test::points(-1000000.0L), "-1000000.000", "a sign and seven digits"},
     };
     for (const auto& c : cases) EXPECT_EQ(exactPointsText(c.value), c.text) << c.note;
 }
@@ -113,7 +113,7 @@ TEST(PointsTextHead, CutsTheSevenColumnTextOrFillsWithStars) {
         {12345678.0L, 7, "*******"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(pointsTextHead(Real6::fromLongDouble(c.value), c.width), c.text) << c.value << " in " << c.width;
+        EXPECT_EQ(pointsTextHead(zk::test::points(c.value), c.width), c.text) << c.value << " in " << c.width;
     }
 }
 

@@ -16,7 +16,8 @@
 namespace zk::datafile {
 namespace {
 
-long double largestReal6() { return std::ldexp(2.0L - std::ldexp(1.0L, -39), 126); }
+// (2 - 2^-39) * 2^126, exact in a double.
+constexpr double largestReal6() { return (2.0 - 0x1p-39) * 0x1p126; }
 
 std::string indexed(const std::string& where, const char* name, int index) {
     return where + "." + name + "[" + std::to_string(index) + "]";
@@ -102,9 +103,9 @@ void readWhole(const Json& j, const char* name, const std::string& where, T& out
 
 Real6 real6Of(const Json& j, const std::string& where) {
     if (!j.is_number()) throw FieldError(where, "expected a number, got " + describe(j));
-    long double v = j.get<double>();
+    const double v = j.get<double>();
     if (!std::isfinite(v) || std::fabs(v) > largestReal6()) throw FieldError(where, "too large for a Real6: " + describe(j));
-    return Real6::fromLongDouble(v);
+    return Real6::fromExtended(Extended::fromDouble(v));
 }
 
 void readReal6(const Json& j, const char* name, const std::string& where, Real6& out) {
@@ -240,7 +241,7 @@ int fewestDigitsWorthTrying(double x) {
 // The search of real6Number: the fewest significant digits whose decimal
 // narrows back to the same Real6.
 double shortestReal6Decimal(const Real6& value) {
-    const auto target = Real6::fromLongDouble(value.value()).bytes();
+    const auto target = Real6::fromExtended(value.extended()).bytes();
     // to_chars and from_chars: correctly rounded, as printf's %.*g and
     // strtod, and the same code on every system.
     for (int digits = fewestDigitsWorthTrying(static_cast<double>(value.value())); digits <= 17; ++digits) {
@@ -250,7 +251,7 @@ double shortestReal6Decimal(const Real6& value) {
         double d = 0;
         std::from_chars(text, written.ptr, d);
         // Beyond the largest value narrowing clamps; build refuses such numbers.
-        if (std::fabs(d) <= largestReal6() && Real6::fromLongDouble(d).bytes() == target) return d;
+        if (std::fabs(d) <= largestReal6() && Real6::fromExtended(Extended::fromDouble(d)).bytes() == target) return d;
     }
     return static_cast<double>(value.value());  // exact: 40 significant bits
 }

@@ -5,6 +5,7 @@
 #include <set>
 #include <string_view>
 
+#include "extended/extended.h"
 #include "report/output_encoding.h"
 #include "text/printable.h"
 
@@ -196,6 +197,9 @@ std::string usageText() {
            "is truncated (\"Runtime error 100\").\n";
 }
 
-std::string versionText(std::string_view version) { return "zerkam15-report " + std::string(version) + "\n"; }
+std::string versionText(std::string_view version) {
+    return "zerkam15-report " + std::string(version) + "\npoints computed with " + std::string(ExtendedImplementation) +
+           "\n";
+}
 
 }  // namespace zk::report
