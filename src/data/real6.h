@@ -6,7 +6,9 @@
 // stored.
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "extended/extended.h"
 
@@ -37,15 +39,33 @@ public:
     bool operator==(const Real6& other) const { return extended() == other.extended(); }
 
 private:
-    // The six bytes as one integer, least significant first.
+    // The six bytes as one integer, least significant first. Where the CPU
+    // is little-endian, as a 4-byte and a 2-byte access, the same on both
+    // sides, so that a value just stored is forwarded to the next read
+    // rather than waiting for the cache.
     std::uint64_t bits() const {
-        std::uint64_t b = 0;
-        for (int i = 5; i >= 0; --i) b = (b << 8) | bytes_[static_cast<std::size_t>(i)];
-        return b;
+        if constexpr (std::endian::native == std::endian::little) {
+            std::uint32_t low = 0;
+            std::uint16_t high = 0;
+            std::memcpy(&low, bytes_.data(), 4);
+            std::memcpy(&high, bytes_.data() + 4, 2);
+            return low | std::uint64_t{high} << 32;
+        } else {
+            std::uint64_t b = 0;
+            for (int i = 5; i >= 0; --i) b = (b << 8) | bytes_[static_cast<std::size_t>(i)];
+            return b;
+        }
     }
     static Real6 fromBits(std::uint64_t b) {
         Real6 r;
-        for (std::size_t i = 0; i < 6; ++i) r.bytes_[i] = static_cast<std::uint8_t>(b >> (8 * i));
+        if constexpr (std::endian::native == std::endian::little) {
+            const auto low = static_cast<std::uint32_t>(b);
+            const auto high = static_cast<std::uint16_t>(b >> 32);
+            std::memcpy(r.bytes_.data(), &low, 4);
+            std::memcpy(r.bytes_.data() + 4, &high, 2);
+        } else {
+            for (std::size_t i = 0; i < 6; ++i) r.bytes_[i] = static_cast<std::uint8_t>(b >> (8 * i));
+        }
         return r;
     }
 

@@ -8,6 +8,8 @@
 
 #if LDBL_MANT_DIG == 64
 
+#include <array>
+#include <bit>
 #include <cmath>
 #include <compare>
 #include <concepts>
@@ -30,8 +32,44 @@ public:
     static HardExtended fromBits(ExtendedBits b) { return HardExtended(longDoubleOfBits(b), 0); }
     ExtendedBits bits() const { return bitsOfLongDouble(value_); }
 
-    static HardExtended fromReal6Bits(std::uint64_t real6) { return fromBits(extendedBitsFromReal6(real6)); }
-    std::uint64_t toReal6Bits() const { return real6FromExtendedBits(bits()); }
+    // The 40-bit significand is exact as an integer and the power of two
+    // exact as a factor, so the product is the widened value, without
+    // going through the bits in memory.
+    static HardExtended fromReal6Bits(std::uint64_t real6) {
+        const int exponent = static_cast<int>(real6 & 0xFF);
+        if (exponent == 0) return {};
+        auto significand = static_cast<std::int64_t>(real6_layout::FractionLimit | ((real6 >> 8) & (real6_layout::FractionLimit - 1)));
+        if ((real6 >> 47) & 1) significand = -significand;
+        return {static_cast<long double>(significand) * real6Scale[exponent], 0};
+    }
+    // Through the double nearest the value, whose 53 bits hold the Real6's
+    // 40 and its rounding bit: an 8-byte store the CPU forwards to the
+    // integer load, where the 80-bit value's 10 bytes stall it. The double's
+    // own rounding can only move the value onto the halfway point between
+    // two Real6 values, never across it; there the value itself decides.
+    std::uint64_t toReal6Bits() const {
+        const double nearest = static_cast<double>(value_);
+        const auto raw = std::bit_cast<std::uint64_t>(nearest);
+        const int field = static_cast<int>((raw >> 52) & 0x7FF);
+        if (field == 0x7FF && (raw & ((std::uint64_t{1} << 52) - 1)) != 0) return 0;  // NaN
+        const std::uint64_t sign = (raw >> 63) << 47;
+        // Biased Real6 exponent; a double infinity lies far beyond 255.
+        int exponent = field == 0x7FF ? 256 : field - 1023 + real6_layout::Bias;
+        if (field == 0 || exponent < 0) return 0;  // far below the smallest Real6
+        const std::uint64_t fraction52 = raw & ((std::uint64_t{1} << 52) - 1);
+        std::uint64_t fraction = fraction52 >> 13;
+        const bool roundBit = (fraction52 >> 12) & 1;
+        const bool onHalfway = roundBit && (fraction52 & 0xFFF) == 0;
+        if (roundBit && !(onHalfway && std::fabs(value_) < std::fabs(static_cast<long double>(nearest)))) {
+            if (++fraction == real6_layout::FractionLimit) {
+                fraction = 0;
+                ++exponent;
+            }
+        }
+        if (exponent <= 0) return 0;
+        if (exponent > 255) return 255 | ((real6_layout::FractionLimit - 1) << 8) | sign;
+        return static_cast<std::uint64_t>(exponent) | (fraction << 8) | sign;
+    }
 
     static constexpr HardExtended fromLongDouble(long double value) { return HardExtended(value, 0); }
     constexpr long double toLongDouble() const { return value_; }
@@ -81,6 +119,19 @@ public:
 
 private:
     constexpr HardExtended(long double value, int) : value_(value) {}
+
+    // 2^(exponent - 129 - 39) for each biased Real6 exponent: the weight of
+    // the significand's lowest bit.
+    static constexpr auto real6Scale = [] {
+        std::array<long double, 256> scale{};
+        long double power = 1.0L;
+        for (int i = 0; i < real6_layout::Bias + 39; ++i) power /= 2.0L;
+        for (long double& s : scale) {
+            s = power;
+            power *= 2.0L;
+        }
+        return scale;
+    }();
 
     long double value_ = 0.0L;
 };

@@ -1,5 +1,7 @@
 #include "extended/soft_extended.h"
 
+#include "extended/divide_128_by_64.h"
+
 #include <cmath>
 #include <limits>
 
@@ -158,14 +160,15 @@ SoftExtended operator/(SoftExtended x, SoftExtended y) {
     // The dividend's significand is scaled so that the first quotient word is
     // below 2^64 and at least 2^63; a second word and the remainder follow,
     // so the 128 quotient bits and the sticky bit round exactly.
+    // Both words are 128-by-64 divisions with a 64-bit quotient: the high
+    // word is below the divisor each time.
     const bool smaller = ua.significand < ub.significand;
     const u128 dividend = static_cast<u128>(ua.significand) << (smaller ? 64 : 63);
-    // Each remainder from a product: a separate % would divide once more.
-    const u128 first = dividend / ub.significand;
-    const u128 next = (dividend - first * ub.significand) << 64;
-    const u128 second = next / ub.significand;
-    const bool sticky = next - second * ub.significand != 0;
-    const u128 quotient = (first << 64) | second;
+    const QuotientAndRemainder first = divide128By64(static_cast<std::uint64_t>(dividend >> 64),
+                                                     static_cast<std::uint64_t>(dividend), ub.significand);
+    const QuotientAndRemainder second = divide128By64(first.remainder, 0, ub.significand);
+    const bool sticky = second.remainder != 0;
+    const u128 quotient = (static_cast<u128>(first.quotient) << 64) | second.quotient;
     const int exponent = ua.exponent - ub.exponent + Bias - (smaller ? 1 : 0);
     return SoftExtended(roundAndPack(negative, exponent, quotient, sticky));
 }
