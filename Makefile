@@ -13,7 +13,7 @@ EXT_AARCH64_BUILD ?= build-aarch64-extended
 
 .PHONY: all deps configure build run test sanitize-test bench fuzz install clean screenshots \
 	windows-deps windows-configure windows test-windows test-windows-e2e bench-windows \
-	test-aarch64-extended
+	test-aarch64-extended golden-reports
 
 all: build
 
@@ -92,6 +92,14 @@ bench-windows: windows build
 screenshots: build
 	@rm -f docs/screens/*.svg
 	@$(BUILD)/zerkam15-screenshots examples/ docs/screens
+
+# The golden output of zerkam15-report in tests/tools/golden/reports, made
+# again by this build (the x87 one); `make test` compares every other build
+# with it.
+golden-reports: build
+	@rm -rf tests/tools/golden/reports
+	@ZK_WRITE_GOLDEN_REPORTS=1 $(BUILD)/test_tools --gtest_filter='Competitions/ReportGolden.*' --gtest_brief=1
+	@du -sh tests/tools/golden/reports
 
 install: build
 	@cmake --install $(BUILD)
