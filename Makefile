@@ -7,13 +7,14 @@ CMAKE_FLAGS ?=
 WIN_BUILD ?= build-windows
 DIST ?= dist
 SAN_BUILD ?= build-sanitize
+SOFT_BUILD ?= build-software
 FUZZ_BUILD ?= build-fuzz
 FUZZ_TIME ?= 60
 EXT_AARCH64_BUILD ?= build-aarch64-extended
 
 .PHONY: all deps configure build run test sanitize-test bench fuzz install clean screenshots \
 	windows-deps windows-configure windows test-windows test-windows-e2e bench-windows \
-	test-aarch64-extended
+	test-aarch64-extended golden-reports test-software
 
 all: build
 
@@ -31,6 +32,14 @@ run: build
 
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -LE windows
+
+# The whole test suite, end-to-end tests included, with the extended
+# arithmetic computed in software although long double is the x87 type here:
+# every result, the golden reports included, must be the x87's.
+test-software: deps
+	@cmake -S . -B $(SOFT_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZERKAM15_SOFTWARE_EXTENDED=ON -DZK_BENCHMARKS=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(SOFT_BUILD) -j $(JOBS)
+	@ctest --test-dir $(SOFT_BUILD) --output-on-failure -j $(JOBS) -LE windows
 
 # The whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize-test: deps
@@ -92,6 +101,14 @@ bench-windows: windows build
 screenshots: build
 	@rm -f docs/screens/*.svg
 	@$(BUILD)/zerkam15-screenshots examples/ docs/screens
+
+# The golden output of zerkam15-report in tests/tools/golden/reports, made
+# again by this build (the x87 one); `make test` compares every other build
+# with it.
+golden-reports: build
+	@rm -rf tests/tools/golden/reports
+	@ZK_WRITE_GOLDEN_REPORTS=1 $(BUILD)/test_tools --gtest_filter='Competitions/ReportGolden.*' --gtest_brief=1
+	@du -sh tests/tools/golden/reports
 
 install: build
 	@cmake --install $(BUILD)
