@@ -8,13 +8,14 @@ WIN_BUILD ?= build-windows
 DIST ?= dist
 SAN_BUILD ?= build-sanitize
 SOFT_BUILD ?= build-software
+SOFT_BENCH_BUILD ?= build-software-bench
 FUZZ_BUILD ?= build-fuzz
 FUZZ_TIME ?= 60
 EXT_AARCH64_BUILD ?= build-aarch64-extended
 
 .PHONY: all deps configure build run test sanitize-test bench fuzz install clean screenshots \
 	windows-deps windows-configure windows test-windows test-windows-e2e bench-windows \
-	test-aarch64-extended golden-reports test-software
+	test-aarch64-extended golden-reports test-software bench-arithmetic
 
 all: build
 
@@ -86,6 +87,14 @@ test-windows-e2e: windows build
 
 bench: build
 	@for b in $(BUILD)/bench_*; do case "$$b" in *_wine) continue;; esac; [ -x "$$b" ] && "$$b"; done; true
+
+# The full scoring of 30 teams with the x87 (from $(BUILD)) and with the
+# software extended arithmetic (from $(SOFT_BENCH_BUILD)), one after the
+# other on the same core, then the ratio of their medians.
+bench-arithmetic: build
+	@cmake -S . -B $(SOFT_BENCH_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZERKAM15_SOFTWARE_EXTENDED=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(SOFT_BENCH_BUILD) -j $(JOBS) --target bench_scoring
+	@sh scripts/bench-arithmetic.sh $(BUILD)/bench_scoring $(SOFT_BENCH_BUILD)/bench_scoring
 
 # The Windows viewer under wine in tmux: opening the main window (timed
 # inside the Windows build's bench_open_window.exe) and the session through
