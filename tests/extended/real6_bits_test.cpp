@@ -82,6 +82,12 @@ TEST(Real6Bits, NarrowingGivesTheRoundedValue) {
             const ExtendedBits under{(p.b.significand & ~std::uint64_t{0xFFFFFF}) | 0x7FFFFF, p.b.signAndExponent};
             expectSameNarrowing<SoftExtended>(tie);
             expectSameNarrowing<SoftExtended>(under);
+#if LDBL_MANT_DIG == 64
+            // The x87 narrows through the nearest double, which puts both
+            // on the halfway point.
+            expectSameNarrowing<HardExtended>(tie);
+            expectSameNarrowing<HardExtended>(under);
+#endif
         }
     }
 }
@@ -93,11 +99,32 @@ TEST(Real6Bits, NarrowingAtTheEdgesOfTheFormat) {
     for (int exponent : {-130, -129, -128, -127, 126, 127, 128, 16000, -16000}) {
         for (std::uint64_t s : {IntegerBit, allOnes, allOnes << 23, allOnes << 24, allOnes << 25}) {
             for (std::uint16_t sign : {std::uint16_t{0}, SignBit}) {
-                expectSameNarrowing<SoftExtended>(
-                    ExtendedBits{s, static_cast<std::uint16_t>(sign | (exponent + Bias))});
+                const ExtendedBits b{s, static_cast<std::uint16_t>(sign | (exponent + Bias))};
+                expectSameNarrowing<SoftExtended>(b);
+#if LDBL_MANT_DIG == 64
+                expectSameNarrowing<HardExtended>(b);
+#endif
             }
         }
     }
+}
+
+TEST(Real6Bits, NarrowingOfZerosInfinitiesNaNAndDenormals) {
+    using namespace extended_layout;
+    for (std::uint16_t sign : {std::uint16_t{0}, SignBit}) {
+        for (const ExtendedBits& b : {ExtendedBits{0, 0}, ExtendedBits{IntegerBit, InfiniteField},
+                                      ExtendedBits{0xC000000000000000u, InfiniteField}, ExtendedBits{1, 0},
+                                      ExtendedBits{IntegerBit - 1, 0}}) {
+            const ExtendedBits withSign{b.significand, static_cast<std::uint16_t>(b.signAndExponent | sign)};
+            expectSameNarrowing<SoftExtended>(withSign);
+#if LDBL_MANT_DIG == 64
+            expectSameNarrowing<HardExtended>(withSign);
+#endif
+        }
+    }
+    // Infinity clamps to the largest Real6 of its sign; NaN is no value.
+    EXPECT_EQ(SoftExtended::infinity(true).toReal6Bits(), kLargest | std::uint64_t{1} << 47);
+    EXPECT_EQ(SoftExtended::defaultNaN().toReal6Bits(), 0u);
 }
 
 TEST(Real6Bits, WideningGivesTheStoredValue) {
