@@ -129,3 +129,5 @@ constexpr SoftExtended SoftExtended::fromDouble(double value) {
 }
 
 }  // namespace zk
+
+#include "extended/soft_extended_arithmetic.h"
