@@ -137,11 +137,15 @@ struct PrecisionCase {
     const char* expected;
 };
 
-long double vetelFactor(std::uint8_t vetel, std::uint8_t dayVetel) {
-    if (dayVetel == 0) return 1.0L;
-    const long double r = static_cast<long double>(vetel) / dayVetel;
-    return zk::test::points(r * r).value();
+// The computations below run in the extended type, so that they give the
+// same bytes on every CPU.
+Extended vetelFactor(std::uint8_t vetel, std::uint8_t dayVetel) {
+    if (dayVetel == 0) return Extended(1);
+    const Extended r = Extended(vetel) / Extended(dayVetel);
+    return Real6::fromExtended(r * r).extended();
 }
+
+std::string hexOf(Extended value) { return hexBytes(Real6::fromExtended(value)); }
 
 TEST_F(DayScore, TimePointsFollowTheExtendedExactOrder) {
     const PrecisionCase cases[] = {
@@ -158,25 +162,26 @@ TEST_F(DayScore, TimePointsFollowTheExtendedExactOrder) {
         ASSERT_EQ(competition->dayBests[4].bestSeconds, c.bestSeconds) << c.name;
         EXPECT_EQ(hexBytes(score(2, 4).timePoints), c.expected) << c.name;
 
-        const long double q = vetelFactor(c.vetel, c.dayVetel);
-        const long double p = c.completed ? 1.0L : 0.5L;
-        const long double max = c.timeMax, best = c.bestSeconds, run = c.runSeconds;
-        EXPECT_EQ(hexBytes(max / run * best * q * p), c.expected) << c.name << ": reference";
+        const Extended q = vetelFactor(c.vetel, c.dayVetel);
+        const Extended p = c.completed ? Extended(1) : Extended::fromDouble(0.5);
+        const Extended max(c.timeMax), best(c.bestSeconds), run(c.runSeconds);
+        EXPECT_EQ(hexOf(max / run * best * q * p), c.expected) << c.name << ": reference";
 
-        const double qd = static_cast<double>(q), pd = static_cast<double>(p);
-        const long double inDouble = static_cast<double>(c.timeMax) / c.runSeconds * c.bestSeconds * qd * pd;
-        const long double multiplyFirst = max * best / run * q * p;
-        const long double r = c.dayVetel ? static_cast<long double>(c.vetel) / c.dayVetel : 1.0L;
-        const long double unroundedQ = max / run * best * (r * r) * p;
-        EXPECT_TRUE(hexBytes(inDouble) != c.expected || hexBytes(multiplyFirst) != c.expected ||
-                    hexBytes(unroundedQ) != c.expected)
+        // q and p are exact in a double (q is a stored Real6).
+        const double qd = static_cast<double>(q.toLongDouble()), pd = c.completed ? 1.0 : 0.5;
+        const double inDouble = static_cast<double>(c.timeMax) / c.runSeconds * c.bestSeconds * qd * pd;
+        const Extended multiplyFirst = max * best / run * q * p;
+        const Extended r = c.dayVetel ? Extended(c.vetel) / Extended(c.dayVetel) : Extended(1);
+        const Extended unroundedQ = max / run * best * (r * r) * p;
+        EXPECT_TRUE(hexOf(Extended::fromDouble(inDouble)) != c.expected || hexOf(multiplyFirst) != c.expected ||
+                    hexOf(unroundedQ) != c.expected)
             << c.name << ": the case does not tell the computations apart";
     }
     // Each kind of fault is caught by at least one case above.
     EXPECT_NE(hexBytes(static_cast<long double>(71.0 / 27809 * 6354)), "85 72 2A DD C7 01");
-    const long double r23 = 2.0L / 3.0L;
-    EXPECT_NE(hexBytes(47.0L / 23659 * 11081 * (r23 * r23)), "84 02 C7 8D 89 1C");
-    EXPECT_NE(hexBytes(54.0L * 9383 / 11121 * vetelFactor(1, 7)), "80 41 70 37 08 6E");
+    const Extended r23 = Extended(2) / Extended(3);
+    EXPECT_NE(hexOf(Extended(47) / Extended(23659) * Extended(11081) * (r23 * r23)), "84 02 C7 8D 89 1C");
+    EXPECT_NE(hexOf(Extended(54) * Extended(9383) / Extended(11121) * vetelFactor(1, 7)), "80 41 70 37 08 6E");
 }
 
 TEST_F(DayScore, ResultPointsFollowTheExtendedExactOrder) {
