@@ -11,11 +11,12 @@ SOFT_BUILD ?= build-software
 SOFT_BENCH_BUILD ?= build-software-bench
 FUZZ_BUILD ?= build-fuzz
 FUZZ_TIME ?= 60
+AARCH64_BUILD ?= build-aarch64
 EXT_AARCH64_BUILD ?= build-aarch64-extended
 
 .PHONY: all deps configure build run test sanitize-test bench fuzz install clean screenshots \
 	windows-deps windows-configure windows test-windows test-windows-e2e bench-windows \
-	test-aarch64-extended golden-reports test-software bench-arithmetic
+	test-aarch64 test-aarch64-extended golden-reports test-software bench-arithmetic
 
 all: build
 
@@ -124,6 +125,16 @@ install: build
 
 clean:
 	@rm -rf $(BUILD)
+
+# The whole project cross-built for aarch64 (64-bit ARM Linux) with Debian's
+# g++-aarch64-linux-gnu and the arm64 multiarch libraries, and every test run
+# under qemu-aarch64, the end-to-end tests too (the programs they start go
+# through qemu as well). No benchmarks.
+test-aarch64:
+	@sh scripts/ensure-packages.sh aarch64
+	@cmake -S . -B $(AARCH64_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(abspath cmake/aarch64-linux-gnu.cmake) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZK_BENCHMARKS=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(AARCH64_BUILD) -j $(JOBS)
+	@ctest --test-dir $(AARCH64_BUILD) --output-on-failure -j $(JOBS) -LE windows
 
 # The extended arithmetic alone cross-built for aarch64 (where long double is
 # no x87 type, so the software implementation is the one built) and its

@@ -70,8 +70,7 @@ protected:
         options.term = GetParam().term;
         options.environment = {{"LC_ALL", "C"}};
         options.outputLog = data_.path() + "pane.log";
-        session_ = std::make_unique<TmuxSession>(std::vector<std::string>{ZK_BINARY_DIR "/zerkam15", data_.path()},
-                                                 options);
+        session_ = std::make_unique<TmuxSession>(viewerCommand(data_.path()), options);
     }
 
     void press(const std::string& key) {

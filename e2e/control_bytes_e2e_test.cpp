@@ -49,8 +49,7 @@ protected:
         TeamRecord beta = namedTeam("");
         beta.teamName = "Be\rta\n\bX";
         writeDataFile(data_.path(), record0, {alfa, beta, namedTeam("Zeta")});
-        session_ = std::make_unique<TmuxSession>(
-            std::vector<std::string>{ZK_BINARY_DIR "/zerkam15", data_.path()});
+        session_ = std::make_unique<TmuxSession>(viewerCommand(data_.path()));
     }
 
     void press(const std::string& key) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/program_run.h"
 #include "support/texts.h"
 #include "support/tmux_session.h"
 
@@ -169,8 +170,22 @@ inline void expectCannotOpenMessage(const Grid& g) {
 inline constexpr const char* kShellStateAfterExit =
     "echo rc=$rc; stty -a | tr ' ;' '\\n\\n' | grep -x -e '-*icanon' -e '-*echo'";
 
+// The viewer of the build folder on the data directory (through the
+// emulator in a cross build).
+inline std::vector<std::string> viewerCommand(const std::string& dataDir) {
+    return commandLine(builtProgram("zerkam15"), {dataDir});
+}
+
+// A shell running the script with the words as its arguments ("$@", and
+// "$1" the first: $0 is "sh"), so that a command of any length fits.
+inline std::vector<std::string> shellAround(const std::string& script, const std::vector<std::string>& words) {
+    std::vector<std::string> argv = {"sh", "-c", script, "sh"};
+    argv.insert(argv.end(), words.begin(), words.end());
+    return argv;
+}
+
 // The viewer on the bundled demo competition.
-inline std::vector<std::string> demoCommand() { return {ZK_BINARY_DIR "/zerkam15", ZK_SOURCE_DIR "/examples/"}; }
+inline std::vector<std::string> demoCommand() { return viewerCommand(ZK_SOURCE_DIR "/examples/"); }
 
 // Waits until the title box stands still, then presses the key that ends it.
 inline void passTitleBox(TmuxSession& s) {

@@ -24,8 +24,7 @@ protected:
     std::unique_ptr<TmuxSession> start() {
         TmuxOptions options;
         options.afterExit = kShellStateAfterExit;
-        return std::make_unique<TmuxSession>(std::vector<std::string>{ZK_BINARY_DIR "/zerkam15", dir_.path()},
-                                             options);
+        return std::make_unique<TmuxSession>(viewerCommand(dir_.path()), options);
     }
     TempDir dir_;
 };
@@ -82,7 +81,7 @@ TEST_F(StartUpE2E, TruncatedFileEndsWithRuntimeError100AndAUsableTerminal) {
 
 struct Redirection {
     const char* name;
-    const char* shell;  // redirections of the program; $2 the output file, $3 the error file
+    const char* shell;  // redirections of the program; $out the output file, $err the error file
     const char* message;
 };
 
@@ -90,15 +89,16 @@ struct Redirection {
 // writes nothing: no escape sequences in the redirected output.
 TEST_F(StartUpE2E, WithoutATerminalItSaysSoAndWritesNothing) {
     const Redirection cases[] = {
-        {"input from /dev/null", "</dev/null >\"$2\" 2>\"$3\"", "zerkam15: standard input is not a terminal\n"},
-        {"input closed", "<&- >\"$2\" 2>\"$3\"", "zerkam15: standard input is not a terminal\n"},
-        {"output to a file", ">\"$2\" 2>\"$3\"", "zerkam15: standard output is not a terminal\n"},
-        {"output to /dev/null", ">/dev/null 2>\"$3\"", "zerkam15: standard output is not a terminal\n"},
+        {"input from /dev/null", "</dev/null >\"$out\" 2>\"$err\"", "zerkam15: standard input is not a terminal\n"},
+        {"input closed", "<&- >\"$out\" 2>\"$err\"", "zerkam15: standard input is not a terminal\n"},
+        {"output to a file", ">\"$out\" 2>\"$err\"", "zerkam15: standard output is not a terminal\n"},
+        {"output to /dev/null", ">/dev/null 2>\"$err\"", "zerkam15: standard output is not a terminal\n"},
     };
     for (const Redirection& c : cases) {
         const std::string out = dir_.path() + "out", err = dir_.path() + "err";
-        TmuxSession s({"sh", "-c", std::string("exec \"$0\" \"$1\" ") + c.shell, ZK_BINARY_DIR "/zerkam15",
-                       ZK_SOURCE_DIR "/examples/", out, err});
+        std::vector<std::string> words = {out, err};
+        for (const std::string& word : viewerCommand(ZK_SOURCE_DIR "/examples/")) words.push_back(word);
+        TmuxSession s(shellAround(std::string("out=$1 err=$2; shift 2; exec \"$@\" ") + c.shell, words));
         EXPECT_EQ(s.waitExit(), 1) << c.name;
         EXPECT_EQ(fileContents(err), c.message) << c.name;
         EXPECT_EQ(fileContents(out), "") << c.name;

@@ -32,9 +32,7 @@ protected:
     std::unique_ptr<TmuxSession> start(TmuxOptions options = {}) {
         options.afterExit = kShellStateAfterExit;
         return std::make_unique<TmuxSession>(
-            std::vector<std::string>{"sh", "-c", "ulimit -c 0; exec \"$0\" \"$@\"", ZK_BINARY_DIR "/zerkam15",
-                                     data_.path()},
-            options);
+            shellAround("ulimit -c 0; exec \"$@\"", viewerCommand(data_.path())), options);
     }
 
     // Start-up up to the title box, waiting for its key.
@@ -91,9 +89,14 @@ void expectTerminalGivenBack(TmuxSession& session, const WayOut& way) {
     std::vector<std::string> lines = s->screen();
     std::size_t first = 0;
     if (way.shellReport != nullptr) {
-        EXPECT_EQ(lines[0].substr(0, std::string(way.shellReport).size() + 1), std::string(way.shellReport) + " ")
+        // In a cross build qemu, dying of the program's signal itself, says
+        // so first: "qemu: uncaught target signal 11 (Segmentation fault) -
+        // core dumped" (even where no core is kept).
+        const std::string emulatorNotice = "qemu: uncaught target signal " + std::to_string(way.signal) + " ";
+        if (!emulatorWords().empty() && lines[0].starts_with(emulatorNotice)) first = 1;
+        EXPECT_EQ(lines[first].substr(0, std::string(way.shellReport).size() + 1), std::string(way.shellReport) + " ")
             << s->screenText();
-        first = 1;
+        ++first;
     }
     EXPECT_EQ(lines[first].substr(0, rc.size() + 1), rc + " ") << s->screenText();
     EXPECT_EQ(lines[first + 1].substr(0, 7), "icanon ") << s->screenText();
@@ -290,9 +293,7 @@ TEST_F(TerminalE2E, CtrlSDoesNotFreezeTheScreen) {
 TEST_F(TerminalE2E, SuspendAndResumeRepaintsTheScreen) {
     TmuxOptions options;
     options.afterExit = kShellStateAfterExit;
-    TmuxSession s({"sh", "-c", "set -m; \"$0\" \"$1\"; echo stopped; read x; fg", ZK_BINARY_DIR "/zerkam15",
-                   data_.path()},
-                  options);
+    TmuxSession s(shellAround("set -m; \"$@\"; echo stopped; read x; fg", viewerCommand(data_.path())), options);
     awaitMainMenu(s);
     s.sendKeys("C-z");
     ASSERT_TRUE(s.waitFor("stopped")) << s.screenText();

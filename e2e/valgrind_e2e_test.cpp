@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/data_files.h"
+#include "support/program_run.h"
 #include "support/tmux_session.h"
 
 namespace zk::test {
@@ -52,6 +53,7 @@ protected:
         if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
         if (!valgrindInstalled()) GTEST_SKIP() << "valgrind is not installed";
         if (SanitizerBuild) GTEST_SKIP() << "a sanitizer build: valgrind runs the normal build only";
+        if (!emulatorWords().empty()) GTEST_SKIP() << "a cross build: valgrind runs programs of this machine's CPU only";
         log_ = dir_.path() + "valgrind.log";
         session_ = std::make_unique<TmuxSession>(std::vector<std::string>{
             "valgrind", "-q", "--error-exitcode=" + std::to_string(ValgrindErrorExit), "--leak-check=full",

@@ -6,8 +6,12 @@
 #   sh scripts/ensure-packages.sh            # the Linux build and its tests
 #   sh scripts/ensure-packages.sh windows    # also the Windows cross build,
 #                                            # its tests under wine, the zip
-#   sh scripts/ensure-packages.sh aarch64    # also the aarch64 cross compiler
-#                                            # and qemu to run what it builds
+#   sh scripts/ensure-packages.sh aarch64    # also the aarch64 cross compiler,
+#                                            # qemu to run what it builds, and
+#                                            # the arm64 libraries it links
+#                                            # (Debian multiarch: a name:arm64
+#                                            # needs the arm64 architecture in
+#                                            # dpkg, added when missing)
 #   sh scripts/ensure-packages.sh browser    # also chromium, in which the
 #                                            # tests look at the HTML page
 set -eu
@@ -16,7 +20,7 @@ PACKAGES="cmake make g++ libncurses-dev libgtest-dev libbenchmark-dev nlohmann-j
 for set in "$@"; do
     case "$set" in
         windows) PACKAGES="$PACKAGES g++-mingw-w64-x86-64-posix wine wine64 googletest zip" ;;
-        aarch64) PACKAGES="$PACKAGES g++-aarch64-linux-gnu qemu-user" ;;
+        aarch64) PACKAGES="$PACKAGES g++-aarch64-linux-gnu qemu-user libncurses-dev:arm64 libgtest-dev:arm64 libstdc++6:arm64" ;;
         browser) PACKAGES="$PACKAGES chromium" ;;
         *) echo "ensure-packages.sh: unknown package set '$set' (known: windows, aarch64, browser)" >&2; exit 2 ;;
     esac
@@ -31,6 +35,20 @@ for p in $PACKAGES; do
 done
 [ -z "$missing" ] && exit 0
 
+# Foreign architectures that the missing packages need and dpkg does not
+# know yet.
+foreign=""
+for p in $missing; do
+    case "$p" in
+        *:*)
+            arch="${p##*:}"
+            if ! dpkg --print-foreign-architectures | grep -qx "$arch" && [ "$arch" != "$(dpkg --print-architecture)" ]; then
+                case " $foreign " in *" $arch "*) ;; *) foreign="$foreign $arch" ;; esac
+            fi
+            ;;
+    esac
+done
+
 echo "Missing Debian packages:$missing" >&2
 if [ "$(id -u)" = 0 ]; then
     SUDO=""
@@ -38,10 +56,17 @@ elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
     SUDO="sudo"
 else
     echo "Install them with:" >&2
+    for arch in $foreign; do
+        echo "  sudo dpkg --add-architecture $arch" >&2
+    done
+    [ -n "$foreign" ] && echo "  sudo apt-get update" >&2
     echo "  sudo apt-get install -y$missing" >&2
     exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
+for arch in $foreign; do
+    $SUDO dpkg --add-architecture "$arch"
+done
 $SUDO apt-get update -qq
 # shellcheck disable=SC2086
 $SUDO apt-get install -y -qq --no-install-recommends $missing

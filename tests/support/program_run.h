@@ -1,7 +1,11 @@
 #pragma once
 // Running a built program of the project (zerkam15-report, zerkam15-datafile)
 // with an argument list as it stands, no shell in between: standard input
-// empty, standard output and standard error captured.
+// empty, standard output and standard error captured. A cross build's
+// programs are for another CPU: they start through its emulator (CMake's
+// CMAKE_CROSSCOMPILING_EMULATOR, qemu-aarch64 for the aarch64 build), which
+// does not follow an exec, so every program of the build folder that a test
+// starts gets the emulator's words before it.
 
 #include <chrono>
 #include <optional>
@@ -21,6 +25,14 @@ struct ProgramRun {
 // A program of the build folder by its name: "zerkam15-report" is
 // ZK_BINARY_DIR/zerkam15-report, with ".exe" on Windows.
 std::string builtProgram(const std::string& name);
+
+// The words that start a program of the build folder before its path: the
+// emulator and its options in a cross build, none otherwise.
+const std::vector<std::string>& emulatorWords();
+
+// The command that runs program with args: a program of the build folder
+// after the emulator's words, any other (chromium, tmux) as it is.
+std::vector<std::string> commandLine(const std::string& program, const std::vector<std::string>& args = {});
 
 // The bytes of a file; empty when it cannot be read.
 std::string fileContents(const std::string& path);

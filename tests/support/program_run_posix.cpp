@@ -16,8 +16,8 @@ namespace zk::test {
 
 namespace {
 
-// Starts the program with standard input empty and standard output and
-// standard error going to the files.
+// Starts the program (a cross build's through its emulator) with standard
+// input empty and standard output and standard error going to the files.
 pid_t spawnProgram(const std::string& program, const std::vector<std::string>& args, const std::string& outPath,
                    const std::string& errPath) {
     posix_spawn_file_actions_t actions;
@@ -26,15 +26,13 @@ pid_t spawnProgram(const std::string& program, const std::vector<std::string>& a
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
 
-    std::vector<std::string> argStrings;
-    argStrings.push_back(program);
-    argStrings.insert(argStrings.end(), args.begin(), args.end());
+    std::vector<std::string> argStrings = commandLine(program, args);
     std::vector<char*> argv;
     for (auto& a : argStrings) argv.push_back(a.data());
     argv.push_back(nullptr);
 
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, argStrings.front().c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) throw std::runtime_error("cannot start " + program);
     return pid;

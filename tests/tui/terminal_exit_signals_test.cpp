@@ -9,9 +9,11 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -141,13 +143,37 @@ TEST(ExitSignals, EverySignalThatEndsTheProgramGivesTheTerminalBackFirst) {
     }
 }
 
+// Whether this system lets the signal be sent at all: qemu-user, which runs
+// the tests of the aarch64 build, keeps the highest real-time signals for
+// itself and refuses them. Sent to this thread while blocked, then taken
+// back.
+bool canBeSent(int signal) {
+    sigset_t only, old;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    pthread_sigmask(SIG_BLOCK, &only, &old);
+    const bool sent = pthread_kill(pthread_self(), signal) == 0;
+    if (sent) {
+        const timespec none{};
+        sigtimedwait(&only, nullptr, &none);
+    }
+    pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    return sent;
+}
+
 TEST(ExitSignals, RealTimeSignalsEndWith128PlusTheirNumber) {
+    std::string unsupported;
     for (int signal : {SIGRTMIN, SIGRTMIN + 1, SIGRTMAX}) {
+        if (!canBeSent(signal)) {
+            unsupported += " " + std::to_string(signal);
+            continue;
+        }
         ChildResult r = runArmed([signal] { ::kill(::getpid(), signal); });
         EXPECT_EQ(r.ending, exited(128 + signal)) << signal;
         EXPECT_EQ(r.written, kReset) << signal;
         EXPECT_TRUE(r.terminalGivenBack) << signal;
     }
+    if (!unsupported.empty()) GTEST_SKIP() << "signals this system does not support:" << unsupported;
 }
 
 // abort(), as a failed assertion calls it: it tries its signal again after
