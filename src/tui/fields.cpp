@@ -171,4 +171,10 @@ bool Toolkit::editFlag(int x, int y, Cp852View label, bool value, bool editable)
     return value;
 }
 
+Cp852Text Toolkit::showField(int x, int y, Cp852View label, int width, Cp852View value) {
+    return editField(x, y, label, width, value, false);
+}
+
+bool Toolkit::showFlag(int x, int y, Cp852View label, bool value) { return editFlag(x, y, label, value, false); }
+
 }  // namespace zk

@@ -60,6 +60,10 @@ public:
     // Field display and editing.
     Cp852Text editField(int x, int y, Cp852View label, int width, Cp852View value, bool editable);
     bool editFlag(int x, int y, Cp852View label, bool value, bool editable);
+    // A field or flag shown, not edited: the label, then the value cut or
+    // padded to its width; returns the value as shown.
+    Cp852Text showField(int x, int y, Cp852View label, int width, Cp852View value);
+    bool showFlag(int x, int y, Cp852View label, bool value);
 
     // The selection menu; current is in and out.
     MenuEnd runMenu(int x, int y, int count, int height, int width, MenuLabels labels, Cp852View title,
