@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "screen_checks.h"
@@ -193,6 +195,40 @@ INSTANTIATE_TEST_SUITE_P(Term, ForeignTermMenuE2E, ::testing::Values("xterm-256c
                              for (char& c : name) c = c == '-' ? '_' : c;
                              return name;
                          });
+
+// What a terminal sends with Alt, and the strings it sends on its own, come
+// as Esc followed at once by more: each is one sequence, dropped whole, and
+// neither ends the program nor moves the menu. A Down after each shows that
+// the menu still reads keys; the closing box never appears.
+TEST_F(MenuE2E, AltKeysAndTerminalStringsDoNotEndTheProgram) {
+    struct Sent {
+        const char* name;
+        std::string bytes;
+    };
+    const Sent sent[] = {
+        {"Alt+a", "\x1b" "a"},
+        {"Alt+q", "\x1b" "q"},
+        {"OSC with BEL", "\x1b]0;x\x07"},
+        {"OSC with ST", "\x1b]2;cim\x1b\\"},
+        {"DCS with ST", "\x1bP1$r0m\x1b\\"},
+    };
+    int row = 3;  // the current row of the day menu, day 1
+    for (const auto& s : sent) {
+        session_->sendBytes(s.bytes);
+        session_->sendKeys("Down");
+        ++row;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        bool moved = false;
+        while (!moved && std::chrono::steady_clock::now() < deadline) {
+            moved = session_->cell(4, row).background == ansiOfPcColour(LightGrey);
+            if (!moved) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_TRUE(moved) << s.name << "\n" << session_->screenText();
+        EXPECT_EQ(session_->cell(4, row - 1).background, ansiOfPcColour(Black)) << s.name;
+        EXPECT_NE(session_->screenText().find("Versenynap"), std::string::npos) << s.name;
+        EXPECT_FALSE(session_->exitStatus().has_value()) << s.name;
+    }
+}
 
 }  // namespace
 }  // namespace zk::test

@@ -584,7 +584,14 @@ TEST_F(ScreensE2E, RosterCorrectionShowsInTheNextDaySheet) {
     ASSERT_NO_FATAL_FAILURE(press({"Enter"}));
     expectField(grid(), kUpper, 3, 4, "Kapitány:", "Kovács Péter ifj" + std::string(14, ' '), kActive);
     // Escape keeps each value; after the last field the window closes.
-    ASSERT_NO_FATAL_FAILURE(press({"Escape", "Escape", "Escape", "Escape", "Escape"}));
+    // One at a time, as a user presses them: Esc followed at once by more
+    // is one sequence, not the Esc key.
+    for (int field = 1; field <= 5; ++field) {
+        const std::string before = session_->screenText();
+        session_->sendKeys("Escape");
+        ASSERT_TRUE(session_->waitForChange(before, Millis(10000))) << "Escape " << field;
+        settle();
+    }
     expectWindowGone(grid(), kUpper);
 }
 

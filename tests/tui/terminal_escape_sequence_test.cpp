@@ -121,10 +121,6 @@ struct BreakCase {
 // Esc is Esc and a started sequence is dropped.
 TEST(EscapeSequence, ACharacterThatIsNotPartEndsIt) {
     const BreakCase cases[] = {
-        {"Esc, then a letter", "\x1b" "a", one(27)},
-        {"Esc, then Esc", "\x1b\x1b", one(27)},
-        {"Esc, then Enter", "\x1b\r", one(27)},
-        {"Esc, then an upper-case letter", "\x1b" "A", one(27)},
         {"CSI, then Enter", "\x1b[1\r", none()},
         {"CSI, then Esc", "\x1b[\x1b", none()},
         {"CSI, then DEL", "\x1b[\x7f", none()},
@@ -141,10 +137,61 @@ TEST(EscapeSequence, ACharacterThatIsNotPartEndsIt) {
     }
 }
 
-TEST(EscapeSequence, AWideCharacterIsNotPart) {
+// Whatever follows an Esc at once is one sequence with it: Alt with a key,
+// Esc Esc, and the strings terminals send (OSC, DCS ...) up to their
+// terminator. None is a key of the program.
+TEST(EscapeSequence, AltKeysAndStringsAreDroppedWhole) {
+    const SequenceCase cases[] = {
+        {"Alt+a", "\x1b" "a", none()},
+        {"Alt+A", "\x1b" "A", none()},
+        {"Alt+digit", "\x1b" "1", none()},
+        {"Alt+Enter", "\x1b\r", none()},
+        {"Alt+Tab", "\x1b\t", none()},
+        {"Alt+Backspace", "\x1b\x7f", none()},
+        {"Alt+space", "\x1b ", none()},
+        {"Esc Esc then a letter", "\x1b\x1b" "q", none()},
+        {"Alt+Up, rxvt", "\x1b\x1b[A", none()},
+        {"Alt+F1, rxvt", "\x1b\x1bOP", none()},
+        {"empty OSC", "\x1b]" "\x07", none()},
+        {"OSC with BEL", "\x1b]0;x\x07", none()},
+        {"OSC with ST", "\x1b]2;title text\x1b\\", none()},
+        {"OSC colour reply", "\x1b]11;rgb:0000/0000/0000\x1b\\", none()},
+        {"DCS with ST", "\x1bP1$r0m\x1b\\", none()},
+        {"APC with BEL", "\x1b_Gi=1\x07", none()},
+        {"PM with ST", "\x1b^privacy\x1b\\", none()},
+        {"SOS with ST", "\x1bXstring\x1b\\", none()},
+        {"OSC longer than anything kept", "\x1b]0;" + std::string(300, 'x') + "\x07", none()},
+    };
+    for (const auto& c : cases) expectComplete(c);
+}
+
+// After an Esc, the string and Esc Esc forms are not the Esc key when
+// nothing more comes: they are dropped.
+TEST(EscapeSequence, AStartedStringOrEscEscIsDroppedWhenNothingMoreComes) {
+    EXPECT_EQ(feed("\x1b\x1b").sequence.cut(), none());
+    EXPECT_EQ(feed("\x1b]").sequence.cut(), none());
+    EXPECT_EQ(feed("\x1b]0;unfinished").sequence.cut(), none());
+    EXPECT_EQ(feed("\x1bP").sequence.cut(), none());
+}
+
+// A key that curses decoded right after the Esc is Alt with it; within a
+// started sequence it is not part of it.
+TEST(EscapeSequence, ACursesKeyAfterTheEscIsAltWithIt) {
     EscapeSequence afterEsc;
-    EXPECT_EQ(afterEsc.add(U'é'), Step::NotPart);
-    EXPECT_EQ(afterEsc.cut(), one(27));
+    EXPECT_EQ(afterEsc.addKey(), Step::Complete);
+    EXPECT_EQ(afterEsc.key(), none());
+    Fed escEsc = feed("\x1b\x1b");
+    EXPECT_EQ(escEsc.sequence.addKey(), Step::Complete);
+    EXPECT_EQ(escEsc.sequence.key(), none());
+    Fed inCsi = feed("\x1b[1");
+    EXPECT_EQ(inCsi.sequence.addKey(), Step::NotPart);
+    EXPECT_EQ(inCsi.sequence.cut(), none());
+}
+
+TEST(EscapeSequence, AWideCharacterIsAltWithItAfterTheEscAndNotPartOfASequence) {
+    EscapeSequence afterEsc;
+    EXPECT_EQ(afterEsc.add(U'é'), Step::Complete);
+    EXPECT_EQ(afterEsc.key(), none());
     EscapeSequence inCsi;
     EXPECT_EQ(inCsi.add('['), Step::More);
     EXPECT_EQ(inCsi.add(U'ő'), Step::NotPart);

@@ -84,6 +84,7 @@ EscapeSequence::Step EscapeSequence::add(std::uint32_t c) {
     const char byte = static_cast<char>(c);
     switch (state_) {
         case State::AfterEsc:
+        case State::Meta:
             if (c == '[') {
                 state_ = State::Csi;
                 return accept(byte, false);
@@ -92,7 +93,20 @@ EscapeSequence::Step EscapeSequence::add(std::uint32_t c) {
                 state_ = State::Ss3;
                 return accept(byte, false);
             }
-            break;
+            if (c == ']' || c == 'P' || c == '_' || c == '^' || c == 'X') {
+                // OSC, DCS, APC, PM, SOS: a string up to its terminator.
+                state_ = State::String;
+                return accept(byte, false);
+            }
+            if (c == key::Esc && state_ == State::AfterEsc) {
+                // Esc Esc: Alt with Esc, or Alt before a key's own sequence
+                // (rxvt's Alt+Up is ESC ESC [ A).
+                state_ = State::Meta;
+                return accept(byte, false);
+            }
+            // Alt with a key (xterm, PuTTY, urxvt and macOS Terminal send Esc
+            // before it): one sequence, dropped whole.
+            return accept(c < 0x80 ? byte : '\x80', true);
         case State::Csi:
             if (c == '[' && bytes_.size() == 2) {
                 state_ = State::LinuxFunction;
@@ -116,9 +130,25 @@ EscapeSequence::Step EscapeSequence::add(std::uint32_t c) {
             if (isParameter(c)) return accept(byte, false);
             if (isFinal(c)) return accept(byte, true);
             break;
+        case State::String:
+            // Ended by BEL, by ST (ESC \\ or the C1 byte U+009C); whatever
+            // it holds is dropped with it.
+            if (c == 0x07 || c == 0x9C) return accept('\x07', true);
+            if (c == key::Esc) state_ = State::StringEsc;
+            return accept('\x01', false);
+        case State::StringEsc:
+            // ESC \\ ends the string; an Esc with anything else cuts it off,
+            // and that character goes with it.
+            return accept('\x07', true);
         case State::Done: break;
     }
     return Step::NotPart;
+}
+
+EscapeSequence::Step EscapeSequence::addKey() {
+    if (state_ != State::AfterEsc && state_ != State::Meta) return Step::NotPart;
+    // Alt with a key that curses has decoded (ESC followed by its sequence).
+    return accept('\x80', true);
 }
 
 DecodedKey EscapeSequence::key() const {
@@ -130,7 +160,7 @@ DecodedKey EscapeSequence::key() const {
 }
 
 DecodedKey EscapeSequence::cut() const {
-    if (bytes_.size() == 1) return DecodedKey{DecodedKey::Action::Keys, {key::Esc, 0}, 1};
+    if (state_ == State::AfterEsc) return DecodedKey{DecodedKey::Action::Keys, {key::Esc, 0}, 1};
     return ignored();
 }
 

@@ -29,10 +29,14 @@ struct KeySequence {
 // console's function keys (ESC [ [ A ...), Shift-Tab and keypad Enter.
 std::span<const KeySequence> commonKeySequences();
 
-// The characters after one Esc, fed as they are read. A control sequence is
-// CSI (ESC [) or SS3 (ESC O), parameter bytes 0x30-0x3F, intermediate bytes
-// 0x20-0x2F and one final byte 0x40-0x7E; the Linux console's ESC [ [ takes
-// one byte more.
+// The characters after one Esc, fed as they are read; whatever follows an
+// Esc within the escape delay belongs to it, and only an Esc with nothing
+// after it is the Esc key. A control sequence is CSI (ESC [) or SS3 (ESC O),
+// parameter bytes 0x30-0x3F, intermediate bytes 0x20-0x2F and one final byte
+// 0x40-0x7E; the Linux console's ESC [ [ takes one byte more. OSC, DCS, APC,
+// PM and SOS strings (ESC ] P _ ^ X) run to BEL or ST. Esc with any other
+// character is Alt with that key, and Esc Esc is Alt before a key's own
+// sequence or Alt+Esc: dropped whole, as are all sequences without a key.
 class EscapeSequence {
 public:
     enum class Step {
@@ -42,6 +46,10 @@ public:
     };
 
     Step add(std::uint32_t character);
+    // A key that curses decoded itself follows (its sequence came whole):
+    // right after the Esc it is Alt with that key, dropped with the Esc;
+    // within a sequence of ours it is not part of it.
+    Step addKey();
     // After Complete: the key the sequence stands for, or Ignore for one the
     // program has no key for.
     DecodedKey key() const;
@@ -50,7 +58,7 @@ public:
     DecodedKey cut() const;
 
 private:
-    enum class State { AfterEsc, Csi, CsiIntermediate, LinuxFunction, Ss3, Done };
+    enum class State { AfterEsc, Meta, Csi, CsiIntermediate, LinuxFunction, Ss3, String, StringEsc, Done };
 
     // Longer than any key's sequence. What is kept of a longer one has no
     // final byte, so it never equals a key's.

@@ -287,6 +287,7 @@ terminal::DecodedKey TerminalConsole::Terminal::readEscape() {
         InputUnit next;
         if (!readUnit(next, wait)) return sequence.cut();
         if (next.keyCode) {
+            if (sequence.addKey() == terminal::EscapeSequence::Step::Complete) return sequence.key();
             unread.push_front(next);
             return sequence.cut();
         }
