@@ -16,7 +16,7 @@
 #                                            # tests look at the HTML page
 set -eu
 
-PACKAGES="cmake make g++ libncurses-dev libgtest-dev libbenchmark-dev nlohmann-json3-dev tmux clang libclang-rt-14-dev valgrind"
+PACKAGES="cmake make g++ libncurses-dev libgtest-dev libbenchmark-dev nlohmann-json3-dev tmux clang libclang-rt-14-dev valgrind gettext locales"
 for set in "$@"; do
     case "$set" in
         windows) PACKAGES="$PACKAGES g++-mingw-w64-x86-64-posix wine wine64 googletest zip" ;;
@@ -33,7 +33,25 @@ for p in $PACKAGES; do
         missing="$missing $p"
     fi
 done
-[ -z "$missing" ] && exit 0
+# The Hungarian locale, in which the tests check the Hungarian messages: a
+# fresh Debian has the locales package's sources but not the locale itself.
+ensure_hungarian_locale() {
+    locale -a 2>/dev/null | grep -qix 'hu_HU.utf8' && return 0
+    if [ "$(id -u)" = 0 ]; then
+        localedef -i hu_HU -c -f UTF-8 hu_HU.UTF-8
+    elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+        sudo localedef -i hu_HU -c -f UTF-8 hu_HU.UTF-8
+    else
+        echo "The hu_HU.UTF-8 locale is missing. Make it with:" >&2
+        echo "  sudo localedef -i hu_HU -c -f UTF-8 hu_HU.UTF-8" >&2
+        return 1
+    fi
+}
+
+if [ -z "$missing" ]; then
+    ensure_hungarian_locale
+    exit 0
+fi
 
 # Foreign architectures that the missing packages need and dpkg does not
 # know yet.
@@ -70,3 +88,4 @@ done
 $SUDO apt-get update -qq
 # shellcheck disable=SC2086
 $SUDO apt-get install -y -qq --no-install-recommends $missing
+ensure_hungarian_locale

@@ -2,6 +2,7 @@
 
 #include "data/competition.h"
 #include "data/loader.h"
+#include "text/messages.h"
 #include "text/printable.h"
 
 namespace zk {
@@ -12,8 +13,8 @@ bool dataDirectoryFits(std::string_view directory) {
 
 std::string overlongDataDirectoryMessage(std::string_view directory) {
     const std::string path = std::string(directory) + std::string(DataFileName);
-    return "cannot open the data file " + utf8::printable(path) + ": the directory name is longer than " +
-           std::to_string(decltype(Competition::dataDirectory)::capacity) + " bytes";
+    return fillIn(tr("cannot open the data file {0}: the directory name is longer than {1} bytes"),
+                  {utf8::printable(path), std::to_string(decltype(Competition::dataDirectory)::capacity)});
 }
 
 }  // namespace zk

@@ -10,6 +10,7 @@
 #include "shell/program.h"
 #include "shell/program_arguments.h"
 #include "shell/standard_output.h"
+#include "text/messages.h"
 #ifdef _WIN32
 #include "tui/wincon/windows_console.h"
 using PlatformConsole = zk::WindowsConsole;
@@ -19,6 +20,7 @@ using PlatformConsole = zk::TerminalConsole;
 #endif
 
 int main(int argc, char** argv) {
+    zk::initMessages();
     const std::vector<std::string> args = zk::programArguments(argc, argv);
     if (auto answer = zk::answerCommandLine(args)) {
         // --help or --version cut short by a full disk must not look done.

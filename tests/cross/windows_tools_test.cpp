@@ -134,6 +134,33 @@ TEST_F(WindowsTools, ReportFailsTheSameWay) {
     }
 }
 
+// The messages in the user's language on both: wine takes the display
+// language from LANG, as Linux takes the messages' locale.
+TEST_F(WindowsTools, MessagesInTheSameLanguage) {
+    const std::string overlong = std::string(300, 'x') + "/";
+    for (const char* lang : {"hu_HU.UTF-8", "C"}) {
+        SCOPED_TRACE(lang);
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) ::unsetenv(name);
+        ::setenv("LANG", lang, 1);
+        for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {overlong}}) {
+            const test::ProgramRun linux = test::runProgramCapturing(test::builtProgram("zerkam15"), args);
+            const test::ProgramRun windows =
+                test::runProgramCapturing(ZK_WINE_PROGRAM, {windowsBuild + "/zerkam15.exe", args[0]});
+            auto lf = [](std::string text) {
+                std::erase(text, '\r');
+                return text;
+            };
+            EXPECT_EQ(windows.exitCode, linux.exitCode) << args[0].substr(0, 10);
+            EXPECT_EQ(lf(windows.out), linux.out) << args[0].substr(0, 10);
+            EXPECT_EQ(lf(windows.err), linux.err) << args[0].substr(0, 10);
+        }
+        const bool hungarian = std::string(lang).starts_with("hu");
+        const test::ProgramRun help = test::runProgramCapturing(ZK_WINE_PROGRAM, {windowsBuild + "/zerkam15.exe", "--help"});
+        EXPECT_EQ(help.out.rfind(hungarian ? "Használat: zerkam15" : "Usage: zerkam15", 0), 0u) << help.out;
+        ::unsetenv("LANG");
+    }
+}
+
 // --output: the same file on both, and the same refusal of a folder that is
 // not there.
 TEST_F(WindowsTools, ReportWritesTheSameOutputFile) {

@@ -133,5 +133,35 @@ TEST(ViewerBinary, HelpAndVersionGoToStandardOutput) {
     EXPECT_EQ(version.out.substr(secondLine), test::expectedArithmeticLine() + kLineEnd);
 }
 
+#ifndef _WIN32
+// The messages follow the user's locale: Hungarian under a Hungarian one,
+// English under any other (also a Hungarian one that is not installed).
+TEST(ViewerBinary, MessagesInTheLanguageOfTheLocale) {
+    struct Case {
+        const char* lang;
+        std::string helpStart;
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {"hu_HU.UTF-8", "Használat: zerkam15 [ADATMAPPA/]", "a mappa neve hosszabb 255 bájtnál"},
+        {"C", "Usage: zerkam15 [DATADIR/]", kRefusal},
+        {"en_GB.UTF-8", "Usage: zerkam15 [DATADIR/]", kRefusal},
+        {"hu_HU.ISO-8859-99", "Usage: zerkam15 [DATADIR/]", kRefusal},
+    };
+    const std::string overlong = std::string(300, 'x') + "/";
+    for (const Case& c : cases) {
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) ::unsetenv(name);
+        ::setenv("LANG", c.lang, 1);
+        const test::ProgramRun help = test::runProgramCapturing(test::builtProgram("zerkam15"), {"--help"});
+        const test::ProgramRun refused = test::runProgramCapturing(test::builtProgram("zerkam15"), {overlong});
+        ::unsetenv("LANG");
+        EXPECT_EQ(help.exitCode, 0) << c.lang;
+        EXPECT_EQ(help.out.rfind(c.helpStart + "\n", 0), 0u) << c.lang << ": " << help.out;
+        EXPECT_EQ(refused.exitCode, 2) << c.lang;
+        EXPECT_NE(refused.err.find(c.refusal), std::string::npos) << c.lang << ": " << refused.err;
+    }
+}
+#endif
+
 }  // namespace
 }  // namespace zk
