@@ -8,35 +8,39 @@
 #include <string_view>
 
 #include "data/loader.h"
+#include "text/hungarian_letters.h"
 
 namespace zk {
 namespace {
 
 constexpr int kOtherCode = 36;
 
-struct Letter {
-    unsigned char lower;
-    unsigned char upper;  // code page 852 bytes
-};
+// The upper-case letters in their order; the code of a letter (either case)
+// is its position + 1.
+constexpr Cp852View kOrder = "AÁBCDEÉFGHIÍJKLMNOÓÖŐPQRSTUÚÜŰXYVWZ"_cp852;
+static_assert(kOrder.size() == 35);
 
-// The letters in their order; the code of a letter is its position + 1.
-constexpr Letter kLetters[] = {
-    {'a', 'A'},   {0xA0, 0xB5} /* á Á */, {'b', 'B'}, {'c', 'C'}, {'d', 'D'}, {'e', 'E'},
-    {0x82, 0x90} /* é É */,   {'f', 'F'}, {'g', 'G'}, {'h', 'H'}, {'i', 'I'}, {0xA1, 0xD6} /* í Í */,
-    {'j', 'J'},   {'k', 'K'}, {'l', 'L'}, {'m', 'M'}, {'n', 'N'}, {'o', 'O'},
-    {0xA2, 0xE0} /* ó Ó */,   {0x94, 0x99} /* ö Ö */, {0x8B, 0x8A} /* ő Ő */, {'p', 'P'}, {'q', 'Q'},
-    {'r', 'R'},   {'s', 'S'}, {'t', 'T'}, {'u', 'U'}, {0xA3, 0xE9} /* ú Ú */, {0x81, 0x9A} /* ü Ü */,
-    {0xFB, 0xEB} /* ű Ű */,   {'x', 'X'}, {'y', 'Y'}, {'v', 'V'}, {'w', 'W'}, {'z', 'Z'},
-};
-static_assert(std::size(kLetters) == 35);
+// Every upper-case Hungarian letter stands in the order exactly once.
+constexpr bool orderHoldsEachLetterOnce() {
+    for (int b = 0; b < 256; ++b) {
+        const auto byte = static_cast<unsigned char>(b);
+        const bool upperLetter = cp852::isHungarianLetter(byte) && cp852::hungarianUpperCase(byte) == byte;
+        std::size_t times = 0;
+        for (std::size_t i = 0; i < kOrder.size(); ++i) times += static_cast<unsigned char>(kOrder[i]) == byte;
+        if (times != (upperLetter ? 1u : 0u)) return false;
+    }
+    return true;
+}
+static_assert(orderHoldsEachLetterOnce());
 
 constexpr std::array<unsigned char, 256> buildCodes() {
     std::array<unsigned char, 256> codes{};
     for (auto& c : codes) c = kOtherCode;
     codes[' '] = 0;
-    for (std::size_t i = 0; i < std::size(kLetters); ++i) {
-        codes[kLetters[i].lower] = static_cast<unsigned char>(i + 1);
-        codes[kLetters[i].upper] = static_cast<unsigned char>(i + 1);
+    for (std::size_t i = 0; i < kOrder.size(); ++i) {
+        const auto upper = static_cast<unsigned char>(kOrder[i]);
+        codes[upper] = static_cast<unsigned char>(i + 1);
+        codes[cp852::hungarianLowerCase(upper)] = static_cast<unsigned char>(i + 1);
     }
     return codes;
 }

@@ -58,6 +58,28 @@ constexpr DecodedCharacter decodeAt(std::string_view text, std::size_t at) {
     return {Decoded::Character, c, length};
 }
 
+// The one UTF-8 encoder. Writes the UTF-8 form of a character (at most
+// U+1FFFFF) at out, which has room for 4 bytes, and returns the end of what
+// it wrote: for writers that fill a buffer of their own.
+constexpr char* append(char* out, char32_t c) {
+    if (c < 0x80) {
+        *out++ = static_cast<char>(c);
+    } else if (c < 0x800) {
+        *out++ = static_cast<char>(0xC0 | (c >> 6));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        *out++ = static_cast<char>(0xE0 | (c >> 12));
+        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        *out++ = static_cast<char>(0xF0 | (c >> 18));
+        *out++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
 // Appends the UTF-8 form of a character (at most U+1FFFFF).
 void append(std::string& out, char32_t c);
 

@@ -5,10 +5,10 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 
 #include "text/cp852_text.h"
 #include "tui/console.h"
+#include "tui/menu_state.h"
 
 namespace zk {
 
@@ -26,21 +26,6 @@ enum class ColourScheme : std::uint8_t {
 // other value.
 std::uint8_t schemeAttribute(ColourScheme scheme);
 
-// Code of the key that ended a menu.
-enum class MenuEnd : std::uint8_t { Enter = 0, Delete = 1, Insert = 2, Escape = 3, F1 = 4 };
-
-// Menu rows, 1-based: labels[0] is unused, labels[1..count] are the rows.
-using MenuLabels = std::span<const Cp852Text>;
-
-// The page of a menu while it reads keys: its row count, visible rows h, the
-// row in the first visible line and the current row.
-struct MenuPage {
-    int count = 0;
-    int visibleRows = 0;
-    int top = 0;
-    int current = 0;
-};
-
 class Toolkit {
 public:
     explicit Toolkit(Console& console) : console_(console) {}
@@ -57,13 +42,15 @@ public:
     // Returns the code of the key read at the middle step.
     int showMessage(int row, Cp852View message, Cp852View statusText, ColourScheme scheme);
 
-    // Field display and editing.
-    Cp852Text editField(int x, int y, Cp852View label, int width, Cp852View value, bool editable);
-    bool editFlag(int x, int y, Cp852View label, bool value, bool editable);
-    // A field or flag shown, not edited: the label, then the value cut or
-    // padded to its width; returns the value as shown.
+    // Field display and editing: the label and one blank in Plain, then the
+    // value area. A field or flag shown, not edited: the value cut or padded
+    // to its width in Value; returns the value as shown.
     Cp852Text showField(int x, int y, Cp852View label, int width, Cp852View value);
     bool showFlag(int x, int y, Cp852View label, bool value);
+    // A field or flag edited until Enter, Tab or Esc (FieldEdit, FlagEdit);
+    // editable = false only shows it (showField, showFlag).
+    Cp852Text editField(int x, int y, Cp852View label, int width, Cp852View value, bool editable);
+    bool editFlag(int x, int y, Cp852View label, bool value, bool editable);
 
     // The selection menu; current is in and out.
     MenuEnd runMenu(int x, int y, int count, int height, int width, MenuLabels labels, Cp852View title,
@@ -80,16 +67,21 @@ public:
     std::optional<MenuPage> runningMenuPage() const;
 
 private:
-    struct RunningMenu;
     class RunningMenuScope;
     void drawFrameLevel(int x1, int y1, int x2, int y2, int k);
+    // A field's label and its blank in Plain; returns the offset of the
+    // value area.
+    int drawFieldLabel(int x, int y, Cp852View label);
+    // The cursor on position pos of a value area starting at offset area.
+    void placeFieldCursor(int area, int y, int pos, ColourScheme scheme);
+    void drawMenuPage(const MenuState& menu, MenuLabels labels, int width);
 
     Console& console_;
     std::uint8_t originColumn_ = 1;  // textOrigin
     std::uint8_t originRow_ = 1;
     std::uint8_t menuVisibleRows_ = 0;
     int menuTop_ = 1;
-    const RunningMenu* runningMenu_ = nullptr;  // set while runMenu reads keys
+    const MenuState* runningMenu_ = nullptr;  // set while runMenu reads keys
 };
 
 }  // namespace zk

@@ -67,4 +67,41 @@ TEST(Utf8Encode, EveryLengthRoundTrips) {
     EXPECT_EQ(bytes, "\xC5\xB1");
 }
 
+// The encoder into a buffer of one's own: the bytes of each length, the end
+// it returns, and the same bytes as the appending to a string.
+TEST(Utf8Encode, IntoABufferGivesTheBytesAndTheirEnd) {
+    struct Case {
+        const char* name;
+        char32_t character;
+        std::string_view bytes;
+    };
+    const Case cases[] = {
+        {"NUL", U'\0', std::string_view("\0", 1)},
+        {"last of one byte", U'\x7F', "\x7F"},
+        {"first of two bytes", U'\x80', "\xC2\x80"},
+        {"á", U'á', "\xC3\xA1"},
+        {"ő", U'ő', "\xC5\x91"},
+        {"last of two bytes", U'\u07FF', "\xDF\xBF"},
+        {"first of three bytes", U'\u0800', "\xE0\xA0\x80"},
+        {"frame ╔", U'╔', "\xE2\x95\x94"},
+        {"last of three bytes", U'\uFFFF', "\xEF\xBF\xBF"},
+        {"first of four bytes", U'\U00010000', "\xF0\x90\x80\x80"},
+        {"last of Unicode", U'\U0010FFFF', "\xF4\x8F\xBF\xBF"},
+    };
+    for (const Case& c : cases) {
+        char buffer[8] = {'#', '#', '#', '#', '#', '#', '#', '#'};
+        char* end = zk::utf8::append(buffer, c.character);
+        EXPECT_EQ(std::string_view(buffer, static_cast<std::size_t>(end - buffer)), c.bytes) << c.name;
+        EXPECT_EQ(buffer[c.bytes.size()], '#') << c.name;
+        std::string appended = "x";
+        zk::utf8::append(appended, c.character);
+        EXPECT_EQ(appended, "x" + std::string(c.bytes)) << c.name;
+    }
+}
+
+static_assert([] {
+    char buffer[4]{};
+    return zk::utf8::append(buffer, U'ű') - buffer == 2 && buffer[0] == '\xC5' && buffer[1] == '\xB1';
+}());
+
 }  // namespace

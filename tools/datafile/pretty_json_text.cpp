@@ -9,6 +9,7 @@
 
 #include "record_json.h"
 #include "text/cp852_table.h"
+#include "text/utf8.h"
 
 namespace zk::datafile {
 namespace {
@@ -129,15 +130,8 @@ void PrettyJsonText::text(std::string_view key, Cp852View text) {
     *p++ = '"';
     for (const char c : text.bytes()) {
         const char32_t u = cp852::toUnicode(static_cast<unsigned char>(c));
-        if (u >= 0x800) {
-            *p++ = static_cast<char>(0xE0 | (u >> 12));
-            *p++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            *p++ = static_cast<char>(0x80 | (u & 0x3F));
-            continue;
-        }
         if (u >= 0x80) {
-            *p++ = static_cast<char>(0xC0 | (u >> 6));
-            *p++ = static_cast<char>(0x80 | (u & 0x3F));
+            p = utf8::append(p, u);
             continue;
         }
         if (u >= 0x20 && u != '"' && u != '\\') {
