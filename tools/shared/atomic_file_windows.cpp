@@ -20,6 +20,12 @@
 namespace zk::tools {
 
 bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
+    return writeFileAtomically(path, bytes, AtomicWriteOptions{}, error);
+}
+
+bool writeFileAtomically(const std::string& path, std::string_view bytes, const AtomicWriteOptions& options,
+                         std::string& error) {
+    auto step = [&](AtomicWriteStep at, int descriptor) { return !options.stepHook || options.stepHook(at, descriptor); };
     std::string temp;
     int fd = -1;
     // _O_EXCL: a name another program holds is never reused.
@@ -40,6 +46,7 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
         ::_wunlink(windowsPath(temp).c_str());
         return false;
     };
+    if (!step(AtomicWriteStep::TemporaryCreated, fd)) return fail("cannot write");
     std::size_t written = 0;
     while (written < bytes.size()) {
         const std::size_t rest = bytes.size() - written;
@@ -48,9 +55,17 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
         if (n < 0) return fail("cannot write");
         written += static_cast<std::size_t>(n);
     }
-    if (::_commit(fd) != 0) return fail("cannot write");
+    if (!step(AtomicWriteStep::Written, fd)) return fail("cannot write");
+    // _commit: FlushFileBuffers.
+    if (options.flushToDisk && ::_commit(fd) != 0) return fail("cannot write");
+    if (!step(AtomicWriteStep::Flushed, fd)) return fail("cannot write");
     if (::_close(fd) != 0) {
         error = systemError("cannot write", temp);
+        ::_wunlink(windowsPath(temp).c_str());
+        return false;
+    }
+    if (!step(AtomicWriteStep::BeforeRename, -1)) {
+        error = systemError("cannot rename the temporary file to", path);
         ::_wunlink(windowsPath(temp).c_str());
         return false;
     }
@@ -60,6 +75,10 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
     if (failed) {
         error = "cannot rename the temporary file to " + utf8::printable(path) + ": " + failed.message();
         ::_wunlink(windowsPath(temp).c_str());
+        return false;
+    }
+    if (!step(AtomicWriteStep::Renamed, -1)) {
+        error = systemError("cannot write", path);
         return false;
     }
     return true;

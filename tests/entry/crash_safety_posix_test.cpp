@@ -1,0 +1,214 @@
+// The save killed (SIGKILL, which nothing can hold back) at each step of
+// its two writes, in a child process: the data file is the old one or the
+// new one, whole; the next store to open the folder removes the temporary
+// file the kill left. A full disk: through /dev/full put in place of the
+// temporary file, and on a small tmpfs when one can be mounted. A read-only
+// folder: a tmpfs mounted read-only, or a folder without write permission
+// when the tests do not run as root (who may write there all the same).
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "entry/data_store.h"
+#include "entry/derived_fields.h"
+#include "entry/store_messages.h"
+#include "shared/atomic_file.h"
+#include "store_fixtures.h"
+#include "support/data_files.h"
+#include "support/sample_competitions.h"
+#include "support/texts.h"
+#include "text/cp852.h"
+
+namespace zk::entry {
+namespace {
+
+using tools::AtomicWriteStep;
+
+struct KillCase {
+    SavedFile file;
+    AtomicWriteStep step;
+    bool dataFileIsNew;
+};
+
+void PrintTo(const KillCase& c, std::ostream* out) {
+    *out << (c.file == SavedFile::Backup ? "backup " : "data file ") << tools::atomicWriteStepName(c.step);
+}
+
+const KillCase kKills[] = {
+    {SavedFile::Backup, AtomicWriteStep::TemporaryCreated, false},
+    {SavedFile::Backup, AtomicWriteStep::Written, false},
+    {SavedFile::Backup, AtomicWriteStep::Flushed, false},
+    {SavedFile::Backup, AtomicWriteStep::BeforeRename, false},
+    {SavedFile::Backup, AtomicWriteStep::Renamed, false},
+    {SavedFile::DataFile, AtomicWriteStep::TemporaryCreated, false},
+    {SavedFile::DataFile, AtomicWriteStep::Written, false},
+    {SavedFile::DataFile, AtomicWriteStep::Flushed, false},
+    {SavedFile::DataFile, AtomicWriteStep::BeforeRename, false},
+    {SavedFile::DataFile, AtomicWriteStep::Renamed, true},
+};
+
+void edit(DataDocument& document) { document.team(3).days[2].tasksResult = 77; }
+
+class SaveKilled : public ::testing::TestWithParam<KillCase> {};
+
+TEST_P(SaveKilled, LeavesTheOldFileOrTheNewOneAndTheNextOpenCleansUp) {
+    const KillCase& c = GetParam();
+    zk::test::TempDir dir;
+    zk::test::writeDataFileBytes(dir.path(), zk::test::bytesOf(zk::test::thirtyTeams()));
+    const std::vector<std::uint8_t> old = test::readBytes(dir.path() + "15korvex.dat");
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        DataStore store(dir.path());
+        if (store.open().outcome != OpenOutcome::Opened || store.readOnly()) ::_exit(3);
+        edit(store.document());
+        SaveOptions options;
+        options.stepHook = [&](SavedFile file, AtomicWriteStep step, int) {
+            if (file == c.file && step == c.step) ::kill(::getpid(), SIGKILL);
+            return true;
+        };
+        store.save(options);
+        ::_exit(4);  // the kill did not come
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit " << WEXITSTATUS(status);
+    EXPECT_EQ(WTERMSIG(status), SIGKILL);
+
+    // What the save would have written.
+    DataDocument expected = *DataDocument::fromBytes(old.data(), old.size());
+    edit(expected);
+    storeDerivedFields(expected);
+    const std::vector<std::uint8_t> newBytes = expected.bytes();
+    EXPECT_EQ(test::readBytes(dir.path() + "15korvex.dat"), c.dataFileIsNew ? newBytes : old);
+
+    // The lock went with the killed process; opening removes what the kill
+    // left behind, and the edit can be saved.
+    DataStore next(dir.path());
+    ASSERT_EQ(next.open().outcome, OpenOutcome::Opened);
+    EXPECT_FALSE(next.readOnly()) << next.readOnlyReason();
+    std::set<std::string> files = test::filesIn(dir.path());
+    files.erase("15korvex.bak");
+    EXPECT_EQ(files, (std::set<std::string>{"15korvex.dat", "15korvex.lck"}));
+    edit(next.document());
+    ASSERT_TRUE(next.save().ok());
+    EXPECT_EQ(test::readBytes(dir.path() + "15korvex.dat"), newBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, SaveKilled, ::testing::ValuesIn(kKills));
+
+// /dev/full in place of the temporary file, for the backup and for the data
+// file: the write fails with ENOSPC, said as a full disk.
+class FullDisk : public ::testing::TestWithParam<SavedFile> {};
+
+TEST_P(FullDisk, TheSaveFailsSayingSoAndLeavesTheOldFile) {
+    zk::test::TempDir dir;
+    zk::test::writeDataFileBytes(dir.path(), zk::test::bytesOf(zk::test::oneTeam()));
+    DataStore store(dir.path());
+    ASSERT_EQ(store.open().outcome, OpenOutcome::Opened);
+    const std::vector<std::uint8_t> old = store.document().bytesAsRead();
+    store.document().team(1).frameGameResult = 5;
+    SaveOptions options;
+    options.stepHook = [&](SavedFile file, AtomicWriteStep step, int fd) {
+        if (file == GetParam() && step == AtomicWriteStep::TemporaryCreated) {
+            const int full = ::open("/dev/full", O_WRONLY);
+            if (full < 0 || ::dup2(full, fd) < 0) return false;
+            ::close(full);
+        }
+        return true;
+    };
+    const SaveResult failed = store.save(options);
+    EXPECT_EQ(failed.failure, SaveFailure::WriteFailed);
+    EXPECT_EQ(failed.systemError, ENOSPC) << failed.detail;
+    EXPECT_EQ(cp852::toUtf8(saveFailureMessage(failed)), "Nem sikerült menteni: betelt a lemez.");
+    EXPECT_EQ(test::readBytes(store.dataFilePath()), old);
+    std::set<std::string> files = test::filesIn(dir.path());
+    if (GetParam() == SavedFile::DataFile) EXPECT_EQ(files.erase("15korvex.bak"), 1u);
+    EXPECT_EQ(files, (std::set<std::string>{"15korvex.dat", "15korvex.lck"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothFiles, FullDisk, ::testing::Values(SavedFile::Backup, SavedFile::DataFile));
+
+// A tmpfs of its own, unmounted at the end; skipped where mounting is not
+// allowed (not root, no CAP_SYS_ADMIN).
+class Tmpfs {
+public:
+    explicit Tmpfs(const std::string& options) {
+        if (::mount("tmpfs", dir_.path().c_str(), "tmpfs", 0, options.c_str()) == 0) mounted_ = true;
+    }
+    ~Tmpfs() {
+        if (mounted_) ::umount(dir_.path().c_str());
+    }
+    bool mounted() const { return mounted_; }
+    const std::string& path() const { return dir_.path(); }
+    bool remountReadOnly() { return ::mount("tmpfs", dir_.path().c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0; }
+
+private:
+    zk::test::TempDir dir_;
+    bool mounted_ = false;
+};
+
+TEST(FullDisk, ASmallFileSystemRefusesTheSaveAndKeepsTheOldFile) {
+    // Five pages: the 30 teams' file takes four, and the backup's four do
+    // not fit beside it.
+    Tmpfs disk("size=20k");
+    if (!disk.mounted()) GTEST_SKIP() << "a tmpfs cannot be mounted here: " << std::strerror(errno);
+    zk::test::writeDataFileBytes(disk.path(), zk::test::bytesOf(zk::test::thirtyTeams()));
+    const std::vector<std::uint8_t> old = test::readBytes(disk.path() + "15korvex.dat");
+    ASSERT_EQ(old.size(), 31 * RecordSize);
+    DataStore store(disk.path());
+    ASSERT_EQ(store.open().outcome, OpenOutcome::Opened);
+    store.document().team(1).frameGameResult = 5;
+    const SaveResult failed = store.save();
+    EXPECT_EQ(failed.failure, SaveFailure::WriteFailed);
+    EXPECT_EQ(failed.systemError, ENOSPC) << failed.detail;
+    EXPECT_EQ(test::readBytes(disk.path() + "15korvex.dat"), old);
+    EXPECT_EQ(test::filesIn(disk.path()), (std::set<std::string>{"15korvex.dat", "15korvex.lck"}));
+}
+
+TEST(ReadOnlyFolder, TheStoreIsReadOnlyAndRefusesToSave) {
+    Tmpfs disk("size=64k");
+    zk::test::TempDir plain;
+    std::string folder;
+    if (disk.mounted()) {
+        zk::test::writeDataFileBytes(disk.path(), zk::test::bytesOf(zk::test::oneTeam()));
+        ASSERT_TRUE(disk.remountReadOnly()) << std::strerror(errno);
+        folder = disk.path();
+    } else if (::geteuid() != 0) {
+        zk::test::writeDataFileBytes(plain.path(), zk::test::bytesOf(zk::test::oneTeam()));
+        ASSERT_EQ(::chmod(plain.path().c_str(), 0555), 0);
+        folder = plain.path();
+    } else {
+        GTEST_SKIP() << "root writes into a folder without write permission, and no tmpfs can be mounted read-only";
+    }
+    const std::vector<std::uint8_t> old = test::readBytes(folder + "15korvex.dat");
+    {
+        DataStore store(folder);
+        EXPECT_EQ(store.open().outcome, OpenOutcome::Opened);
+        EXPECT_TRUE(store.readOnly());
+        EXPECT_EQ(store.lockOutcome(), LockOutcome::Failed);
+        EXPECT_NE(store.readOnlyReason().find("15korvex.lck"), std::string::npos) << store.readOnlyReason();
+        EXPECT_EQ(cp852::toUtf8(readOnlyMessage(store)), "Csak olvasás: ebbe a mappába nem lehet írni.");
+        store.document().team(1).frameGameResult = 5;
+        const SaveResult refused = store.save();
+        EXPECT_EQ(refused.failure, SaveFailure::ReadOnly);
+    }
+    EXPECT_EQ(test::readBytes(folder + "15korvex.dat"), old);
+    EXPECT_EQ(test::filesIn(folder), (std::set<std::string>{"15korvex.dat"}));
+    ::chmod(plain.path().c_str(), 0755);
+}
+
+}  // namespace
+}  // namespace zk::entry
