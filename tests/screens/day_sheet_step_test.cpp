@@ -300,7 +300,9 @@ TEST_P(DaySheetStepOnSamples, ChangesOnlyWhatTheSheetBringsUpToDateAndReturnsItA
     }
     // The samples hold stale places, stored times of 0 and partial distances
     // that the step brings up to date: with teams, some sheet changes things.
-    if (loaded->teamCount > 1) EXPECT_GT(changing, 0);
+    if (loaded->teamCount > 0) {
+        EXPECT_GT(changing, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, DaySheetStepOnSamples, ::testing::ValuesIn(allSampleCompetitions()));
