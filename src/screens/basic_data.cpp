@@ -65,7 +65,7 @@ void editDay(ScreenContext& context, int day) {
         break;
     }
     competition.dayVetel[index] = static_cast<std::uint8_t>(parseNumber(vetel));
-    toolkit.editField(34, row, vetelLabel, NumberWidth, Cp852Text::fromBytes(alignRight(vetel)), false);
+    toolkit.showField(34, row, vetelLabel, NumberWidth, Cp852Text::fromBytes(alignRight(vetel)));
 }
 
 enum class Dimension { Time, Capture, Tasks, Test };

@@ -5,8 +5,6 @@
 
 #include "screens/error_beep.h"
 #include "screens/number_fields.h"
-#include "values/clock_times.h"
-#include "values/number_texts.h"
 
 namespace zk {
 
@@ -38,117 +36,69 @@ const PanelLabels& labels() {
 }
 
 constexpr int OwnColumn = 2;
+constexpr int VetelColumn = 30;
 constexpr int TimeWidth = 8;
 constexpr int CountWidth = static_cast<int>(fields::DaySheetNumber);
+constexpr int VetelWidth = 3;
+constexpr int FrameGameWidth = 6;
 constexpr int HintColumn = 22;
 constexpr int HintLength = 22;
 
-// A stored count drawn left-aligned, checked, and drawn again right-aligned.
-// A count the check refuses gives the error beep and is still shown as
-// stored; one wider than the field shows as '*'. The recompute test of the panel, if any, runs between the check
-// and the second drawing.
-template <typename RecomputeTest>
-void countField(ScreenContext& context, int x, int row, Cp852View label, int width, std::int32_t value,
-                RecomputeTest recomputeTest) {
-    Toolkit& tk = context.toolkit;
-    const Cp852Text text =
-        Cp852Text::fromBytes(fitToField(trimSpaces(numberText(value)), static_cast<std::size_t>(width)));
-    const Cp852Text shown = tk.editField(x, row, label, width, text, false);
-    isValidNumber(tk.console(), shown.bytes());
-    recomputeTest();
-    tk.editField(x, row, label, width, Cp852Text::fromBytes(alignRight(shown.bytes())), false);
+void soundBeeps(Toolkit& tk, int beeps) {
+    for (int i = 0; i < beeps; ++i) errorBeep(tk.console());
 }
 
-void countField(ScreenContext& context, int x, int row, Cp852View label, int width, std::int32_t value) {
-    countField(context, x, row, label, width, value, [] {});
+void showChecked(Toolkit& tk, int x, int row, Cp852View label, int width, const CheckedField& field) {
+    tk.showField(x, row, label, width, field.shown);
+    soundBeeps(tk, field.beeps);
 }
 
-DayEntry& entryOf(ScreenContext& context, int team, int day) { return context.competition.teams[team].days[day]; }
+// A count drawn left-aligned as stored, its check's beeps, and the count
+// drawn again right-aligned, where it stays.
+void showCount(Toolkit& tk, int x, int row, Cp852View label, int width, const CountField& field) {
+    showChecked(tk, x, row, label, width, field.first);
+    tk.showField(x, row, label, width, field.last);
+}
 
 }  // namespace
 
-void showTimesPanel(ScreenContext& context, int team, int day, bool& recomputeNeeded) {
-    Toolkit& tk = context.toolkit;
-    Console& console = tk.console();
+void showTimesPanel(Toolkit& tk, const DayEntryValues& v) {
     const PanelLabels& l = labels();
-    DayEntry& entry = entryOf(context, team, day);
-
-    const Cp852Text start = tk.editField(OwnColumn, 2, l.start, TimeWidth, entry.startTime.text(), false);
-    const bool startValid = isValidTime(console, start.bytes());
-
+    showChecked(tk, OwnColumn, 2, l.start, TimeWidth, v.start);
     // The hint stands beside the finish time only while the field is drawn.
     tk.writeAt(HintColumn, 3, l.finishHint, ColourScheme::Plain);
-    const Cp852Text finish = tk.editField(OwnColumn, 3, l.finish, TimeWidth, entry.finishTime.text(), false);
+    tk.showField(OwnColumn, 3, l.finish, TimeWidth, v.finish.shown);
     tk.writeAt(HintColumn, 3, Cp852Text::fromBytes(std::string(HintLength, ' ')), ColourScheme::Plain);
-    const bool finishValid = isValidTime(console, finish.bytes());
-
-    const Cp852Text wait = tk.editField(OwnColumn, 4, l.wait, TimeWidth, entry.waitTime.text(), false);
-    const bool waitValid = isValidTime(console, wait.bytes());
-
-    // The running time is derived only from three acceptable times; with a
-    // refused one the stored running time stands.
-    if (startValid && finishValid && waitValid) computeRunTime(context.competition, team, day);
-
-    if (entry.runSeconds < context.competition.dayBests[day].bestSeconds) recomputeNeeded = true;
-
-    tk.editField(OwnColumn, 7, l.runTime, TimeWidth, entry.runTime.text(), false);
+    soundBeeps(tk, v.finish.beeps);
+    showChecked(tk, OwnColumn, 4, l.wait, TimeWidth, v.wait);
+    tk.showField(OwnColumn, 7, l.runTime, TimeWidth, v.runTime);
 }
 
-void showVetelPanel(ScreenContext& context, int team, int day, bool& /*recomputeNeeded*/) {
-    Toolkit& tk = context.toolkit;
+void showVetelPanel(Toolkit& tk, const DayEntryValues& v) {
     const PanelLabels& l = labels();
-    DayEntry& entry = entryOf(context, team, day);
-    constexpr int FlagColumn = 30;
-
-    countField(context, FlagColumn, 2, l.vetel, 3, entry.vetel);
-
-    // A team not yet placed on the day has its completion derived from its
-    // Vétel count and its disqualification cleared; a placed team keeps the
-    // stored flags.
-    const std::uint8_t dayVetel = context.competition.dayVetel[day];
-    const bool placed = entry.dayPlace != 0;
-    const bool completed = placed ? entry.completed != 0 : (dayVetel == 0 || entry.vetel == dayVetel);
-    entry.completed = tk.editFlag(FlagColumn, 3, l.completed, completed, false) ? 1 : 0;
-
-    const bool disqualified = placed && entry.disqualified != 0;
-    entry.disqualified = tk.editFlag(FlagColumn, 4, l.disqualified, disqualified, false) ? 1 : 0;
+    showCount(tk, VetelColumn, 2, l.vetel, VetelWidth, v.vetel);
+    tk.showFlag(VetelColumn, 3, l.completed, v.completed);
+    tk.showFlag(VetelColumn, 4, l.disqualified, v.disqualified);
 }
 
-void showRunSecondsPanel(ScreenContext& context, int team, int day, bool& /*recomputeNeeded*/) {
-    const DayEntry& entry = entryOf(context, team, day);
-    context.toolkit.editField(OwnColumn, 9, labels().runSeconds, CountWidth,
-                              Cp852Text::fromBytes(fitToField(numberText(entry.runSeconds), fields::DaySheetNumber)),
-                              false);
+void showRunSecondsPanel(Toolkit& tk, const DayEntryValues& v) {
+    tk.showField(OwnColumn, 9, labels().runSeconds, CountWidth, v.runSeconds);
 }
 
-void showCapturePanel(ScreenContext& context, int team, int day, bool& recomputeNeeded) {
-    const DayEntry& entry = entryOf(context, team, day);
-    const std::uint16_t best = context.competition.dayBests[day].bestCapture;
-    countField(context, OwnColumn, 11, labels().capture, CountWidth, entry.captureResult, [&] {
-        if (entry.captureResult > best) recomputeNeeded = true;
-    });
+void showCapturePanel(Toolkit& tk, const DayEntryValues& v) {
+    showCount(tk, OwnColumn, 11, labels().capture, CountWidth, v.capture);
 }
 
-void showTasksPanel(ScreenContext& context, int team, int day, bool& recomputeNeeded) {
-    const DayEntry& entry = entryOf(context, team, day);
-    const std::uint16_t best = context.competition.dayBests[day].bestTasks;
-    // Below the day's largest tasks result, unlike the capture's test.
-    countField(context, OwnColumn, 13, labels().tasks, CountWidth, entry.tasksResult, [&] {
-        if (entry.tasksResult < best) recomputeNeeded = true;
-    });
+void showTasksPanel(Toolkit& tk, const DayEntryValues& v) {
+    showCount(tk, OwnColumn, 13, labels().tasks, CountWidth, v.tasks);
 }
 
-void showTestPanel(ScreenContext& context, int team, int day, bool& recomputeNeeded) {
-    const DayEntry& entry = entryOf(context, team, day);
-    const std::uint16_t best = context.competition.dayBests[day].bestTest;
-    countField(context, OwnColumn, 15, labels().test, CountWidth, entry.testResult, [&] {
-        if (entry.testResult < best) recomputeNeeded = true;
-    });
+void showTestPanel(Toolkit& tk, const DayEntryValues& v) {
+    showCount(tk, OwnColumn, 15, labels().test, CountWidth, v.test);
 }
 
-void showFrameGamePanel(ScreenContext& context, int team, int /*day*/, bool& /*recomputeNeeded*/) {
-    const TeamRecord& record = context.competition.teams[team];
-    countField(context, OwnColumn, 19, labels().frameGame, 6, record.frameGameResult);
+void showFrameGamePanel(Toolkit& tk, const FrameGameValues& v) {
+    showCount(tk, OwnColumn, 19, labels().frameGame, FrameGameWidth, v.result);
 }
 
 }  // namespace zk

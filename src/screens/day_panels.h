@@ -1,19 +1,21 @@
 #pragma once
 // The result panels of the team day sheet: groups of display-only fields
-// that show a team's raw results of a day, derive its running time and, for a
-// team not yet placed, its completion and disqualification flags, and tell
-// the sheet when the whole day must be recomputed.
+// that show a team's raw results of a day on fixed rows of the sheet's
+// window, as computeDaySheet (day_sheet_values.h) has derived them. Drawing
+// sounds the error beeps of the stored values that fail their checks; it
+// reads no key and changes nothing of the competition.
 
-#include "screens/screen_context.h"
+#include "screens/day_sheet_values.h"
+#include "tui/toolkit.h"
 
 namespace zk {
 
-void showTimesPanel(ScreenContext& context, int team, int day, bool& recomputeNeeded);
-void showVetelPanel(ScreenContext& context, int team, int day, bool& recomputeNeeded);
-void showRunSecondsPanel(ScreenContext& context, int team, int day, bool& recomputeNeeded);
-void showCapturePanel(ScreenContext& context, int team, int day, bool& recomputeNeeded);
-void showTasksPanel(ScreenContext& context, int team, int day, bool& recomputeNeeded);
-void showTestPanel(ScreenContext& context, int team, int day, bool& recomputeNeeded);
-void showFrameGamePanel(ScreenContext& context, int team, int day, bool& recomputeNeeded);
+void showTimesPanel(Toolkit& toolkit, const DayEntryValues& values);
+void showVetelPanel(Toolkit& toolkit, const DayEntryValues& values);
+void showRunSecondsPanel(Toolkit& toolkit, const DayEntryValues& values);
+void showCapturePanel(Toolkit& toolkit, const DayEntryValues& values);
+void showTasksPanel(Toolkit& toolkit, const DayEntryValues& values);
+void showTestPanel(Toolkit& toolkit, const DayEntryValues& values);
+void showFrameGamePanel(Toolkit& toolkit, const FrameGameValues& values);
 
 }  // namespace zk

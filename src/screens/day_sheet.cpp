@@ -1,8 +1,9 @@
 // The team day sheet: a team's raw results of one day beside the day's
 // bests, its points and the maxima, the day total and the place, warnings
 // for disqualification and partial completion, and on day 4 the frame game.
-// The result panels draw the raw results; the values beside them come from
-// day_sheet_values.h and are drawn here.
+// computeDaySheet (day_sheet_values.h) brings the competition up to date and
+// gives every value; the result panels draw the raw results, and the values
+// beside them are drawn here.
 
 #include <string>
 
@@ -49,13 +50,12 @@ const SheetTexts& texts() {
 }
 
 void showBest(Toolkit& tk, int row, std::int32_t best) {
-    tk.editField(BestColumn, row, Cp852View(), BestWidth,
-                 Cp852Text::fromBytes(alignRight(fitToField(numberText(best), fields::DaySheetNumber))), false);
+    tk.showField(BestColumn, row, Cp852View(), BestWidth,
+                 Cp852Text::fromBytes(alignRight(fitToField(numberText(best), fields::DaySheetNumber))));
 }
 
 void showPoints(Toolkit& tk, int row, const Real6& points) {
-    tk.editField(PointsColumn, row, Cp852View(), PointsWidth, Cp852Text::fromBytes(alignRight(pointsText(points))),
-                 false);
+    tk.showField(PointsColumn, row, Cp852View(), PointsWidth, Cp852Text::fromBytes(alignRight(pointsText(points))));
 }
 
 // A maximum of more than three digits would reach into the points' field;
@@ -77,8 +77,8 @@ void drawSheetValues(Toolkit& tk, const DaySheetValues& v, const SheetTexts& tx)
 
     // Bests: the running time also as a clock time, on its own row.
     if (v.time.shown) {
-        tk.editField(BestColumn, RunTimeRow, Cp852View(), BestWidth,
-                     Cp852Text::fromBytes(fitToField(secondsToTime(v.time.best), fields::DaySheetNumber)), false);
+        tk.showField(BestColumn, RunTimeRow, Cp852View(), BestWidth,
+                     Cp852Text::fromBytes(fitToField(secondsToTime(v.time.best), fields::DaySheetNumber)));
     }
     for (const DimensionRow& r : rows) {
         if (r.values.shown) showBest(tk, r.row, r.values.best);
@@ -107,31 +107,29 @@ void drawFrameGameValues(Toolkit& tk, const FrameGameValues& v) {
 
 void showDaySheet(ScreenContext& context, int team, int day) {
     Toolkit& tk = context.toolkit;
-    Competition& comp = context.competition;
-    TeamRecord& record = comp.teams[team];
     const SheetTexts& tx = texts();
 
-    bool recomputeNeeded = false;
+    // Everything the sheet shows is brought up to date first; drawing it
+    // then changes nothing.
+    const DaySheet sheet = computeDaySheet(context.competition, team, day);
+    const DayEntryValues& entry = sheet.entry;
+    const DaySheetValues& values = sheet.values;
 
     openWindowAt(tk, FullScreenWindow,
-                 record.teamName.text() + Cp852Text::fromBytes(" (" + std::to_string(day) + ". nap)"));
+                 context.competition.teams[team].teamName.text() +
+                     Cp852Text::fromBytes(" (" + std::to_string(day) + ". nap)"));
 
-    showTimesPanel(context, team, day, recomputeNeeded);
-    showVetelPanel(context, team, day, recomputeNeeded);
+    showTimesPanel(tk, entry);
+    showVetelPanel(tk, entry);
 
     tk.writeAt(13, 6, tx.heading, ColourScheme::Plain);
 
     // Own values of the dimensions the day has.
-    const ShownDimensions shown = shownOn(comp.dayMaxima[day]);
-    if (shown.time) showRunSecondsPanel(context, team, day, recomputeNeeded);
-    if (shown.capture) showCapturePanel(context, team, day, recomputeNeeded);
-    if (shown.tasks) showTasksPanel(context, team, day, recomputeNeeded);
-    if (shown.test) showTestPanel(context, team, day, recomputeNeeded);
+    if (values.time.shown) showRunSecondsPanel(tk, entry);
+    if (values.capture.shown) showCapturePanel(tk, entry);
+    if (values.tasks.shown) showTasksPanel(tk, entry);
+    if (values.test.shown) showTestPanel(tk, entry);
 
-    // The panels have derived the running time and the flags and said
-    // whether the whole day is due; the rest of the sheet's values follow
-    // from them, and drawing them reads no key and changes nothing.
-    const DaySheetValues values = computeDaySheetValues(comp, team, day, recomputeNeeded);
     drawSheetValues(tk, values, tx);
 
     if (values.warning == DaySheetWarning::Disqualified) {
@@ -141,14 +139,14 @@ void showDaySheet(ScreenContext& context, int team, int day) {
     }
 
     // The frame game comes after the warning's key.
-    if (day == 4) {
-        showFrameGamePanel(context, team, day, recomputeNeeded);
-        drawFrameGameValues(tk, computeFrameGameValues(comp, team));
+    if (sheet.hasFrameGame) {
+        showFrameGamePanel(tk, sheet.frameGame);
+        drawFrameGameValues(tk, sheet.frameGame);
     }
 
     // After a partial completion on days 1 to 3 the message has taken the
     // key that dismisses the sheet.
-    if (day == 4 || record.days[day].completed != 0) tk.console().readKey();
+    if (sheet.awaitsFinalKey) tk.console().readKey();
 
     closeWindowAt(tk, FullScreenWindow);
 }

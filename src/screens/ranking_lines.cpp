@@ -41,6 +41,16 @@ void updateDayRanking(Competition& competition, int day) {
     computeDayPlaces(competition, day);
 }
 
+std::vector<RankingLine> computeOverallRanking(Competition& competition) {
+    updateOverallRanking(competition);
+    return overallRankingLines(competition);
+}
+
+std::vector<RankingLine> computeDayRanking(Competition& competition, int day) {
+    updateDayRanking(competition, day);
+    return dayRankingLines(competition, day);
+}
+
 std::vector<RankingLine> overallRankingLines(const Competition& competition) {
     std::vector<RankingLine> lines;
     for (int i : listingOrder(competition, [](const TeamRecord& team) { return static_cast<int>(team.overallPlace); })) {

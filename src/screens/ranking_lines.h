@@ -3,8 +3,8 @@
 // listing order (place 1, 2, ..., n and, within a place, table order), the
 // separator before the first listed team without full completion, the
 // completion mark and the texts of each line's pieces.
-// They read places and points as stored: the caller brings them up to date
-// first.
+// The line functions read places and points as stored; the compute steps
+// bring them up to date first.
 
 #include <string>
 #include <vector>
@@ -34,6 +34,12 @@ struct RankingLine {
 void updateOverallRanking(Competition& competition);
 // What a day's ranking brings up to date: the day's scores and places.
 void updateDayRanking(Competition& competition, int day);
+
+// The steps that bring the competition up to date for a ranking and give
+// its lines, for the viewer's lists, the report and the data entry alike:
+// the update above, then the lines below.
+std::vector<RankingLine> computeOverallRanking(Competition& competition);
+std::vector<RankingLine> computeDayRanking(Competition& competition, int day);
 
 // Every team whose overallPlace is 1..teamCount, in listing order.
 std::vector<RankingLine> overallRankingLines(const Competition& competition);

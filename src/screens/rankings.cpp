@@ -1,9 +1,11 @@
 // The overall ranking and the ranking of one day: one line per team, in
 // order of place, written as ordinary console output inside the window's
 // interior, which scrolls when the list is longer than the window. What the
-// lines hold comes from ranking_lines.h; here they are drawn.
+// lines hold comes from the compute steps of ranking_lines.h, which bring the
+// competition up to date first; here they are drawn.
 
 #include <string>
+#include <vector>
 
 #include "screens/ranking_lines.h"
 #include "screens/screen_windows.h"
@@ -45,27 +47,22 @@ void writeLine(Toolkit& toolkit, const RankingLine& line) {
 }  // namespace
 
 void showOverallRanking(ScreenContext& context) {
-    Competition& competition = context.competition;
+    const std::vector<RankingLine> lines = computeOverallRanking(context.competition);
 
     openList(context, "Főösszesítő"_cp852);
-
-    updateOverallRanking(competition);
-
-    for (const RankingLine& line : overallRankingLines(competition)) writeLine(context.toolkit, line);
+    for (const RankingLine& line : lines) writeLine(context.toolkit, line);
 
     closeList(context);
 }
 
 void showDayRanking(ScreenContext& context, int day) {
-    Competition& competition = context.competition;
     Toolkit& toolkit = context.toolkit;
     Console& console = toolkit.console();
+    const std::vector<RankingLine> lines = computeDayRanking(context.competition, day);
 
     openList(context, Cp852Text::fromBytes(std::to_string(day)) + ". nap (összesítő)"_cp852);
 
-    updateDayRanking(competition, day);
-
-    for (const RankingLine& line : dayRankingLines(competition, day)) {
+    for (const RankingLine& line : lines) {
         // The separator takes the colours in force.
         if (line.separatorBefore) {
             console.write(rankingSeparator());

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "scoring/overall_scores.h"
+#include "scoring/placements.h"
 #include "screens/number_fields.h"
 #include "values/number_texts.h"
 
@@ -70,5 +72,23 @@ SummaryItemTexts summaryItemTexts(const Competition& competition, int team, cons
 }
 
 Real6 totalOutOfHundred(const TeamRecord& team) { return Real6::fromExtended(team.totalPoints.extended() / Extended(5)); }
+
+TeamSummaryValues computeTeamSummary(Competition& competition, int team) {
+    const TeamRecord& record = competition.teams[static_cast<std::size_t>(team)];
+    TeamSummaryValues v;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        SummaryItemValues& item = v.items[k];
+        item.brought = broughtPoints(record, items[k]);
+        item.weighted = weightedPoints(record, items[k]);
+        item.maximum = weightedMaximum(competition, items[k]);
+        item.texts = summaryItemTexts(competition, team, items[k]);
+    }
+    computeTotal(competition, team);
+    v.total = record.totalPoints;
+    v.fifth = totalOutOfHundred(record);
+    computeOverallPlace(competition, team);
+    v.place = record.overallPlace;
+    return v;
+}
 
 }  // namespace zk

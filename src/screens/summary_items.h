@@ -51,4 +51,27 @@ SummaryItemTexts summaryItemTexts(const Competition& competition, int team, cons
 // totalPoints ÷ 5: the total scaled to 100.
 Real6 totalOutOfHundred(const TeamRecord& team);
 
+// One item of a team's overall sheet: its values and their texts.
+struct SummaryItemValues {
+    Real6 brought;
+    Real6 weighted;
+    Real6 maximum;  // weighted
+    SummaryItemTexts texts;
+};
+
+// Everything the team overall sheet shows, items top to bottom.
+struct TeamSummaryValues {
+    std::array<SummaryItemValues, SummaryItemCount> items;
+    Real6 total;  // totalPoints
+    Real6 fifth;  // totalOutOfHundred
+    int place = 0;  // overallPlace
+};
+
+// The step that brings the competition up to date for a team's overall
+// sheet and gives its values, for the viewer's sheet, the report and the
+// data entry alike: the items from the stored day scores and frame game
+// points, then computeTotal (team) and computeOverallPlace (team) against
+// the other teams' stored totals. team is 1..teamCount.
+TeamSummaryValues computeTeamSummary(Competition& competition, int team);
+
 }  // namespace zk

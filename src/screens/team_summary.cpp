@@ -1,14 +1,12 @@
 // The team overall sheet: how one team's total is made up from the points it
 // brought in per item, their weights and weighted maxima, then the total
 // against 500, the total scaled to 100 and the overall place. The items and
-// their values come from summary_items.h; here they are drawn.
+// their values come from computeTeamSummary (summary_items.h), which also
+// brings the total and the place up to date; here they are drawn.
 
-#include <array>
 #include <cstddef>
 #include <string>
 
-#include "scoring/overall_scores.h"
-#include "scoring/placements.h"
 #include "screens/number_fields.h"
 #include "screens/screen_windows.h"
 #include "screens/screens.h"
@@ -25,39 +23,35 @@ constexpr int PointsWidth = static_cast<int>(fields::Points);
 
 void showTeamSummary(ScreenContext& context, int team) {
     Toolkit& toolkit = context.toolkit;
-    Competition& competition = context.competition;
-    TeamRecord& record = competition.teams[static_cast<std::size_t>(team)];
+
+    // The total and the place are brought up to date first; drawing them
+    // then changes nothing.
+    const TeamSummaryValues values = computeTeamSummary(context.competition, team);
+    const TeamRecord& record = context.competition.teams[static_cast<std::size_t>(team)];
 
     openWindowAt(toolkit, FullScreenWindow, record.teamName.text() + " (összesítő)"_cp852);
     toolkit.writeAt(14, 2, "Hozott:   Súly:  Pont:    Max:"_cp852, ColourScheme::Plain);
 
     const auto& items = summaryItems();
-    std::array<SummaryItemTexts, SummaryItemCount> texts;
-    for (std::size_t k = 0; k < items.size(); ++k) texts[k] = summaryItemTexts(competition, team, items[k]);
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        toolkit.showField(2, items[k].row, items[k].label, PointsWidth, values.items[k].texts.brought);
+    }
+    toolkit.showField(2, 18, "Összesen:  "_cp852, 0, Cp852View());
 
     for (std::size_t k = 0; k < items.size(); ++k) {
-        toolkit.editField(2, items[k].row, items[k].label, PointsWidth, texts[k].brought, false);
-    }
-    toolkit.editField(2, 18, "Összesen:  "_cp852, 0, Cp852View(), false);
-
-    for (std::size_t k = 0; k < items.size(); ++k) {
-        toolkit.writeAt(22, items[k].row, weightText(items[k]) + texts[k].maximum, ColourScheme::Plain);
+        toolkit.writeAt(22, items[k].row, weightText(items[k]) + values.items[k].texts.maximum, ColourScheme::Plain);
     }
     for (std::size_t k = 0; k < items.size(); ++k) {
-        toolkit.editField(30, items[k].row, Cp852View(), PointsWidth, texts[k].weighted, false);
+        toolkit.showField(30, items[k].row, Cp852View(), PointsWidth, values.items[k].texts.weighted);
     }
 
-    computeTotal(competition, team);
-    toolkit.editField(30, 18, Cp852View(), PointsWidth, Cp852Text::fromBytes(pointsText(record.totalPoints)), false);
-    toolkit.editField(30, 19, Cp852View(), PointsWidth, Cp852Text::fromBytes(pointsText(totalOutOfHundred(record))),
-                      false);
+    toolkit.showField(30, 18, Cp852View(), PointsWidth, Cp852Text::fromBytes(pointsText(values.total)));
+    toolkit.showField(30, 19, Cp852View(), PointsWidth, Cp852Text::fromBytes(pointsText(values.fifth)));
     toolkit.writeAt(39, 18, "500.0"_cp852, ColourScheme::Plain);
     toolkit.writeAt(39, 19, "100.0"_cp852, ColourScheme::Plain);
 
-    computeOverallPlace(competition, team);
     toolkit.writeAt(16, 18,
-                    "("_cp852 + Cp852Text::fromBytes(trimSpaces(numberText(record.overallPlace))) +
-                        ". helyezés)"_cp852,
+                    "("_cp852 + Cp852Text::fromBytes(trimSpaces(numberText(values.place))) + ". helyezés)"_cp852,
                     ColourScheme::Highlight);
 
     toolkit.console().readKey();

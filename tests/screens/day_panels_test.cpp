@@ -12,11 +12,14 @@ namespace {
 using namespace zk::test;
 
 // The panels draw into the sheet's window; it is opened first so that the
-// offsets land where the sheet has them.
+// offsets land where the sheet has them. Each panel draws the values that the
+// sheet's first stage (deriveDayEntry) gives; every day has all four
+// dimensions, so that every comparison with the stored bests is made.
 class PanelTest : public SheetTest {
 protected:
     void SetUp() override {
         SheetTest::SetUp();
+        for (int day = 1; day <= Days; ++day) comp.dayMaxima[day] = {25, 25, 25, 25};
         comp.teamCount = 2;
         comp.teams[1].teamName = cp("Alfa");
         comp.teams[2].teamName = cp("Béta");
@@ -33,6 +36,13 @@ protected:
         EXPECT_EQ(attrSpan(x, y, labelLength + 1), PlainAttr);
         EXPECT_EQ(at(x + labelLength + 1, y, width), valueUtf8);
         EXPECT_EQ(attrSpan(x + labelLength + 1, y, width), ValueAttr);
+    }
+
+    // The team's day derived as the sheet does it, then drawn by the panel.
+    void draw(void (*panel)(Toolkit&, const DayEntryValues&), int team, int day) {
+        const DayEntryValues values = deriveDayEntry(comp, team, day);
+        recompute = values.recomputeNeeded;
+        panel(tk, values);
     }
 
     bool recompute = false;
@@ -55,7 +65,7 @@ TEST_P(TimesPanelDerives, RunningTimeFromStartWaitingAndFinish) {
     setTimes(1, 2, c.start, c.finish, c.wait);
     comp.dayBests[2].bestSeconds = 3600;  // below every case's time: no recompute
 
-    showTimesPanel(context, 1, 2, recompute);
+    draw(&showTimesPanel, 1, 2);
 
     EXPECT_EQ(entry(1, 2).runTime.str(), c.runTime);
     EXPECT_EQ(entry(1, 2).runSeconds, c.runSeconds);
@@ -79,7 +89,7 @@ TEST_F(PanelTest, AllTimesZeroGiveNoTimeAndAskForTheRecomputeWhileTheBestIsPosit
     entry(1, 1).runSeconds = 3600;
     comp.dayBests[1].bestSeconds = 172800;
 
-    showTimesPanel(context, 1, 1, recompute);
+    draw(&showTimesPanel, 1, 1);
 
     EXPECT_EQ(entry(1, 1).runTime.str(), "00:00:00");
     EXPECT_EQ(entry(1, 1).runSeconds, 0);
@@ -90,7 +100,7 @@ TEST_F(PanelTest, AllTimesZeroGiveNoTimeAndAskForTheRecomputeWhileTheBestIsPosit
 
 TEST_F(PanelTest, NoTimeAndNoBestLeavesTheRecomputeAlone) {
     comp.dayBests[1].bestSeconds = 0;
-    showTimesPanel(context, 1, 1, recompute);
+    draw(&showTimesPanel, 1, 1);
     EXPECT_EQ(entry(1, 1).runSeconds, 0);
     EXPECT_FALSE(recompute);
 }
@@ -105,7 +115,7 @@ class TimesPanelRecompute : public PanelTest, public ::testing::WithParamInterfa
 TEST_P(TimesPanelRecompute, OnlyARunningTimeBelowTheStoredBest) {
     setTimes(1, 3, "09:00:00", "10:00:00", "00:00:00");  // 3600 s
     comp.dayBests[3].bestSeconds = GetParam().bestSeconds;
-    showTimesPanel(context, 1, 3, recompute);
+    draw(&showTimesPanel, 1, 3);
     EXPECT_EQ(entry(1, 3).runSeconds, 3600);
     EXPECT_EQ(recompute, GetParam().expected);
 }
@@ -134,7 +144,7 @@ TEST_P(TimesPanelRefuses, BeepsOncePerRefusedTimeAndKeepsTheStoredRunningTime) {
     entry(1, 2).runSeconds = 3723;
     comp.dayBests[2].bestSeconds = 3000;
 
-    showTimesPanel(context, 1, 2, recompute);
+    draw(&showTimesPanel, 1, 2);
 
     EXPECT_EQ(beeps(), c.beeps);
     EXPECT_EQ(entry(1, 2).runTime.str(), "01:02:03");
@@ -161,7 +171,7 @@ TEST_F(PanelTest, TheFinishHintNeverRemains) {
     con.gotoXY(WindowColumn + 22, WindowRow + 3);
     con.write(Cp852Text::fromBytes(std::string(22, '#')));  // whatever stood there is wiped too
 
-    showTimesPanel(context, 1, 1, recompute);
+    draw(&showTimesPanel, 1, 1);
 
     EXPECT_EQ(at(22, 3, 22), blanks(22));
     // The hint was written beside the finish time before its field was
@@ -177,7 +187,7 @@ TEST_F(PanelTest, TheFinishHintNeverRemains) {
     EXPECT_EQ(order, (std::vector<std::string>{"hint", "finish", "blank"}));
 
     // The Vétel panel then writes its completion flag from column 30.
-    showVetelPanel(context, 1, 1, recompute);
+    draw(&showVetelPanel, 1, 1);
     EXPECT_EQ(at(22, 3, 8), blanks(8));
     EXPECT_EQ(at(30, 3, 13), "Teljesítés: +");
 }
@@ -188,7 +198,7 @@ TEST_F(PanelTest, CaptureIsDrawnLeftAlignedThenRightAligned) {
     entry(1, 1).captureResult = 12;
     comp.dayBests[1].bestCapture = 20;
 
-    showCapturePanel(context, 1, 1, recompute);
+    draw(&showCapturePanel, 1, 1);
 
     // Value area: window columns 13..20, console columns 46..53 of row 13.
     std::vector<std::string> drawn;
@@ -209,7 +219,7 @@ TEST_F(PanelTest, ACountAbove5000BeepsOnceAndIsShownAsStored) {
     entry(1, 1).tasksResult = 6000;
     comp.dayBests[1].bestTasks = 6000;
 
-    showTasksPanel(context, 1, 1, recompute);
+    draw(&showTasksPanel, 1, 1);
 
     EXPECT_EQ(beeps(), 1);
     expectField(2, 13, "Feladatok:", 10, "    6000", 8);
@@ -220,7 +230,7 @@ TEST_F(PanelTest, ACountAbove5000BeepsOnceAndIsShownAsStored) {
 TEST_F(PanelTest, Count5000PassesSilently) {
     entry(1, 1).testResult = 5000;
     comp.dayBests[1].bestTest = 5000;
-    showTestPanel(context, 1, 1, recompute);
+    draw(&showTestPanel, 1, 1);
     EXPECT_EQ(beeps(), 0);
     expectField(2, 15, "Teszt:    ", 10, "    5000", 8);
 }
@@ -244,17 +254,17 @@ TEST_P(CountRecompute, EachPanelItsOwnComparisonWithTheStoredBest) {
         case Dimension::Capture:
             e.captureResult = c.value;
             b.bestCapture = c.best;
-            showCapturePanel(context, 2, 3, recompute);
+            draw(&showCapturePanel, 2, 3);
             break;
         case Dimension::Tasks:
             e.tasksResult = c.value;
             b.bestTasks = c.best;
-            showTasksPanel(context, 2, 3, recompute);
+            draw(&showTasksPanel, 2, 3);
             break;
         case Dimension::Test:
             e.testResult = c.value;
             b.bestTest = c.best;
-            showTestPanel(context, 2, 3, recompute);
+            draw(&showTestPanel, 2, 3);
             break;
     }
     EXPECT_EQ(recompute, c.expected);
@@ -271,23 +281,20 @@ INSTANTIATE_TEST_SUITE_P(
         CountRecomputeCase{Dimension::Tasks, 18, 17, false}, CountRecomputeCase{Dimension::Test, 0, 1, true},
         CountRecomputeCase{Dimension::Test, 9, 9, false}, CountRecomputeCase{Dimension::Test, 10, 9, false}));
 
-TEST_F(PanelTest, ThePanelsNeverClearTheRecompute) {
-    recompute = true;
-    setTimes(1, 1, "09:00:00", "10:00:00", "00:00:00");
-    comp.dayBests[1] = {3600, 5, 5, 5};
+// The running time, compared first, asks for the recompute; the counts, at
+// their bests, do not take it back.
+TEST_F(PanelTest, TheLaterComparisonsNeverClearTheRecompute) {
+    setTimes(1, 1, "09:00:00", "10:00:00", "00:00:00");  // 3600 s
+    comp.dayBests[1] = {3700, 5, 5, 5};
     entry(1, 1).captureResult = 5;
     entry(1, 1).tasksResult = 5;
     entry(1, 1).testResult = 5;
-    showTimesPanel(context, 1, 1, recompute);
-    showVetelPanel(context, 1, 1, recompute);
-    showRunSecondsPanel(context, 1, 1, recompute);
-    showCapturePanel(context, 1, 1, recompute);
-    showTasksPanel(context, 1, 1, recompute);
-    showTestPanel(context, 1, 1, recompute);
-    showFrameGamePanel(context, 1, 1, recompute);
-    EXPECT_TRUE(recompute);
+    const DayEntryValues v = deriveDayEntry(comp, 1, 1);
+    EXPECT_TRUE(v.recomputeNeeded);
 }
 
+// Every panel drawn from one derivation: the best team asks for nothing, and
+// the panels read no key and sound no beep for acceptable values.
 TEST_F(PanelTest, TheBestTeamLeavesTheRecomputeAtNo) {
     setTimes(1, 2, "09:00:00", "10:00:00", "00:00:00");
     comp.dayBests[2] = {3600, 17, 9, 20};
@@ -296,25 +303,32 @@ TEST_F(PanelTest, TheBestTeamLeavesTheRecomputeAtNo) {
     e.testResult = 9;
     e.captureResult = 15;
     e.vetel = 6;
-    showTimesPanel(context, 1, 2, recompute);
-    showVetelPanel(context, 1, 2, recompute);
-    showRunSecondsPanel(context, 1, 2, recompute);
-    showCapturePanel(context, 1, 2, recompute);
-    showTasksPanel(context, 1, 2, recompute);
-    showTestPanel(context, 1, 2, recompute);
-    EXPECT_FALSE(recompute);
+    const DayEntryValues v = deriveDayEntry(comp, 1, 2);
+    showTimesPanel(tk, v);
+    showVetelPanel(tk, v);
+    showRunSecondsPanel(tk, v);
+    showCapturePanel(tk, v);
+    showTasksPanel(tk, v);
+    showTestPanel(tk, v);
+    EXPECT_FALSE(v.recomputeNeeded);
+    EXPECT_EQ(at(13, 9, 8), "    3600");
+    EXPECT_EQ(at(13, 11, 8), "      15");
+    EXPECT_EQ(at(13, 13, 8), "      17");
+    EXPECT_EQ(at(13, 15, 8), "       9");
+    EXPECT_EQ(beeps(), 0);
+    EXPECT_EQ(keyReads(), 0);
 }
 
 TEST_F(PanelTest, RunSecondsRightAlignedWithoutCheck) {
-    entry(1, 1).runSeconds = 13520;
-    showRunSecondsPanel(context, 1, 1, recompute);
+    setTimes(1, 1, "09:00:00", "13:15:20", "00:30:00");  // 13520 s
+    draw(&showRunSecondsPanel, 1, 1);
     expectField(2, 9, "Menet:    ", 10, "   13520", 8);
     EXPECT_EQ(beeps(), 0);
 }
 
 TEST_F(PanelTest, FrameGameCountInItsNarrowerField) {
     comp.teams[2].frameGameResult = 250;
-    showFrameGamePanel(context, 2, 4, recompute);
+    showFrameGamePanel(tk, computeFrameGameValues(comp, 2));
     expectField(2, 19, "Keretjáték: ", 12, "   250", 6);
     EXPECT_EQ(attr(21, 19), FrameAttr);  // nothing beyond the six columns
     EXPECT_EQ(beeps(), 0);
@@ -345,7 +359,7 @@ TEST_P(VetelPanelFlags, DerivedForAnUnplacedTeamStoredOtherwise) {
     e.completed = c.storedCompleted;
     e.disqualified = c.storedDisqualified;
 
-    showVetelPanel(context, 1, 2, recompute);
+    draw(&showVetelPanel, 1, 2);
 
     EXPECT_EQ(at(30, 3, 11), "Teljesítés:");
     EXPECT_EQ(at(41, 3, 2), std::string(" ") + c.shownCompleted);
@@ -373,7 +387,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PanelTest, VetelCountRightAlignedInThreeColumns) {
     entry(1, 1).vetel = 7;
-    showVetelPanel(context, 1, 1, recompute);
+    draw(&showVetelPanel, 1, 1);
     expectField(30, 2, "Vétel:   ", 9, "  7", 3);
     // Window columns 40..42: console columns 73..75 of row 4.
     EXPECT_EQ(con.text(73, 4, 3), "  7");
@@ -382,7 +396,7 @@ TEST_F(PanelTest, VetelCountRightAlignedInThreeColumns) {
 
 TEST_F(PanelTest, VetelCount255PassesTheCheck) {
     entry(1, 1).vetel = 255;
-    showVetelPanel(context, 1, 1, recompute);
+    draw(&showVetelPanel, 1, 1);
     EXPECT_EQ(at(40, 2, 3), "255");
     EXPECT_EQ(beeps(), 0);
 }

@@ -23,10 +23,8 @@ RankingRow rowOf(const Competition& competition, const RankingLine& line) {
 }  // namespace
 
 std::vector<RankingRow> overallRanking(Competition& competition) {
-    updateOverallRanking(competition);
-
     std::vector<RankingRow> rows;
-    for (const RankingLine& line : overallRankingLines(competition)) {
+    for (const RankingLine& line : computeOverallRanking(competition)) {
         RankingRow row = rowOf(competition, line);
         row.value = competition.teams[static_cast<std::size_t>(line.team)].totalPoints;
         rows.push_back(row);
@@ -35,10 +33,8 @@ std::vector<RankingRow> overallRanking(Competition& competition) {
 }
 
 std::vector<RankingRow> dayRanking(Competition& competition, int day) {
-    updateDayRanking(competition, day);
-
     std::vector<RankingRow> rows;
-    for (const RankingLine& line : dayRankingLines(competition, day)) {
+    for (const RankingLine& line : computeDayRanking(competition, day)) {
         RankingRow row = rowOf(competition, line);
         const TeamRecord& team = competition.teams[static_cast<std::size_t>(line.team)];
         row.vetel = team.days[static_cast<std::size_t>(day)].vetel;

@@ -30,11 +30,13 @@ ReportResult failure(int code, std::string message) {
     return result;
 }
 
-// Every list starts from the competition as loaded and scored, as each
-// ranking screen would right after start-up.
-std::vector<RankingRow> rowsOf(const Competition& loaded, int list) {
-    auto work = std::make_unique<Competition>(loaded);
-    return list == OverallList ? overallRanking(*work) : dayRanking(*work, list);
+// The lists and sheets are made one after the other on the one competition,
+// each through its screen's step, which brings the values it shows up to
+// date. What a step writes (the day scores and totals again, the places)
+// enters no other list's or sheet's values, so each shows what its screen
+// would right after start-up.
+std::vector<RankingRow> rowsOf(Competition& competition, int list) {
+    return list == OverallList ? overallRanking(competition) : dayRanking(competition, list);
 }
 
 struct ListWriters {
@@ -51,8 +53,8 @@ ListWriters writersOf(OutputFormat format) {
     return {writeTextOverallRanking, writeTextDayRanking};
 }
 
-void writeList(LineSink& out, OutputFormat format, const Competition& loaded, int list) {
-    const std::vector<RankingRow> rows = rowsOf(loaded, list);
+void writeList(LineSink& out, OutputFormat format, Competition& competition, int list) {
+    const std::vector<RankingRow> rows = rowsOf(competition, list);
     const ListWriters writers = writersOf(format);
     if (list == OverallList) {
         writers.overall(out, rows);
@@ -136,10 +138,7 @@ ReportResult produceReport(const ReportOptions& options) {
                                            " in " + utf8::printable(path) + "\n");
         }
         std::vector<TeamSheet> sheets;
-        for (int team : teams) {
-            auto work = std::make_unique<Competition>(*loaded);
-            sheets.push_back(teamSheet(*work, team));
-        }
+        for (int team : teams) sheets.push_back(teamSheet(*loaded, team));
         if (csv) {
             writeCsvTeamSheets(out, sheets);
         } else if (html) {

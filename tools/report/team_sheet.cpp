@@ -2,42 +2,36 @@
 
 #include <cstddef>
 
-#include "scoring/overall_scores.h"
-#include "scoring/placements.h"
 #include "values/number_texts.h"
 
 namespace zk::report {
 
 TeamSheet teamSheet(Competition& competition, int team) {
+    const TeamSummaryValues values = computeTeamSummary(competition, team);
     TeamSheet sheet;
     sheet.team = team;
     sheet.name = competition.teams[static_cast<std::size_t>(team)].teamName.str();
 
     const auto& items = summaryItems();
     for (std::size_t k = 0; k < items.size(); ++k) {
-        const SummaryItemTexts texts = summaryItemTexts(competition, team, items[k]);
+        const SummaryItemValues& shown = values.items[k];
         TeamSheetItem& item = sheet.items[k];
         item.day = items[k].day;
         item.label = trimSpaces(items[k].label.bytes());
         item.weight = items[k].factor.bytes();
-        item.brought = texts.brought.bytes();
-        item.weighted = texts.weighted.bytes();
-        item.maximum = texts.maximum.bytes();
-        const TeamRecord& record = competition.teams[static_cast<std::size_t>(team)];
-        item.broughtValue = broughtPoints(record, items[k]);
-        item.weightedValue = weightedPoints(record, items[k]);
-        item.maximumValue = weightedMaximum(competition, items[k]);
+        item.brought = shown.texts.brought.bytes();
+        item.weighted = shown.texts.weighted.bytes();
+        item.maximum = shown.texts.maximum.bytes();
+        item.broughtValue = shown.brought;
+        item.weightedValue = shown.weighted;
+        item.maximumValue = shown.maximum;
     }
 
-    computeTotal(competition, team);
-    const TeamRecord& record = competition.teams[static_cast<std::size_t>(team)];
-    sheet.totalValue = record.totalPoints;
-    sheet.fifthValue = totalOutOfHundred(record);
+    sheet.totalValue = values.total;
+    sheet.fifthValue = values.fifth;
     sheet.total = pointsText(sheet.totalValue);
     sheet.fifth = pointsText(sheet.fifthValue);
-
-    computeOverallPlace(competition, team);
-    sheet.place = record.overallPlace;
+    sheet.place = values.place;
     return sheet;
 }
 

@@ -38,9 +38,10 @@ struct TeamSheet {
     int place = 0;      // overallPlace
 };
 
-// As the team overall sheet shows it: the items from the stored day scores,
-// then computeTotal(team) and computeOverallPlace(team) against the other
-// teams' stored totals. team is 1..teamCount.
+// As the team overall sheet shows it, through the sheet's own step
+// (computeTeamSummary): the items from the stored day scores, then
+// computeTotal(team) and computeOverallPlace(team) against the other teams'
+// stored totals. team is 1..teamCount.
 TeamSheet teamSheet(Competition& competition, int team);
 
 }  // namespace zk::report
