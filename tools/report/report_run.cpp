@@ -5,14 +5,12 @@
 #include <memory>
 
 #include "data/loader.h"
-#include "report/csv_report.h"
 #include "report/file_change.h"
-#include "report/html_report.h"
 #include "report/ranking_rows.h"
+#include "report/report_format.h"
 #include "report/report_options.h"
 #include "report/team_lookup.h"
 #include "report/team_sheet.h"
-#include "report/text_report.h"
 #include "scoring/score_competition.h"
 #include "shared/atomic_file.h"
 #include "shell/data_directory_argument.h"
@@ -35,30 +33,6 @@ ReportResult failure(int code, std::string message) {
 std::vector<RankingRow> rowsOf(const Competition& loaded, int list) {
     auto work = std::make_unique<Competition>(loaded);
     return list == OverallList ? overallRanking(*work) : dayRanking(*work, list);
-}
-
-struct ListWriters {
-    void (*overall)(LineSink&, const std::vector<RankingRow>&);
-    void (*day)(LineSink&, int, const std::vector<RankingRow>&);
-};
-
-ListWriters writersOf(OutputFormat format) {
-    switch (format) {
-        case OutputFormat::Csv: return {writeCsvOverallRanking, writeCsvDayRanking};
-        case OutputFormat::Html: return {writeHtmlOverallRanking, writeHtmlDayRanking};
-        case OutputFormat::Text: break;
-    }
-    return {writeTextOverallRanking, writeTextDayRanking};
-}
-
-void writeList(LineSink& out, OutputFormat format, const Competition& loaded, int list) {
-    const std::vector<RankingRow> rows = rowsOf(loaded, list);
-    const ListWriters writers = writersOf(format);
-    if (list == OverallList) {
-        writers.overall(out, rows);
-    } else {
-        writers.day(out, list, rows);
-    }
 }
 
 }  // namespace
@@ -124,10 +98,10 @@ ReportResult produceReport(const ReportOptions& options) {
     }
     scoreCompetition(*loaded);
 
-    const bool csv = options.format == OutputFormat::Csv;
-    const bool html = options.format == OutputFormat::Html;
+    const ReportFormat& format = reportFormat(options.format);
+    const std::unique_ptr<ReportWriter> writer = format.makeWriter();
     result.encoding = options.encoding;
-    LineSink out(options.encoding, csv ? CsvLineEnd : std::string_view("\n"));
+    LineSink out(options.encoding, format.lineEnd);
 
     if (options.team) {
         const std::vector<int> teams = findTeams(*loaded, *options.team);
@@ -140,19 +114,9 @@ ReportResult produceReport(const ReportOptions& options) {
             auto work = std::make_unique<Competition>(*loaded);
             sheets.push_back(teamSheet(*work, team));
         }
-        if (csv) {
-            writeCsvTeamSheets(out, sheets);
-        } else if (html) {
-            writeHtmlPageStart(out, *loaded, options.refreshSeconds);
-            for (const TeamSheet& sheet : sheets) writeHtmlTeamSheet(out, sheet);
-            writeHtmlPageEnd(out);
-        } else {
-            writeTextHeader(out, *loaded);
-            for (const TeamSheet& sheet : sheets) {
-                out.blank();
-                writeTextTeamSheet(out, sheet);
-            }
-        }
+        writer->begin(out, *loaded, options.refreshSeconds);
+        for (const TeamSheet& sheet : sheets) writer->teamSheet(out, sheet);
+        writer->end(out);
         result.out = out.bytes();
         return result;
     }
@@ -163,18 +127,9 @@ ReportResult produceReport(const ReportOptions& options) {
     } else {
         for (int list = OverallList; list <= Days; ++list) lists.push_back(list);
     }
-    if (html) {
-        writeHtmlPageStart(out, *loaded, options.refreshSeconds);
-        for (int list : lists) writeList(out, options.format, *loaded, list);
-        writeHtmlPageEnd(out);
-        result.out = out.bytes();
-        return result;
-    }
-    if (!csv) writeTextHeader(out, *loaded);
-    for (std::size_t k = 0; k < lists.size(); ++k) {
-        if (!csv || k > 0) out.blank();
-        writeList(out, options.format, *loaded, lists[k]);
-    }
+    writer->begin(out, *loaded, options.refreshSeconds);
+    for (int list : lists) writer->list(out, list, rowsOf(*loaded, list));
+    writer->end(out);
     result.out = out.bytes();
     return result;
 }
