@@ -1,7 +1,5 @@
 #include "report/report_run.h"
 
-#include <cerrno>
-#include <cstring>
 #include <memory>
 
 #include "data/loader.h"
@@ -58,7 +56,7 @@ ReportResult runReport(const ParsedOptions& parsed, std::string_view version) {
     result = produceReport(options);
     if (result.exitCode != ExitDone || !options.output) return result;
     // The data file is only read, also when --output names it.
-    const std::string dataFile = options.dataDirectory + std::string(DataFileName);
+    const std::string dataFile = dataFilePath(options.dataDirectory);
     const FileState target = fileState(*options.output);
     const FileState data = fileState(dataFile);
     if (target.exists && target.volume == data.volume && target.identity == data.identity) {
@@ -79,23 +77,19 @@ bool keepsWatching(const ParsedOptions& parsed) {
 
 ReportResult produceReport(const ReportOptions& options) {
     ReportResult result;
-    const std::string path = options.dataDirectory + std::string(DataFileName);
-    auto loaded = std::make_unique<Competition>();
+    const std::string path = dataFilePath(options.dataDirectory);
     if (!dataDirectoryFits(options.dataDirectory)) {
         return failure(ExitFailed, std::string(kProgram) + overlongDataDirectoryMessage(options.dataDirectory) + "\n");
     }
-    loaded->dataDirectory = options.dataDirectory;
-    errno = 0;
-    const LoadResult load = loadCompetition(*loaded);
-    const int openError = errno;
-    if (load == LoadResult::CannotOpen) {
-        const std::string reason = openError != 0 ? std::strerror(openError) : "not a regular file";
-        return failure(ExitFailed, std::string(kProgram) + "cannot open the data file " + utf8::printable(path) +
-                                       ": " + reason + "\n");
-    }
-    if (load == LoadResult::ReadError) {
+    LoadResult load = loadCompetition(path);
+    if (!load && load.error().isRuntimeError100()) {
         return failure(ReadErrorCode, "Runtime error " + std::to_string(ReadErrorCode) + "\n");
     }
+    if (!load) {
+        return failure(ExitFailed, std::string(kProgram) + "cannot open the data file " + utf8::printable(path) +
+                                       ": " + load.error().reason() + "\n");
+    }
+    const std::unique_ptr<Competition> loaded = load.takeCompetition();
     scoreCompetition(*loaded);
 
     const ReportFormat& format = reportFormat(options.format);
