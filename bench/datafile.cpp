@@ -16,6 +16,7 @@
 #include <fstream>
 #include <memory>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -50,8 +51,9 @@ const std::string& repeatedFile() {
         }
         zk::CompetitionRecord r0 = zk::test::plainCompetitionRecord();
         const auto bytes = zk::test::dataFileBytes(r0, teams);
-        auto c = std::make_unique<zk::Competition>();
-        zk::loadCompetitionFromBytes(*c, bytes.data(), bytes.size());
+        zk::LoadResult load = zk::loadCompetitionFromBytes(bytes.data(), bytes.size());
+        if (!load) throw std::runtime_error("the sample competition did not load");
+        const std::unique_ptr<zk::Competition> c = load.takeCompetition();
         zk::scoreCompetition(*c);
         std::vector<std::uint8_t> file = zk::test::dataFileBytes(r0, {});
         for (std::size_t n = 1; file.size() < kFileBytes; ++n) {

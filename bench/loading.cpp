@@ -42,10 +42,13 @@ zk::CompetitionRecord record0() {
 
 void BM_LoadFromBytes(benchmark::State& state) {
     const auto bytes = zk::test::dataFileBytes(record0(), thirtyTeams());
-    auto competition = std::make_unique<zk::Competition>();
     for (auto _ : state) {
-        auto result = zk::loadCompetitionFromBytes(*competition, bytes.data(), bytes.size());
-        zk::scoreCompetition(*competition);
+        zk::LoadResult result = zk::loadCompetitionFromBytes(bytes.data(), bytes.size());
+        if (!result) {
+            state.SkipWithError("the bytes did not load");
+            break;
+        }
+        zk::scoreCompetition(result.competition());
         benchmark::DoNotOptimize(result);
         benchmark::ClobberMemory();
     }
@@ -55,12 +58,14 @@ BENCHMARK(BM_LoadFromBytes)->Unit(benchmark::kMicrosecond);
 void BM_LoadFromFile(benchmark::State& state) {
     zk::test::TempDir dir;
     zk::test::writeDataFile(dir.path(), record0(), thirtyTeams());
-    auto competition = std::make_unique<zk::Competition>();
-    competition->dataDirectory = dir.path();
+    const std::string path = zk::dataFilePath(dir.path());
     for (auto _ : state) {
-        auto result = zk::loadCompetition(*competition);
-        if (result != zk::LoadResult::Loaded) state.SkipWithError("the data file did not load");
-        zk::scoreCompetition(*competition);
+        zk::LoadResult result = zk::loadCompetition(path);
+        if (!result) {
+            state.SkipWithError("the data file did not load");
+            break;
+        }
+        zk::scoreCompetition(result.competition());
         benchmark::DoNotOptimize(result);
         benchmark::ClobberMemory();
     }

@@ -42,9 +42,9 @@ public:
     explicit ScreenBench(int key) {
         const auto sample = thirtyTeams();
         const auto bytes = zk::test::bytesOf(sample);
-        if (zk::loadCompetitionFromBytes(*competition_, bytes.data(), bytes.size()) != zk::LoadResult::Loaded) {
-            throw std::runtime_error("the sample competition did not load");
-        }
+        const zk::LoadResult load = zk::loadCompetitionFromBytes(bytes.data(), bytes.size());
+        if (!load) throw std::runtime_error("the sample competition did not load");
+        *competition_ = load.competition();
         zk::scoreCompetition(*competition_);
         console_.beforeKeyRead = [this, key] {
             ++keysRead_;

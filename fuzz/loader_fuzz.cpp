@@ -35,8 +35,9 @@ void runScreen(zk::Competition& comp, const zk::Cp852Text& statusLine, Screen sc
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    auto comp = std::make_unique<zk::Competition>();
-    if (zk::loadCompetitionFromBytes(*comp, data, size) != zk::LoadResult::Loaded) return 0;
+    zk::LoadResult load = zk::loadCompetitionFromBytes(data, size);
+    if (!load) return 0;
+    const std::unique_ptr<zk::Competition> comp = load.takeCompetition();
     zk::scoreCompetition(*comp);
     const zk::Cp852Text statusLine = zk::makeStatusLine();
     const int teams = comp->teamCount;

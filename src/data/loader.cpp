@@ -4,8 +4,10 @@
 #include "data/loader.h"
 
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "data/data_file_reader.h"
@@ -20,15 +22,6 @@ constexpr std::size_t kMostBytesRead = RecordSize * (MaxTeams + 1);
 // A day's name is kept to its first 23 characters.
 constexpr std::size_t kDayNameLength = 23;
 
-// A maximum of record 0 truncated toward zero and held within its field's
-// range: a damaged record cannot give a negative or overflowing maximum.
-std::int32_t truncatedMaximum(const Real6& value, std::int32_t limit) {
-    const Extended whole = value.extended().trunc();
-    if (!(whole > Extended{})) return 0;  // also NaN
-    if (whole > Extended(limit)) return limit;
-    return static_cast<std::int32_t>(whole.toInt64());
-}
-
 DayMaxima maximaOf(const DayScore& score) {
     DayMaxima m;
     m.timeMax = truncatedMaximum(score.timePoints, layout::LargestTimeMaximum);
@@ -38,9 +31,11 @@ DayMaxima maximaOf(const DayScore& score) {
     return m;
 }
 
-}  // namespace
+LoadResult failed(LoadFailure failure, int systemError = 0) { return LoadResult(LoadError{failure, systemError}); }
 
-LoadResult loadCompetitionFromBytes(Competition& c, const unsigned char* data, std::size_t size) {
+// Into a fresh c. False when the bytes end inside a record before the 31st
+// (an empty file ends inside record 0).
+bool loadInto(Competition& c, const unsigned char* data, std::size_t size) {
     std::size_t position = 0;
     auto atEnd = [&] { return position >= size; };
     // One whole record, or false when the file ends inside it.
@@ -58,7 +53,7 @@ LoadResult loadCompetitionFromBytes(Competition& c, const unsigned char* data, s
 
     c.teamCount = 1;
     CompetitionRecord record0;
-    if (atEnd() || !readRecord(record0)) return LoadResult::ReadError;
+    if (atEnd() || !readRecord(record0)) return false;
     c.terrain = record0.persons[TerrainSlot].view();
 
     for (int d = 1; d <= Days; ++d) {
@@ -76,7 +71,7 @@ LoadResult loadCompetitionFromBytes(Competition& c, const unsigned char* data, s
     while (c.teamCount <= MaxTeams && !atEnd()) {
         const int slot = c.teamCount;
         int p = c.teamCount;
-        if (!readRecord(incoming[slot])) return LoadResult::ReadError;
+        if (!readRecord(incoming[slot])) return false;
         const auto name = incoming[slot].teamName.view();
         while (p > 1 && nameBeforeOrEqual(name, incoming[order[p - 1]].teamName.view())) {
             order[p] = order[p - 1];
@@ -88,23 +83,60 @@ LoadResult loadCompetitionFromBytes(Competition& c, const unsigned char* data, s
     for (int p = 1; p < c.teamCount; ++p) c.teams[p] = incoming[order[p]];
 
     --c.teamCount;
-    return LoadResult::Loaded;
+    return true;
 }
 
-LoadResult loadCompetition(Competition& c) {
-    std::string path(c.dataDirectory.view());
-    path += DataFileName;
+}  // namespace
 
+std::int32_t truncatedMaximum(const Real6& value, std::int32_t limit) {
+    const Extended whole = value.extended().trunc();
+    if (!(whole > Extended{})) return 0;  // also NaN
+    if (whole > Extended(limit)) return limit;
+    return static_cast<std::int32_t>(whole.toInt64());
+}
+
+std::string LoadError::reason() const {
+    switch (failure) {
+        case LoadFailure::CannotOpen:
+        case LoadFailure::ReadFailed:
+            return std::strerror(systemError);
+        case LoadFailure::NotARegularFile:
+            return "not a regular file";
+        case LoadFailure::NotWholeRecords:
+            break;
+    }
+    return "not a whole number of " + std::to_string(RecordSize) + "-byte records";
+}
+
+std::string dataFilePath(std::string_view dataDirectory) {
+    std::string path(dataDirectory);
+    path += DataFileName;
+    return path;
+}
+
+LoadResult loadCompetitionFromBytes(const unsigned char* data, std::size_t size) {
+    auto competition = std::make_unique<Competition>();
+    if (!loadInto(*competition, data, size)) return failed(LoadFailure::NotWholeRecords);
+    return LoadResult(std::move(competition));
+}
+
+LoadResult loadCompetition(const std::string& path) {
     // Read-only; only a regular file is a data file.
     DataFileReader file;
-    if (!file.open(path)) return LoadResult::CannotOpen;
+    errno = 0;
+    if (!file.open(path)) {
+        const int error = errno;
+        return error != 0 ? failed(LoadFailure::CannotOpen, error) : failed(LoadFailure::NotARegularFile);
+    }
 
     std::array<unsigned char, kMostBytesRead> buffer{};
     std::size_t got = 0;
-    bool ok = file.readUpTo(buffer.data(), buffer.size(), got);
+    errno = 0;
+    const bool ok = file.readUpTo(buffer.data(), buffer.size(), got);
+    const int readError = errno;
     file.close();
-    if (!ok) return LoadResult::ReadError;
-    return loadCompetitionFromBytes(c, buffer.data(), got);
+    if (!ok) return failed(LoadFailure::ReadFailed, readError);
+    return loadCompetitionFromBytes(buffer.data(), got);
 }
 
 }  // namespace zk

@@ -38,31 +38,29 @@ ProgramResult runProgram(Toolkit& tk, const std::vector<std::string>& args) {
     Console& console = tk.console();
     // Refused before anything is drawn; main() says why (answerCommandLine).
     if (!args.empty() && !dataDirectoryFits(args[0])) return ProgramResult{WrongCommandLineCode, ""};
-    auto competition = std::make_unique<Competition>();
+    const std::string dataDirectory = args.empty() ? std::string() : args[0];
     const Cp852Text statusLine = makeStatusLine();
 
     tk.initToolkit();
     console.clearScreen();
     tk.writeAt(1, StatusRow - 1, statusLine, ColourScheme::Plain);
     showTitleBox(tk);
-    competition->dataDirectory = args.empty() ? std::string_view() : std::string_view(args[0]);
     console.readKey();
     tk.closeWindow(28, 8, 52, 14);
     tk.openWindow(1, 1, 80, 24, "Zerkam 15 kiértékelés (csak olvasás)"_cp852);
 
-    switch (loadCompetition(*competition)) {
-        case LoadResult::ReadError:
-            return ProgramResult{ReadErrorCode, "Runtime error " + std::to_string(ReadErrorCode)};
-        case LoadResult::CannotOpen:
-            tk.showMessage(StatusRow, "Az adatállományt nem lehet megnyitni."_cp852, statusLine, ColourScheme::Alert);
-            break;
-        case LoadResult::Loaded: {
-            scoreCompetition(*competition);
-            ScreenContext context{tk, *competition, statusLine};
-            MainMenuState state;
-            runMainMenu(context, state);
-            break;
-        }
+    LoadResult load = loadCompetition(dataFilePath(dataDirectory));
+    if (load) {
+        const std::unique_ptr<Competition> competition = load.takeCompetition();
+        competition->dataDirectory = dataDirectory;
+        scoreCompetition(*competition);
+        ScreenContext context{tk, *competition, statusLine};
+        MainMenuState state;
+        runMainMenu(context, state);
+    } else if (load.error().isRuntimeError100()) {
+        return ProgramResult{ReadErrorCode, "Runtime error " + std::to_string(ReadErrorCode)};
+    } else {
+        tk.showMessage(StatusRow, "Az adatállományt nem lehet megnyitni."_cp852, statusLine, ColourScheme::Alert);
     }
     shutDown(console, tk);
     return ProgramResult{};

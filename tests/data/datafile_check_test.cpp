@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "data/loader.h"
 #include "data/records.h"
 #include "support/data_files.h"
 #include "support/program_run.h"
@@ -126,6 +127,45 @@ TEST_F(DatafileCheck, ListsMaximaThatDoNotAddUpOrDoNotFit) {
     EXPECT_TRUE(listed(r, {"record 0, day 3, timePoints (maximum): 16777215", "3 columns", "***"})) << allLines(r);
     EXPECT_TRUE(listed(r, {"record 0, day 3, timePoints (maximum) x 1.50: 25165822.500", "5 columns", "*****"})) << allLines(r);
     EXPECT_EQ(r.lines.size(), 8u) << allLines(r);
+}
+
+// The maximum the check says the viewer uses is the one loading keeps, for
+// values inside, below and above the field's range 0..65535.
+TEST_F(DatafileCheck, SaysTheMaximumThatLoadingKeeps) {
+    struct Case {
+        long double tasksPoints;
+        std::uint16_t kept;
+        std::string finding;  // empty: none about the value itself
+    };
+    const Case cases[] = {
+        {34.9L, 34, ""},
+        {-0.5L, 0, ""},  // truncates to 0 from below: in range
+        {65535.75L, 65535, ""},
+        {-10.0L, 0, "record 0, day 1, tasksPoints: -10 truncates to -10, outside 0..65535; the viewer uses 0"},
+        {65536.0L, 65535,
+         "record 0, day 1, tasksPoints: 65536 truncates to 65536, outside 0..65535; the viewer uses 65535"},
+        {70000.5L, 65535,
+         "record 0, day 1, tasksPoints: 70000.5 truncates to 70000, outside 0..65535; the viewer uses 65535"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<double>(c.tasksPoints)));
+        CompetitionRecord r0 = test::plainCompetitionRecord();  // day 1: time 66, tasks 34
+        r0.scores[1].tasksPoints = zk::test::points(c.tasksPoints);
+        const std::string file = test::writeDataFile(dir.path(), r0, {});
+        EXPECT_EQ(test::loadBytes(test::dataFileBytes(r0, {}))->dayMaxima[1].tasksMax, c.kept);
+
+        const CheckRun r = check(file);
+        const auto about = [](const std::string& line) { return line.rfind("record 0, day 1, tasksPoints:", 0) == 0; };
+        std::vector<std::string> findings;
+        for (const std::string& line : r.lines) {
+            if (about(line)) findings.push_back(line);
+        }
+        EXPECT_EQ(findings, c.finding.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.finding});
+        // The sum the basic data screen checks is made of the kept value.
+        const std::string sum = "record 0, day 1, maxima: time 66 + capture 0 + tasks " + std::to_string(c.kept) +
+                                " + test 0 = " + std::to_string(66 + c.kept) + ", not 100";
+        EXPECT_EQ(listed(r, {sum}), c.kept != 34) << allLines(r);
+    }
 }
 
 TEST_F(DatafileCheck, ListsLengthBytesAboveTheCapacity) {

@@ -8,10 +8,13 @@
 #endif
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,17 +128,20 @@ TEST(Loading, OnlyExactlyADashLeavesTheDayUnnamed) {
     EXPECT_EQ(c->dayNames[3].bytes(), "nap                   ");
 }
 
-TEST(Loading, NamesOfAnEarlierLoadAreReplaced) {
+// Each load gives a competition of its own: nothing of an earlier one shows
+// in a later one, and a later one changes nothing of an earlier one.
+TEST(Loading, EachLoadGivesACompetitionOfItsOwn) {
     CompetitionRecord named = plainCompetitionRecord();
     named.persons[1] = "Erdei verseny";
-    auto c = std::make_unique<Competition>();
-    auto first = dataFileBytes(named, {namedTeam("Alma"), namedTeam("Béka")});
-    auto second = dataFileBytes(plainCompetitionRecord(), {});
-    ASSERT_EQ(loadCompetitionFromBytes(*c, first.data(), first.size()), LoadResult::Loaded);
-    ASSERT_EQ(loadCompetitionFromBytes(*c, second.data(), second.size()), LoadResult::Loaded);
-    EXPECT_EQ(c->dayNames[1].bytes(), "nap                   ");
-    EXPECT_EQ(c->teamCount, 0);
-    EXPECT_EQ(encodeRecord(c->teams[1]), encodeRecord(freshTeamRecord()));
+    auto firstBytes = dataFileBytes(named, {namedTeam("Alma"), namedTeam("Béka")});
+    auto secondBytes = dataFileBytes(plainCompetitionRecord(), {});
+    auto first = loadBytes(firstBytes);
+    auto second = loadBytes(secondBytes);
+    EXPECT_EQ(second->dayNames[1].bytes(), "nap                   ");
+    EXPECT_EQ(second->teamCount, 0);
+    EXPECT_EQ(encodeRecord(second->teams[1]), encodeRecord(freshTeamRecord()));
+    EXPECT_EQ(first->dayNames[1].bytes(), "Erdei verseny");
+    EXPECT_EQ(first->teamCount, 2);
 }
 
 TEST(Loading, TakesTerrainAndVetelFromRecordZero) {
@@ -200,15 +206,46 @@ TEST(Loading, LengthBytesAboveTheCapacityAreCut) {
 
 // --- Failures -------------------------------------------------------------
 
-TEST(LoadingFailures, AnEmptyFileIsAReadError) { loadBytes({}, LoadResult::ReadError); }
+// Bytes that are no whole number of records: run-time error 100.
+void expectNotWholeRecords(const LoadResult& load, const std::string& what) {
+    ASSERT_FALSE(load.loaded()) << what;
+    EXPECT_EQ(load.error().failure, LoadFailure::NotWholeRecords) << what;
+    EXPECT_TRUE(load.error().isRuntimeError100()) << what;
+    EXPECT_EQ(load.error().reason(), "not a whole number of 511-byte records") << what;
+}
 
-TEST(LoadingFailures, AnIncompleteRecordIsAReadError) {
+TEST(LoadingFailures, AnEmptyFileIsNoWholeRecord) {
+    expectNotWholeRecords(loadCompetitionFromBytes(nullptr, 0), "no bytes");
+}
+
+TEST(LoadingFailures, AnIncompleteRecordIsNoWholeRecord) {
     const auto whole = dataFileBytes(plainCompetitionRecord(), {namedTeam("Alma"), namedTeam("Béka")});
     for (std::size_t size : {std::size_t{1}, RecordSize - 1, RecordSize + 1, 2 * RecordSize - 1,
                              2 * RecordSize + 10, 3 * RecordSize - 1}) {
         std::vector<std::uint8_t> cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size));
-        auto c = std::make_unique<Competition>();
-        EXPECT_EQ(loadCompetitionFromBytes(*c, cut.data(), cut.size()), LoadResult::ReadError) << size << " bytes";
+        expectNotWholeRecords(loadCompetitionFromBytes(cut.data(), cut.size()), std::to_string(size) + " bytes");
+    }
+}
+
+// Which failures stop the viewer with run-time error 100 and which it only
+// tells, and the reason each gives after the file's name.
+TEST(LoadingFailures, EachFailureTellsWhetherItIsRuntimeError100AndItsReason) {
+    struct Case {
+        LoadError error;
+        bool runtimeError100;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {{LoadFailure::CannotOpen, ENOENT}, false, std::strerror(ENOENT)},
+        {{LoadFailure::CannotOpen, EACCES}, false, std::strerror(EACCES)},
+        {{LoadFailure::NotARegularFile, 0}, false, "not a regular file"},
+        {{LoadFailure::ReadFailed, EIO}, true, std::strerror(EIO)},
+        {{LoadFailure::NotWholeRecords, 0}, true, "not a whole number of 511-byte records"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        EXPECT_EQ(c.error.isRuntimeError100(), c.runtimeError100);
+        EXPECT_EQ(c.error.reason(), c.reason);
     }
 }
 
@@ -224,11 +261,19 @@ TEST(LoadingFailures, AnIncompleteRecordAfterTheThirtiethTeamIsNeverReached) {
 class LoadingFromDisk : public ::testing::Test {
 protected:
     test::TempDir dir;
-    std::unique_ptr<Competition> c = std::make_unique<Competition>();
+    std::unique_ptr<Competition> c;
 
+    // The competition in c when it loads.
     LoadResult loadFrom(const std::string& directory) {
-        c->dataDirectory = directory;
-        return loadCompetition(*c);
+        LoadResult load = loadCompetition(dataFilePath(directory));
+        if (load) c = load.takeCompetition();
+        return load;
+    }
+    // The failure of a file that does not load; none for one that loads.
+    std::optional<LoadFailure> failureFrom(const std::string& directory) {
+        const LoadResult load = loadFrom(directory);
+        if (load) return std::nullopt;
+        return load.error().failure;
     }
 };
 
@@ -236,41 +281,42 @@ TEST_F(LoadingFromDisk, ReadsTheFileInTheDataDirectory) {
     std::vector<TeamRecord> teams;
     for (int k = 40; k >= 0; --k) teams.push_back(namedTeam(shortName(k)));  // 41 teams
     test::writeDataFile(dir.path(), plainCompetitionRecord(), teams);
-    ASSERT_EQ(loadFrom(dir.path()), LoadResult::Loaded);
+    ASSERT_TRUE(loadFrom(dir.path()).loaded());
     EXPECT_EQ(c->teamCount, 30);
     EXPECT_EQ(c->teams[1].teamName.view(), shortName(11));  // the file's first 30 are 40..11
     EXPECT_EQ(c->teams[30].teamName.view(), shortName(40));
 }
 
-TEST_F(LoadingFromDisk, AMissingFileCannotBeOpenedAndChangesNothing) {
-    c->teamCount = 7;
-    c->dayNames[1] = "unchanged"_cp852;
-    EXPECT_EQ(loadFrom(dir.path()), LoadResult::CannotOpen);
-    EXPECT_EQ(c->teamCount, 7);
-    EXPECT_EQ(c->dayNames[1].bytes(), "unchanged");
+TEST_F(LoadingFromDisk, AMissingFileCannotBeOpenedAndTellsWhy) {
+    const LoadResult load = loadFrom(dir.path());
+    ASSERT_FALSE(load.loaded());
+    EXPECT_EQ(load.error().failure, LoadFailure::CannotOpen);
+    EXPECT_EQ(load.error().systemError, ENOENT);
+    EXPECT_EQ(load.error().reason(), std::strerror(ENOENT));
+    EXPECT_FALSE(load.error().isRuntimeError100());
 }
 
 TEST_F(LoadingFromDisk, TheDirectoryIsJoinedToTheNameAsItStands) {
     test::writeDataFile(dir.path(), plainCompetitionRecord(), {});
     std::string withoutSeparator = dir.path().substr(0, dir.path().size() - 1);
-    EXPECT_EQ(loadFrom(withoutSeparator), LoadResult::CannotOpen);
+    EXPECT_EQ(failureFrom(withoutSeparator), LoadFailure::CannotOpen);
     // A prefix of the file name works as it stands: "<dir>/x" + "15korvex.dat".
     test::writeDataFileBytes(dir.path() + "x", dataFileBytes(plainCompetitionRecord(), {}));
-    EXPECT_EQ(loadFrom(dir.path() + "x"), LoadResult::Loaded);
+    EXPECT_TRUE(loadFrom(dir.path() + "x").loaded());
 }
 
-TEST_F(LoadingFromDisk, ADirectoryOfTheFilesNameCannotBeOpened) {
+TEST_F(LoadingFromDisk, ADirectoryOfTheFilesNameIsNoRegularFile) {
     std::filesystem::create_directory(dir.path() + "15korvex.dat");
-    EXPECT_EQ(loadFrom(dir.path()), LoadResult::CannotOpen);
+    EXPECT_EQ(failureFrom(dir.path()), LoadFailure::NotARegularFile);
 }
 
-TEST_F(LoadingFromDisk, AFifoOfTheFilesNameCannotBeOpenedAndDoesNotHang) {
+TEST_F(LoadingFromDisk, AFifoOfTheFilesNameIsNoRegularFileAndDoesNotHang) {
 #ifdef _WIN32
     GTEST_SKIP() << "no FIFOs in a Windows file system; named pipes: AWindowsNamedPipeCannotBeOpenedAndDoesNotHang";
 #else
     ASSERT_EQ(::mkfifo((dir.path() + "15korvex.dat").c_str(), 0600), 0);
     auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(loadFrom(dir.path()), LoadResult::CannotOpen);
+    EXPECT_EQ(failureFrom(dir.path()), LoadFailure::NotARegularFile);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 #endif
 }
@@ -285,33 +331,33 @@ TEST_F(LoadingFromDisk, BackslashesAndSlashesBothSeparateOnWindows) {
     ASSERT_EQ(dir.path().back(), '\\');
     ASSERT_NE(slashes, dir.path());
     for (const std::string& directory : {dir.path(), slashes}) {
-        c = std::make_unique<Competition>();
-        ASSERT_EQ(loadFrom(directory), LoadResult::Loaded) << directory;
+        c.reset();
+        ASSERT_TRUE(loadFrom(directory).loaded()) << directory;
         EXPECT_EQ(c->teamCount, 1) << directory;
     }
 }
 
 // A data directory of "\\.\pipe\NAME" joined to the file name opens the
 // named pipe NAME15korvex.dat, whose server would hold a reader forever.
-TEST_F(LoadingFromDisk, AWindowsNamedPipeCannotBeOpenedAndDoesNotHang) {
+TEST_F(LoadingFromDisk, AWindowsNamedPipeIsNoRegularFileAndDoesNotHang) {
     const std::string prefix = "\\\\.\\pipe\\zerkam15-test-" + std::to_string(::GetCurrentProcessId()) + "-";
     const HANDLE pipe = ::CreateNamedPipeA((prefix + "15korvex.dat").c_str(), PIPE_ACCESS_OUTBOUND,
                                            PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr);
     ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
     auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(loadFrom(prefix), LoadResult::CannotOpen);
+    EXPECT_EQ(failureFrom(prefix), LoadFailure::NotARegularFile);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     ::CloseHandle(pipe);
 }
 #endif
 
-TEST_F(LoadingFromDisk, AnEmptyOrTruncatedFileIsAReadError) {
+TEST_F(LoadingFromDisk, AnEmptyOrTruncatedFileIsNoWholeRecords) {
     test::writeDataFileBytes(dir.path(), {});
-    EXPECT_EQ(loadFrom(dir.path()), LoadResult::ReadError);
+    EXPECT_EQ(failureFrom(dir.path()), LoadFailure::NotWholeRecords);
     auto bytes = dataFileBytes(plainCompetitionRecord(), {namedTeam("Alma")});
     bytes.pop_back();
     test::writeDataFileBytes(dir.path(), bytes);
-    EXPECT_EQ(loadFrom(dir.path()), LoadResult::ReadError);
+    EXPECT_EQ(failureFrom(dir.path()), LoadFailure::NotWholeRecords);
 }
 
 }  // namespace

@@ -135,7 +135,9 @@ TEST_P(FullDisk, TheSaveFailsSayingSoAndLeavesTheOldFile) {
     EXPECT_EQ(cp852::toUtf8(saveFailureMessage(failed)), "Nem sikerült menteni: betelt a lemez.");
     EXPECT_EQ(test::readBytes(store.dataFilePath()), old);
     std::set<std::string> files = test::filesIn(dir.path());
-    if (GetParam() == SavedFile::DataFile) EXPECT_EQ(files.erase("15korvex.bak"), 1u);
+    if (GetParam() == SavedFile::DataFile) {
+        EXPECT_EQ(files.erase("15korvex.bak"), 1u);
+    }
     EXPECT_EQ(files, (std::set<std::string>{"15korvex.dat", "15korvex.lck"}));
 }
 

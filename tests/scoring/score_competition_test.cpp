@@ -31,8 +31,9 @@ TEST(ScoreCompetition, ScoresEveryDayAndThenTheTotals) {
     fast.frameGamePoints = zk::test::points(40.0L);  // stands: not recomputed
     fast.totalPoints = zk::test::points(1.0L);
     const auto bytes = test::dataFileBytes(plainCompetitionRecord(), {slow, fast});
-    auto c = std::make_unique<Competition>();
-    ASSERT_EQ(loadCompetitionFromBytes(*c, bytes.data(), bytes.size()), LoadResult::Loaded);
+    LoadResult load = loadCompetitionFromBytes(bytes.data(), bytes.size());
+    ASSERT_TRUE(load.loaded());
+    const std::unique_ptr<Competition> c = load.takeCompetition();
     ASSERT_EQ(c->teamCount, 2);
     const TeamRecord& first = c->teams[1];
     const TeamRecord& second = c->teams[2];

@@ -86,10 +86,10 @@ TeamRecord namedTeam(std::string_view utf8Name) {
     return r;
 }
 
-std::unique_ptr<Competition> loadBytes(const std::vector<std::uint8_t>& bytes, LoadResult expected) {
-    auto c = std::make_unique<Competition>();
-    EXPECT_EQ(loadCompetitionFromBytes(*c, bytes.data(), bytes.size()), expected);
-    return c;
+std::unique_ptr<Competition> loadBytes(const std::vector<std::uint8_t>& bytes) {
+    LoadResult load = loadCompetitionFromBytes(bytes.data(), bytes.size());
+    EXPECT_TRUE(load.loaded()) << "the bytes do not load: " << load.error().reason();
+    return load ? load.takeCompetition() : std::make_unique<Competition>();
 }
 
 std::unique_ptr<Competition> loadRecords(const CompetitionRecord& record0, const std::vector<TeamRecord>& teams) {

@@ -48,10 +48,9 @@ CompetitionRecord plainCompetitionRecord();
 // A fresh team record with the given name (UTF-8, converted to code page 852).
 TeamRecord namedTeam(std::string_view utf8Name);
 
-// The competition the loader makes of a data file's bytes, on the heap (it
-// is large); a failure of the test when the loader does not give `expected`.
-std::unique_ptr<Competition> loadBytes(const std::vector<std::uint8_t>& bytes,
-                                       LoadResult expected = LoadResult::Loaded);
+// The competition the loader makes of a data file's bytes; a failure of the
+// test (and a fresh competition) when they do not load.
+std::unique_ptr<Competition> loadBytes(const std::vector<std::uint8_t>& bytes);
 // The same of a data file of these records.
 std::unique_ptr<Competition> loadRecords(const CompetitionRecord& record0, const std::vector<TeamRecord>& teams);
 

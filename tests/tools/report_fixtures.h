@@ -30,9 +30,9 @@ inline TeamRecord teamWithDay(std::string_view utf8Name, int day, const Results&
 // The competition of dir + "15korvex.dat" as the report works on it: loaded
 // and scored.
 inline std::unique_ptr<Competition> loadFrom(const std::string& dir) {
-    auto c = std::make_unique<Competition>();
-    c->dataDirectory = dir;
-    if (loadCompetition(*c) != LoadResult::Loaded) throw std::runtime_error("cannot load " + dir);
+    LoadResult load = loadCompetition(dataFilePath(dir));
+    if (!load) throw std::runtime_error("cannot load " + dir + ": " + load.error().reason());
+    std::unique_ptr<Competition> c = load.takeCompetition();
     scoreCompetition(*c);
     return c;
 }

@@ -109,5 +109,73 @@ TEST(ReportOptions, AfterTheEndOfOptionsNothingCountsAsARepeat) {
     EXPECT_EQ(parsed.options.dataDirectory, "--format");
 }
 
+// The option lines of --help as written for an 80-column terminal: the name
+// and its value from column 2, the text from column 26, its own lines kept.
+TEST(ReportOptions, HelpListsEveryOptionInItsColumns) {
+    const std::string options =
+        "  --list overall|1|2|3|4  only the overall ranking or one day's ranking\n"
+        "  --team NAME             the team's overall sheet instead of the rankings\n"
+        "                          (exact name first, then regardless of case)\n"
+        "  --format text|csv|html  plain text for printing (default), CSV (RFC 4180)\n"
+        "                          or one self-contained HTML page (always UTF-8)\n"
+        "  --encoding utf-8|cp852  output in UTF-8 (default) or in code page 852\n"
+        "  --refresh SECONDS       the HTML page reloads itself every SECONDS (1-86400)\n"
+        "  --output FILE           write FILE instead of standard output, atomically\n"
+        "                          (a temporary file beside it, then renamed)\n"
+        "  --watch                 with --output: keep running and write FILE again\n"
+        "                          whenever the data file changes; Ctrl-C ends it\n"
+        "  --help                  show this text and exit\n"
+        "  --version               show the version and exit\n"
+        "Each option may be given once; a repeated one is a wrong command line.\n";
+    const std::string usage = usageText();
+    const std::size_t at = usage.find("\n\n  --");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(usage.substr(at + 2, options.size()), options);
+}
+
+struct RefusedValue {
+    std::vector<std::string> args;
+    std::string error;
+};
+
+TEST(ReportOptions, AValueAnOptionDoesNotTakeIsRefusedNamingWhatItTakes) {
+    const RefusedValue cases[] = {
+        {{"--format", "xml"}, "--format is text, csv or html, not xml"},
+        {{"--format="}, "--format is text, csv or html, not "},
+        {{"--encoding", "latin2"}, "--encoding is utf-8 or cp852, not latin2"},
+        {{"--list=5"}, "--list is overall, 1, 2, 3 or 4, not 5"},
+        {{"--list", "0"}, "--list is overall, 1, 2, 3 or 4, not 0"},
+        {{"--format", "html", "--refresh", "00000"}, "--refresh is a number of seconds from 1 to 86400, not 00000"},
+        {{"--format", "html", "--refresh", "999999"}, "--refresh is a number of seconds from 1 to 86400, not 999999"},
+        // Options without a value take none, also after "=".
+        {{"--help=yes"}, "unknown option: --help=yes"},
+        {{"--watch=1"}, "unknown option: --watch=1"},
+        {{"-h=1"}, "unknown option: -h=1"},
+        {{"-list", "1"}, "unknown option: -list"},
+        {{"--team"}, "option --team needs a value"},
+    };
+    for (const RefusedValue& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        EXPECT_EQ(parseReportOptions(c.args).error, c.error);
+    }
+}
+
+// Every format by its name, in any case, and what it allows.
+TEST(ReportOptions, EachFormatIsTakenByItsNameInAnyCase) {
+    const std::pair<std::string, OutputFormat> names[] = {
+        {"text", OutputFormat::Text}, {"TEXT", OutputFormat::Text}, {"csv", OutputFormat::Csv},
+        {"Csv", OutputFormat::Csv},   {"html", OutputFormat::Html}, {"HTML", OutputFormat::Html},
+    };
+    for (const auto& [name, format] : names) {
+        SCOPED_TRACE(name);
+        const ParsedOptions parsed = parseReportOptions({"--format", name});
+        EXPECT_EQ(parsed.error, "");
+        EXPECT_EQ(parsed.options.format, format);
+    }
+    EXPECT_EQ(parseReportOptions({"--format", "csv", "--encoding", "cp852"}).error, "");
+    EXPECT_EQ(parseReportOptions({"--format", "text", "--encoding", "cp852"}).error, "");
+    EXPECT_EQ(parseReportOptions({"--format", "html", "--refresh", "5"}).options.refreshSeconds, 5);
+}
+
 }  // namespace
 }  // namespace zk::report

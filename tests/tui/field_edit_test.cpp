@@ -55,7 +55,9 @@ FieldEdit::Step feed(FieldEdit edit, const std::vector<int>& keys, const std::st
         const bool scanCode = step.state.scanCodeNext();
         step = step.state.onKey(codes[i]);
         EXPECT_EQ(step.complete(), scanCode || codes[i] != key::Extended) << name << " code " << i;
-        if (i + 1 < codes.size()) EXPECT_EQ(step.end, FieldEnd::None) << name << " code " << i;
+        if (i + 1 < codes.size()) {
+            EXPECT_EQ(step.end, FieldEnd::None) << name << " code " << i;
+        }
     }
     return step;
 }
@@ -198,12 +200,16 @@ TEST(FlagEditState, KeySequences) {
         FlagEdit::Step step{FlagEdit(c.value)};
         for (std::size_t i = 0; i < c.codes.size(); ++i) {
             step = step.state.onKey(c.codes[i]);
-            if (i + 1 < c.codes.size()) EXPECT_EQ(step.end, FieldEnd::None) << c.name << " code " << i;
+            if (i + 1 < c.codes.size()) {
+                EXPECT_EQ(step.end, FieldEnd::None) << c.name << " code " << i;
+            }
         }
         EXPECT_EQ(step.end, c.end) << c.name;
         EXPECT_EQ(step.state.value(), c.shown) << c.name;
         EXPECT_EQ(step.state.passed(), c.value) << c.name;
-        if (c.end != FieldEnd::None) EXPECT_EQ(step.result(), c.result) << c.name;
+        if (c.end != FieldEnd::None) {
+            EXPECT_EQ(step.result(), c.result) << c.name;
+        }
     }
 }
 

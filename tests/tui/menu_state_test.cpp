@@ -58,7 +58,9 @@ MenuState::Step feed(const MenuState& start, const std::vector<int>& keys, const
         const bool scanCode = step.state.scanCodeNext();
         step = step.state.onKey(codes[i]);
         EXPECT_EQ(step.complete(), scanCode || codes[i] != key::Extended) << name << " code " << i;
-        if (i + 1 < codes.size()) EXPECT_FALSE(step.end.has_value()) << name << " code " << i;
+        if (i + 1 < codes.size()) {
+            EXPECT_FALSE(step.end.has_value()) << name << " code " << i;
+        }
     }
     return step;
 }

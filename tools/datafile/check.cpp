@@ -1,10 +1,10 @@
 #include "check.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <string_view>
 
+#include "data/loader.h"
 #include "data/record_layout.h"
 #include "field_fit_check.h"
 #include "data/records.h"
@@ -17,9 +17,6 @@ namespace zk::datafile {
 namespace {
 
 using namespace layout;
-
-constexpr long double kTimeMaxLimit = LargestTimeMaximum;
-constexpr long double kCountMaxLimit = LargestCount;
 
 std::string quoted(Cp852View text) { return "\"" + cp852::toUtf8(text) + "\""; }
 
@@ -75,15 +72,16 @@ private:
         }
     }
 
-    long double maximum(const std::string& who, const char* field, const Real6& value, long double limit) {
-        long double t = std::trunc(value.value());
-        if (t < 0 || t > limit) {
-            long double used = t < 0 ? 0 : limit;
-            add(who + ", " + field + ": " + number(value.value()) + " truncates to " + number(t) + ", outside 0.." +
-                number(limit) + "; the viewer uses " + number(used));
-            return used;
+    // The maximum as loading keeps it (truncatedMaximum), and a finding when
+    // that is not the value truncated.
+    std::int32_t maximum(const std::string& who, const char* field, const Real6& value, std::int32_t limit) {
+        const std::int32_t used = truncatedMaximum(value, limit);
+        const Extended whole = value.extended().trunc();
+        if (!(whole == Extended(used))) {
+            add(who + ", " + field + ": " + number(value.value()) + " truncates to " + number(whole.toLongDouble()) +
+                ", outside 0.." + std::to_string(limit) + "; the viewer uses " + std::to_string(used));
         }
-        return t;
+        return used;
     }
 
     void checkRecord0(const std::uint8_t* record) {
@@ -98,15 +96,15 @@ private:
         for (int d = 1; d <= Days; ++d) {
             const std::string day = who + ", day " + std::to_string(d);
             const DayScore& s = r.scores[d];
-            long double time = maximum(day, "timePoints", s.timePoints, kTimeMaxLimit);
-            long double capture = maximum(day, "capturePoints", s.capturePoints, kCountMaxLimit);
-            long double tasks = maximum(day, "tasksPoints", s.tasksPoints, kCountMaxLimit);
-            long double test = maximum(day, "testPoints", s.testPoints, kCountMaxLimit);
-            long double sum = time + capture + tasks + test;
+            const std::int64_t time = maximum(day, "timePoints", s.timePoints, LargestTimeMaximum);
+            const std::int64_t capture = maximum(day, "capturePoints", s.capturePoints, LargestCount);
+            const std::int64_t tasks = maximum(day, "tasksPoints", s.tasksPoints, LargestCount);
+            const std::int64_t test = maximum(day, "testPoints", s.testPoints, LargestCount);
+            const std::int64_t sum = time + capture + tasks + test;
             if (sum != 100) {
-                add(day + ", maxima: time " + number(time) + " + capture " + number(capture) + " + tasks " +
-                    number(tasks) + " + test " + number(test) + " = " + number(sum) +
-                    ", not 100; the basic data screen asks for a correction");
+                add(day + ", maxima: time " + std::to_string(time) + " + capture " + std::to_string(capture) +
+                    " + tasks " + std::to_string(tasks) + " + test " + std::to_string(test) + " = " +
+                    std::to_string(sum) + ", not 100; the basic data screen asks for a correction");
             }
         }
     }

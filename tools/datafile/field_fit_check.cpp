@@ -161,8 +161,9 @@ private:
 }  // namespace
 
 std::vector<std::string> numbersWiderThanTheirFields(const std::uint8_t* bytes, std::size_t size) {
-    auto competition = std::make_unique<Competition>();
-    if (loadCompetitionFromBytes(*competition, bytes, size) != LoadResult::Loaded) return {};
+    LoadResult load = loadCompetitionFromBytes(bytes, size);
+    if (!load) return {};
+    const std::unique_ptr<Competition> competition = load.takeCompetition();
     const std::array<int, MaxTeams + 1> fileRecord = fileRecordOf(*competition, bytes);
     scoreCompetition(*competition);
     return FieldFit(*competition).run(fileRecord);

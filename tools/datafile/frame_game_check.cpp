@@ -49,8 +49,9 @@ std::vector<std::string> frameGameFindings(const std::vector<std::uint8_t>& head
     // By the team's number in the file, as the other findings.
     std::vector<std::pair<int, std::string>> numbered;
     std::vector<std::string> findings;
-    auto before = std::make_unique<Competition>();
-    if (loadCompetitionFromBytes(*before, head.data(), head.size()) != LoadResult::Loaded) return findings;
+    LoadResult load = loadCompetitionFromBytes(head.data(), head.size());
+    if (!load) return findings;
+    const std::unique_ptr<Competition> before = load.takeCompetition();
     const std::vector<int> numbers = fileNumbers(*before, head);
     // The overall ranking as it stands after start-up.
     updateOverallRanking(*before);

@@ -40,8 +40,7 @@ DataDocument DataDocument::fresh() {
 
 std::optional<DataDocument> DataDocument::fromBytes(const std::uint8_t* data, std::size_t size) {
     // The viewer's own loader decides whether the file is one.
-    auto check = std::make_unique<Competition>();
-    if (loadCompetitionFromBytes(*check, data, size) != LoadResult::Loaded) return std::nullopt;
+    if (!loadCompetitionFromBytes(data, size)) return std::nullopt;
 
     DataDocument document;
     document.fromFile_ = true;

@@ -48,8 +48,7 @@ ViewerCompetition viewerCompetition(const DataDocument& document) {
         record[layout::OverallPlaceAt] = static_cast<std::uint8_t>(n);
     }
     ViewerCompetition view;
-    view.competition = std::make_unique<Competition>();
-    loadCompetitionFromBytes(*view.competition, bytes.data(), bytes.size());
+    view.competition = loadCompetitionFromBytes(bytes.data(), bytes.size()).takeCompetition();
     for (int p = 1; p <= view.competition->teamCount; ++p) {
         TeamRecord& team = view.competition->teams[static_cast<std::size_t>(p)];
         view.fileTeam[static_cast<std::size_t>(p)] = team.overallPlace;

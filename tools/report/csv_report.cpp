@@ -1,5 +1,7 @@
 #include "report/csv_report.h"
 
+#include <vector>
+
 #include "text/cp852_text.h"
 #include "values/number_texts.h"
 
@@ -80,6 +82,8 @@ std::string csvField(std::string_view encodedText) {
     return quoted;
 }
 
+namespace {
+
 void writeCsvOverallRanking(LineSink& out, const std::vector<RankingRow>& rows) {
     record(out, {hu("Hely"_cp852), hu("Csapat"_cp852), hu("Pont"_cp852)});
     for (const RankingRow& row : rows) {
@@ -96,20 +100,46 @@ void writeCsvDayRanking(LineSink& out, int day, const std::vector<RankingRow>& r
     }
 }
 
-void writeCsvTeamSheets(LineSink& out, const std::vector<TeamSheet>& sheets) {
+void writeCsvTeamSheetHeading(LineSink& out) {
     record(out, {hu("Csapat"_cp852), hu("Nap"_cp852), hu("Tétel"_cp852), hu("Hozott"_cp852), hu("Súly"_cp852),
                  hu("Pont"_cp852), hu("Max"_cp852)});
-    for (const TeamSheet& sheet : sheets) {
-        const std::string name = spreadsheetText(sheet.name);
-        for (const TeamSheetItem& item : sheet.items) {
-            record(out, {name, item.day == 0 ? std::string() : std::to_string(item.day), withoutColon(item.label),
-                         points(item.broughtValue), item.weight, points(item.weightedValue),
-                         maximum(item.maximumValue)});
-        }
-        record(out, {name, "", hu("Összesen"_cp852), "", "", points(sheet.totalValue), "500.0"});
-        record(out, {name, "", hu("Összesen ÷ 5"_cp852), "", "", points(sheet.fifthValue), "100.0"});
-        record(out, {name, "", hu("Helyezés"_cp852), "", "", std::to_string(sheet.place), ""});
-    }
 }
+
+void writeCsvTeamSheet(LineSink& out, const TeamSheet& sheet) {
+    const std::string name = spreadsheetText(sheet.name);
+    for (const TeamSheetItem& item : sheet.items) {
+        record(out, {name, item.day == 0 ? std::string() : std::to_string(item.day), withoutColon(item.label),
+                     points(item.broughtValue), item.weight, points(item.weightedValue), maximum(item.maximumValue)});
+    }
+    record(out, {name, "", hu("Összesen"_cp852), "", "", points(sheet.totalValue), "500.0"});
+    record(out, {name, "", hu("Összesen ÷ 5"_cp852), "", "", points(sheet.fifthValue), "100.0"});
+    record(out, {name, "", hu("Helyezés"_cp852), "", "", std::to_string(sheet.place), ""});
+}
+
+// The sheets of several teams are one table under one heading.
+class CsvWriter final : public ReportWriter {
+public:
+    void begin(LineSink&, const Competition&, std::optional<int>) override {}
+    void list(LineSink& out, int list, const std::vector<RankingRow>& rows) override {
+        if (partsWritten_++ > 0) out.blank();
+        if (list == OverallList) {
+            writeCsvOverallRanking(out, rows);
+        } else {
+            writeCsvDayRanking(out, list, rows);
+        }
+    }
+    void teamSheet(LineSink& out, const TeamSheet& sheet) override {
+        if (partsWritten_++ == 0) writeCsvTeamSheetHeading(out);
+        writeCsvTeamSheet(out, sheet);
+    }
+    void end(LineSink&) override {}
+
+private:
+    int partsWritten_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<ReportWriter> makeCsvWriter() { return std::make_unique<CsvWriter>(); }
 
 }  // namespace zk::report

@@ -1,15 +1,18 @@
 #pragma once
 // The CSV report for spreadsheets (RFC 4180): a heading record, then one
 // record per team; CRLF line ends; a field is quoted when it holds a comma,
-// a quote or a line break, its quotes doubled.
+// a quote or a line break, its quotes doubled. The lists follow one another
+// with a blank line between them. The overall ranking: Hely, Csapat, Pont.
+// A day: Nap, Hely, Csapat, Pont, Vétel, Jel, Vonal előtte (1 for the team
+// the separator line stands before, else 0). Team sheets: one heading
+// Csapat, Nap, Tétel, Hozott, Súly, Pont, Max, then for each team the ten
+// items, the total, the total divided by 5 and the place.
 
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "report/ranking_rows.h"
-#include "report/team_sheet.h"
-#include "report/text_layout.h"
+#include "report/report_format.h"
 
 namespace zk::report {
 
@@ -24,13 +27,6 @@ std::string spreadsheetText(std::string_view cp852Text);
 // One field of an already encoded text, quoted where needed.
 std::string csvField(std::string_view encodedText);
 
-// Hely, Csapat, Pont.
-void writeCsvOverallRanking(LineSink& out, const std::vector<RankingRow>& rows);
-// Nap, Hely, Csapat, Pont, Vétel, Jel, Vonal előtte (1 for the team the
-// separator line stands before, else 0).
-void writeCsvDayRanking(LineSink& out, int day, const std::vector<RankingRow>& rows);
-// Csapat, Nap, Tétel, Hozott, Súly, Pont, Max; the ten items, then the total,
-// the total divided by 5 and the place.
-void writeCsvTeamSheets(LineSink& out, const std::vector<TeamSheet>& sheets);
+std::unique_ptr<ReportWriter> makeCsvWriter();
 
 }  // namespace zk::report

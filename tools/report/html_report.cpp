@@ -1,5 +1,8 @@
 #include "report/html_report.h"
 
+#include <optional>
+#include <vector>
+
 #include "report/html_style.h"
 #include "report/text_report.h"
 #include "text/cp852_text.h"
@@ -50,6 +53,8 @@ std::string rankingCells(const RankingRow& row) {
 std::string htmlText(std::string_view cp852Text) {
     return utf8::markupEscaped(encodeText(cp852Text, OutputEncoding::Utf8));
 }
+
+namespace {
 
 void writeHtmlPageStart(LineSink& out, const Competition& competition, std::optional<int> refreshSeconds) {
     out.encodedLine("<!DOCTYPE html>");
@@ -165,5 +170,25 @@ void writeHtmlPageEnd(LineSink& out) {
     out.encodedLine("</body>");
     out.encodedLine("</html>");
 }
+
+class HtmlWriter final : public ReportWriter {
+public:
+    void begin(LineSink& out, const Competition& competition, std::optional<int> refreshSeconds) override {
+        writeHtmlPageStart(out, competition, refreshSeconds);
+    }
+    void list(LineSink& out, int list, const std::vector<RankingRow>& rows) override {
+        if (list == OverallList) {
+            writeHtmlOverallRanking(out, rows);
+        } else {
+            writeHtmlDayRanking(out, list, rows);
+        }
+    }
+    void teamSheet(LineSink& out, const TeamSheet& sheet) override { writeHtmlTeamSheet(out, sheet); }
+    void end(LineSink& out) override { writeHtmlPageEnd(out); }
+};
+
+}  // namespace
+
+std::unique_ptr<ReportWriter> makeHtmlWriter() { return std::make_unique<HtmlWriter>(); }
 
 }  // namespace zk::report

@@ -2,17 +2,16 @@
 // The HTML page: one self-contained UTF-8 page with the content of the text
 // report (the header, the rankings or the team sheets) as tables that a
 // screen reader can follow; inline CSS for a phone, a projector and A4 paper;
-// no script, nothing loaded from elsewhere.
+// no script, nothing loaded from elsewhere. It begins with the head (with
+// its style sheet, and a refresh when asked for) and the header with the
+// terrain and the day names; the lists or sheets are the sections of <main>.
+// Its sink must be a UTF-8 one.
 
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "data/competition.h"
-#include "report/ranking_rows.h"
-#include "report/team_sheet.h"
-#include "report/text_layout.h"
+#include "report/report_format.h"
 
 namespace zk::report {
 
@@ -21,13 +20,6 @@ namespace zk::report {
 // character references.
 std::string htmlText(std::string_view cp852Text);
 
-// The document up to the opening of <main>: the head with the style sheet
-// (and a refresh every refreshSeconds when given), then the header with the
-// terrain and the day names. out must be a UTF-8 sink.
-void writeHtmlPageStart(LineSink& out, const Competition& competition, std::optional<int> refreshSeconds);
-void writeHtmlOverallRanking(LineSink& out, const std::vector<RankingRow>& rows);
-void writeHtmlDayRanking(LineSink& out, int day, const std::vector<RankingRow>& rows);
-void writeHtmlTeamSheet(LineSink& out, const TeamSheet& sheet);
-void writeHtmlPageEnd(LineSink& out);
+std::unique_ptr<ReportWriter> makeHtmlWriter();
 
 }  // namespace zk::report

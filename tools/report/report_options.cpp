@@ -4,9 +4,11 @@
 #include <cctype>
 #include <set>
 #include <string_view>
+#include <vector>
 
 #include "extended/extended.h"
 #include "report/output_encoding.h"
+#include "report/report_format.h"
 #include "text/printable.h"
 
 namespace zk::report {
@@ -18,55 +20,202 @@ std::string lowered(std::string_view text) {
     return out;
 }
 
-bool setFormat(ReportOptions& options, std::string_view value) {
-    const std::string v = lowered(value);
-    if (v == "text") {
-        options.format = OutputFormat::Text;
-    } else if (v == "csv") {
-        options.format = OutputFormat::Csv;
-    } else if (v == "html") {
-        options.format = OutputFormat::Html;
-    } else {
-        return false;
+// "a, b or c"; lastSeparator stands before c.
+std::string spokenList(const std::vector<std::string>& items, std::string_view lastSeparator = " or ") {
+    std::string text;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        if (k > 0) text += k + 1 == items.size() ? lastSeparator : ", ";
+        text += items[k];
     }
-    return true;
+    return text;
 }
 
-bool setEncoding(ReportOptions& options, std::string_view value) {
+std::vector<std::string> formatNames() {
+    std::vector<std::string> names;
+    for (const ReportFormat& format : reportFormats()) names.emplace_back(format.name);
+    return names;
+}
+
+std::string refused(std::string_view option, std::string_view what, std::string_view value) {
+    return std::string(option) + " is " + std::string(what) + ", not " + utf8::printable(value);
+}
+
+std::string setFormat(ReportOptions& options, std::string_view value) {
+    const std::string v = lowered(value);
+    for (const ReportFormat& format : reportFormats()) {
+        if (v == format.name) {
+            options.format = format.format;
+            return {};
+        }
+    }
+    return refused("--format", spokenList(formatNames()), value);
+}
+
+std::string setEncoding(ReportOptions& options, std::string_view value) {
     const std::string v = lowered(value);
     if (v == "utf-8" || v == "utf8") {
         options.encoding = OutputEncoding::Utf8;
     } else if (v == "cp852") {
         options.encoding = OutputEncoding::Cp852;
     } else {
-        return false;
+        return refused("--encoding", "utf-8 or cp852", value);
     }
-    return true;
+    return {};
 }
 
-bool setList(ReportOptions& options, std::string_view value) {
+std::string setList(ReportOptions& options, std::string_view value) {
     const std::string v = lowered(value);
     if (v == "overall") {
         options.list = OverallList;
     } else if (v.size() == 1 && v[0] >= '1' && v[0] <= '4') {
         options.list = v[0] - '0';
     } else {
-        return false;
+        return refused("--list", "overall, 1, 2, 3 or 4", value);
     }
-    return true;
+    return {};
+}
+
+std::string setTeam(ReportOptions& options, std::string_view value) {
+    options.team = std::string(value);
+    return {};
 }
 
 // Whole seconds, 1 to a day, in plain digits.
-bool setRefresh(ReportOptions& options, std::string_view value) {
-    if (value.empty() || value.size() > 5) return false;
+std::string setRefresh(ReportOptions& options, std::string_view value) {
+    const std::string what = "a number of seconds from 1 to " + std::to_string(MaxRefreshSeconds);
+    if (value.empty() || value.size() > 5) return refused("--refresh", what, value);
     int seconds = 0;
     for (char ch : value) {
-        if (ch < '0' || ch > '9') return false;
+        if (ch < '0' || ch > '9') return refused("--refresh", what, value);
         seconds = seconds * 10 + (ch - '0');
     }
-    if (seconds < 1 || seconds > MaxRefreshSeconds) return false;
+    if (seconds < 1 || seconds > MaxRefreshSeconds) return refused("--refresh", what, value);
     options.refreshSeconds = seconds;
-    return true;
+    return {};
+}
+
+std::string setOutput(ReportOptions& options, std::string_view value) {
+    if (value.empty()) return "--output needs a file name";
+    options.output = std::string(value);
+    return {};
+}
+
+std::string setWatch(ReportOptions& options, std::string_view) {
+    options.watch = true;
+    return {};
+}
+
+std::string setHelp(ReportOptions& options, std::string_view) {
+    options.help = true;
+    return {};
+}
+
+std::string setVersion(ReportOptions& options, std::string_view) {
+    options.version = true;
+    return {};
+}
+
+// The --format text: the formats' descriptions, the last one on a line of
+// its own after "or".
+std::string formatHelp() {
+    std::vector<std::string> descriptions;
+    for (const ReportFormat& format : reportFormats()) descriptions.emplace_back(format.description);
+    return spokenList(descriptions, "\nor ");
+}
+
+std::string formatValueName() {
+    std::string names;
+    for (const std::string& name : formatNames()) names += (names.empty() ? "" : "|") + name;
+    return names;
+}
+
+struct Option {
+    std::string name;       // "--list"
+    std::string alias;      // another spelling of an option without a value, not shown in --help
+    std::string valueName;  // empty for an option without a value
+    std::string help;       // its lines as --help shows them after the name
+    // Takes the value (empty for an option without one) into the options;
+    // the message when it is refused, else empty.
+    std::string (*apply)(ReportOptions&, std::string_view);
+};
+
+// In the order --help shows them.
+const std::vector<Option>& optionTable() {
+    static const std::vector<Option> table{
+        {"--list", "", "overall|1|2|3|4", "only the overall ranking or one day's ranking", setList},
+        {"--team", "", "NAME",
+         "the team's overall sheet instead of the rankings\n"
+         "(exact name first, then regardless of case)",
+         setTeam},
+        {"--format", "", formatValueName(), formatHelp(), setFormat},
+        {"--encoding", "", "utf-8|cp852", "output in UTF-8 (default) or in code page 852", setEncoding},
+        {"--refresh", "", "SECONDS",
+         "the HTML page reloads itself every SECONDS (1-" + std::to_string(MaxRefreshSeconds) + ")", setRefresh},
+        {"--output", "", "FILE",
+         "write FILE instead of standard output, atomically\n"
+         "(a temporary file beside it, then renamed)",
+         setOutput},
+        {"--watch", "", "",
+         "with --output: keep running and write FILE again\n"
+         "whenever the data file changes; Ctrl-C ends it",
+         setWatch},
+        {"--help", "-h", "", "show this text and exit", setHelp},
+        {"--version", "", "", "show the version and exit", setVersion},
+    };
+    return table;
+}
+
+// An option without a value by any of its spellings; one with a value by
+// its name.
+const Option* findOption(std::string_view arg, bool withValue) {
+    for (const Option& option : optionTable()) {
+        if (option.valueName.empty() == withValue) continue;
+        if (arg == option.name || (!option.alias.empty() && arg == option.alias)) return &option;
+    }
+    return nullptr;
+}
+
+// The columns of the option lines in --help: the name and its value from
+// column 2, the text from column 26, no line wider than kUsageWidth.
+constexpr std::size_t kOptionIndent = 2;
+constexpr std::size_t kHelpColumn = 26;
+constexpr std::size_t kUsageWidth = 78;
+
+// The text's lines, each one longer than the width broken at its last
+// space that fits.
+std::vector<std::string> wrapped(std::string_view text, std::size_t width) {
+    std::vector<std::string> lines;
+    while (true) {
+        const std::size_t newline = text.find('\n');
+        std::string_view line = text.substr(0, newline);
+        while (line.size() > width) {
+            std::size_t space = line.rfind(' ', width);
+            if (space == std::string_view::npos || space == 0) break;
+            lines.emplace_back(line.substr(0, space));
+            line.remove_prefix(space + 1);
+        }
+        lines.emplace_back(line);
+        if (newline == std::string_view::npos) break;
+        text.remove_prefix(newline + 1);
+    }
+    return lines;
+}
+
+std::string optionLines(const Option& option) {
+    std::string head = std::string(kOptionIndent, ' ') + option.name;
+    if (!option.valueName.empty()) head += " " + option.valueName;
+    std::string text;
+    bool first = true;
+    for (const std::string& line : wrapped(option.help, kUsageWidth - kHelpColumn)) {
+        std::string start = first ? head : std::string();
+        if (start.size() + 2 > kHelpColumn) {
+            text += start + "\n";
+            start.clear();
+        }
+        text += start + std::string(kHelpColumn - start.size(), ' ') + line + "\n";
+        first = false;
+    }
+    return text;
 }
 
 }  // namespace
@@ -100,15 +249,9 @@ ParsedOptions parseReportOptions(const std::vector<std::string>& args) {
             optionsEnded = true;
             continue;
         }
-        if (arg == "--help" || arg == "-h" || arg == "--version") {
-            const std::string name = arg == "-h" ? "--help" : arg;
-            if (givenTwice(name)) return fail(name + " is given more than once");
-            (name == "--help" ? options.help : options.version) = true;
-            continue;
-        }
-        if (arg == "--watch") {
-            if (givenTwice(arg)) return fail(arg + " is given more than once");
-            options.watch = true;
+        if (const Option* option = findOption(arg, false)) {
+            if (givenTwice(option->name)) return fail(option->name + " is given more than once");
+            option->apply(options, {});
             continue;
         }
 
@@ -119,82 +262,55 @@ ParsedOptions parseReportOptions(const std::vector<std::string>& args) {
             name = arg.substr(0, eq);
             value = arg.substr(eq + 1);
         }
-        if (name != "--format" && name != "--encoding" && name != "--list" && name != "--team" && name != "--refresh" &&
-            name != "--output") {
-            return fail("unknown option: " + utf8::printable(arg));
-        }
+        const Option* option = findOption(name, true);
+        if (!option) return fail("unknown option: " + utf8::printable(arg));
         if (!value) {
             if (k + 1 >= args.size()) return fail("option " + name + " needs a value");
             value = args[++k];
         }
         if (givenTwice(name)) return fail(name + " is given more than once");
-        if (name == "--format") {
-            if (!setFormat(options, *value)) {
-                return fail("--format is text, csv or html, not " + utf8::printable(*value));
-            }
-        } else if (name == "--encoding") {
-            if (!setEncoding(options, *value)) {
-                return fail("--encoding is utf-8 or cp852, not " + utf8::printable(*value));
-            }
-        } else if (name == "--list") {
-            if (!setList(options, *value)) {
-                return fail("--list is overall, 1, 2, 3 or 4, not " + utf8::printable(*value));
-            }
-        } else if (name == "--refresh") {
-            if (!setRefresh(options, *value)) {
-                return fail("--refresh is a number of seconds from 1 to " + std::to_string(MaxRefreshSeconds) + ", not " +
-                            utf8::printable(*value));
-            }
-        } else if (name == "--output") {
-            if (value->empty()) return fail("--output needs a file name");
-            options.output = *value;
-        } else {
-            options.team = *value;
-        }
+        if (std::string error = option->apply(options, *value); !error.empty()) return fail(std::move(error));
     }
+    const ReportFormat& format = reportFormat(options.format);
     if (options.team && options.list) return fail("--team and --list cannot be combined");
     // A page is UTF-8 for every browser; code page 852 is no encoding a
     // browser knows, so the page is never written in it.
-    if (options.format == OutputFormat::Html && options.encoding == OutputEncoding::Cp852) {
-        return fail("--format html is always UTF-8 and cannot be combined with --encoding cp852");
+    if (format.utf8Only && options.encoding == OutputEncoding::Cp852) {
+        return fail("--format " + std::string(format.name) +
+                    " is always UTF-8 and cannot be combined with --encoding cp852");
     }
-    if (options.refreshSeconds && options.format != OutputFormat::Html) {
-        return fail("--refresh is for --format html only");
+    if (options.refreshSeconds && !format.refreshes) {
+        std::vector<std::string> refreshing;
+        for (const ReportFormat& f : reportFormats()) {
+            if (f.refreshes) refreshing.push_back("--format " + std::string(f.name));
+        }
+        return fail("--refresh is for " + spokenList(refreshing) + " only");
     }
     if (options.watch && !options.output) return fail("--watch needs --output FILE");
-    if (options.watch && !options.refreshSeconds && options.format == OutputFormat::Html) {
+    if (options.watch && !options.refreshSeconds && format.refreshes) {
         options.refreshSeconds = WatchRefreshSeconds;
     }
     return parsed;
 }
 
 std::string usageText() {
-    return "Usage: zerkam15-report [options] [DATADIR/]\n"
-           "Prints the rankings of the Zerkam 15 team competition as the viewer computes\n"
-           "them, every team of every list, for printing or for spreadsheets.\n"
-           "Reads DATADIR/15korvex.dat (the directory is joined to the file name as given,\n"
-           "so it needs its trailing separator); without DATADIR the current directory.\n"
-           "The file is only read.\n"
-           "\n"
-           "  --list overall|1|2|3|4  only the overall ranking or one day's ranking\n"
-           "  --team NAME             the team's overall sheet instead of the rankings\n"
-           "                          (exact name first, then regardless of case)\n"
-           "  --format text|csv|html  plain text for printing (default), CSV (RFC 4180)\n"
-           "                          or one self-contained HTML page (always UTF-8)\n"
-           "  --encoding utf-8|cp852  output in UTF-8 (default) or in code page 852\n"
-           "  --refresh SECONDS       the HTML page reloads itself every SECONDS (1-86400)\n"
-           "  --output FILE           write FILE instead of standard output, atomically\n"
-           "                          (a temporary file beside it, then renamed)\n"
-           "  --watch                 with --output: keep running and write FILE again\n"
-           "                          whenever the data file changes; Ctrl-C ends it\n"
-           "  --help                  show this text and exit\n"
-           "  --version               show the version and exit\n"
-           "Each option may be given once; a repeated one is a wrong command line.\n"
-           "\n"
-           "Exit codes: 0 done (--watch: ended by Ctrl-C or SIGTERM); 1 the data file\n"
-           "cannot be opened, no team of that name, or the output cannot be written\n"
-           "(an old FILE then stays as it was); 2 wrong command line; 100 the data file\n"
-           "is truncated (\"Runtime error 100\").\n";
+    std::string text =
+        "Usage: zerkam15-report [options] [DATADIR/]\n"
+        "Prints the rankings of the Zerkam 15 team competition as the viewer computes\n"
+        "them, every team of every list, for printing or for spreadsheets.\n"
+        "Reads DATADIR/15korvex.dat (the directory is joined to the file name as given,\n"
+        "so it needs its trailing separator); without DATADIR the current directory.\n"
+        "The file is only read.\n"
+        "\n";
+    for (const Option& option : optionTable()) text += optionLines(option);
+    text +=
+        "Each option may be given once; a repeated one is a wrong command line.\n"
+        "\n"
+        "Exit codes: 0 done (--watch: ended by Ctrl-C or SIGTERM); 1 the data file\n"
+        "cannot be opened, no team of that name, or the output cannot be written\n"
+        "(an old FILE then stays as it was); 2 wrong command line; 100 the data file\n"
+        "is truncated (\"Runtime error 100\").\n";
+    return text;
 }
 
 std::string versionText(std::string_view version) {

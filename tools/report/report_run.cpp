@@ -1,18 +1,14 @@
 #include "report/report_run.h"
 
-#include <cerrno>
-#include <cstring>
 #include <memory>
 
 #include "data/loader.h"
-#include "report/csv_report.h"
 #include "report/file_change.h"
-#include "report/html_report.h"
 #include "report/ranking_rows.h"
+#include "report/report_format.h"
 #include "report/report_options.h"
 #include "report/team_lookup.h"
 #include "report/team_sheet.h"
-#include "report/text_report.h"
 #include "scoring/score_competition.h"
 #include "shared/atomic_file.h"
 #include "shell/data_directory_argument.h"
@@ -39,30 +35,6 @@ std::vector<RankingRow> rowsOf(Competition& competition, int list) {
     return list == OverallList ? overallRanking(competition) : dayRanking(competition, list);
 }
 
-struct ListWriters {
-    void (*overall)(LineSink&, const std::vector<RankingRow>&);
-    void (*day)(LineSink&, int, const std::vector<RankingRow>&);
-};
-
-ListWriters writersOf(OutputFormat format) {
-    switch (format) {
-        case OutputFormat::Csv: return {writeCsvOverallRanking, writeCsvDayRanking};
-        case OutputFormat::Html: return {writeHtmlOverallRanking, writeHtmlDayRanking};
-        case OutputFormat::Text: break;
-    }
-    return {writeTextOverallRanking, writeTextDayRanking};
-}
-
-void writeList(LineSink& out, OutputFormat format, Competition& competition, int list) {
-    const std::vector<RankingRow> rows = rowsOf(competition, list);
-    const ListWriters writers = writersOf(format);
-    if (list == OverallList) {
-        writers.overall(out, rows);
-    } else {
-        writers.day(out, list, rows);
-    }
-}
-
 }  // namespace
 
 ReportResult runReport(const std::vector<std::string>& args, std::string_view version) {
@@ -86,7 +58,7 @@ ReportResult runReport(const ParsedOptions& parsed, std::string_view version) {
     result = produceReport(options);
     if (result.exitCode != ExitDone || !options.output) return result;
     // The data file is only read, also when --output names it.
-    const std::string dataFile = options.dataDirectory + std::string(DataFileName);
+    const std::string dataFile = dataFilePath(options.dataDirectory);
     const FileState target = fileState(*options.output);
     const FileState data = fileState(dataFile);
     if (target.exists && target.volume == data.volume && target.identity == data.identity) {
@@ -107,29 +79,25 @@ bool keepsWatching(const ParsedOptions& parsed) {
 
 ReportResult produceReport(const ReportOptions& options) {
     ReportResult result;
-    const std::string path = options.dataDirectory + std::string(DataFileName);
-    auto loaded = std::make_unique<Competition>();
+    const std::string path = dataFilePath(options.dataDirectory);
     if (!dataDirectoryFits(options.dataDirectory)) {
         return failure(ExitFailed, std::string(kProgram) + overlongDataDirectoryMessage(options.dataDirectory) + "\n");
     }
-    loaded->dataDirectory = options.dataDirectory;
-    errno = 0;
-    const LoadResult load = loadCompetition(*loaded);
-    const int openError = errno;
-    if (load == LoadResult::CannotOpen) {
-        const std::string reason = openError != 0 ? std::strerror(openError) : "not a regular file";
-        return failure(ExitFailed, std::string(kProgram) + "cannot open the data file " + utf8::printable(path) +
-                                       ": " + reason + "\n");
-    }
-    if (load == LoadResult::ReadError) {
+    LoadResult load = loadCompetition(path);
+    if (!load && load.error().isRuntimeError100()) {
         return failure(ReadErrorCode, "Runtime error " + std::to_string(ReadErrorCode) + "\n");
     }
+    if (!load) {
+        return failure(ExitFailed, std::string(kProgram) + "cannot open the data file " + utf8::printable(path) +
+                                       ": " + load.error().reason() + "\n");
+    }
+    const std::unique_ptr<Competition> loaded = load.takeCompetition();
     scoreCompetition(*loaded);
 
-    const bool csv = options.format == OutputFormat::Csv;
-    const bool html = options.format == OutputFormat::Html;
+    const ReportFormat& format = reportFormat(options.format);
+    const std::unique_ptr<ReportWriter> writer = format.makeWriter();
     result.encoding = options.encoding;
-    LineSink out(options.encoding, csv ? CsvLineEnd : std::string_view("\n"));
+    LineSink out(options.encoding, format.lineEnd);
 
     if (options.team) {
         const std::vector<int> teams = findTeams(*loaded, *options.team);
@@ -139,19 +107,9 @@ ReportResult produceReport(const ReportOptions& options) {
         }
         std::vector<TeamSheet> sheets;
         for (int team : teams) sheets.push_back(teamSheet(*loaded, team));
-        if (csv) {
-            writeCsvTeamSheets(out, sheets);
-        } else if (html) {
-            writeHtmlPageStart(out, *loaded, options.refreshSeconds);
-            for (const TeamSheet& sheet : sheets) writeHtmlTeamSheet(out, sheet);
-            writeHtmlPageEnd(out);
-        } else {
-            writeTextHeader(out, *loaded);
-            for (const TeamSheet& sheet : sheets) {
-                out.blank();
-                writeTextTeamSheet(out, sheet);
-            }
-        }
+        writer->begin(out, *loaded, options.refreshSeconds);
+        for (const TeamSheet& sheet : sheets) writer->teamSheet(out, sheet);
+        writer->end(out);
         result.out = out.bytes();
         return result;
     }
@@ -162,18 +120,9 @@ ReportResult produceReport(const ReportOptions& options) {
     } else {
         for (int list = OverallList; list <= Days; ++list) lists.push_back(list);
     }
-    if (html) {
-        writeHtmlPageStart(out, *loaded, options.refreshSeconds);
-        for (int list : lists) writeList(out, options.format, *loaded, list);
-        writeHtmlPageEnd(out);
-        result.out = out.bytes();
-        return result;
-    }
-    if (!csv) writeTextHeader(out, *loaded);
-    for (std::size_t k = 0; k < lists.size(); ++k) {
-        if (!csv || k > 0) out.blank();
-        writeList(out, options.format, *loaded, lists[k]);
-    }
+    writer->begin(out, *loaded, options.refreshSeconds);
+    for (int list : lists) writer->list(out, list, rowsOf(*loaded, list));
+    writer->end(out);
     result.out = out.bytes();
     return result;
 }

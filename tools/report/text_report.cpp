@@ -1,6 +1,7 @@
 #include "report/text_report.h"
 
 #include <string>
+#include <vector>
 
 #include "text/cp852_text.h"
 #include "values/number_texts.h"
@@ -37,10 +38,6 @@ std::string rankingLine(const RankingRow& row) {
     placeAt(line, kPointsColumn, row.points);
     return line;
 }
-
-}  // namespace
-
-std::string dayName(const Competition& competition, int day) { return trimSpaces(competition.dayNames[day].bytes()); }
 
 void writeTextHeader(LineSink& out, const Competition& competition) {
     out.line(hu("Zerkam 15 kiértékelés"_cp852));
@@ -123,5 +120,31 @@ void writeTextTeamSheet(LineSink& out, const TeamSheet& sheet) {
     placeAt(fifth, kMaximumColumn, "100.0");
     out.line(fifth);
 }
+
+class TextWriter final : public ReportWriter {
+public:
+    void begin(LineSink& out, const Competition& competition, std::optional<int>) override {
+        writeTextHeader(out, competition);
+    }
+    void list(LineSink& out, int list, const std::vector<RankingRow>& rows) override {
+        out.blank();
+        if (list == OverallList) {
+            writeTextOverallRanking(out, rows);
+        } else {
+            writeTextDayRanking(out, list, rows);
+        }
+    }
+    void teamSheet(LineSink& out, const TeamSheet& sheet) override {
+        out.blank();
+        writeTextTeamSheet(out, sheet);
+    }
+    void end(LineSink&) override {}
+};
+
+}  // namespace
+
+std::string dayName(const Competition& competition, int day) { return trimSpaces(competition.dayNames[day].bytes()); }
+
+std::unique_ptr<ReportWriter> makeTextWriter() { return std::make_unique<TextWriter>(); }
 
 }  // namespace zk::report

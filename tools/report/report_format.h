@@ -1,0 +1,54 @@
+#pragma once
+// The formats of zerkam15-report: one writer per format, each in its own
+// file (text_report, csv_report, html_report), and the one table that names
+// them. The report is made as begin, then the lists or the team sheets in
+// their order, then end; whatever a format puts between two parts (a blank
+// line, a heading written once) is the writer's own business.
+//
+// A new format is a new writer file, a value of OutputFormat and one row of
+// reportFormats(): --format, --help and the checks of the command line are
+// made from the table.
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "data/competition.h"
+#include "report/ranking_rows.h"
+#include "report/report_options.h"
+#include "report/team_sheet.h"
+#include "report/text_layout.h"
+
+namespace zk::report {
+
+class ReportWriter {
+public:
+    virtual ~ReportWriter() = default;
+    // Before the first list or sheet. refreshSeconds only for a format
+    // that refreshes.
+    virtual void begin(LineSink& out, const Competition& competition, std::optional<int> refreshSeconds) = 0;
+    // One ranking: OverallList or a day 1..4.
+    virtual void list(LineSink& out, int list, const std::vector<RankingRow>& rows) = 0;
+    // One team's overall sheet.
+    virtual void teamSheet(LineSink& out, const TeamSheet& sheet) = 0;
+    // After the last list or sheet.
+    virtual void end(LineSink& out) = 0;
+};
+
+struct ReportFormat {
+    OutputFormat format;
+    std::string_view name;         // as --format takes it (in any case)
+    std::string_view description;  // its part of the --format text in --help
+    std::string_view lineEnd;
+    bool utf8Only;   // never written in code page 852
+    bool refreshes;  // takes --refresh (and the refresh of --watch)
+    std::unique_ptr<ReportWriter> (*makeWriter)();
+};
+
+// In the order --help lists them; the first is the default.
+std::span<const ReportFormat> reportFormats();
+const ReportFormat& reportFormat(OutputFormat format);
+
+}  // namespace zk::report
