@@ -106,9 +106,9 @@ ParsedOptions parseReportOptions(const std::vector<std::string>& args) {
             (name == "--help" ? options.help : options.version) = true;
             continue;
         }
-        if (arg == "--watch") {
+        if (arg == "--watch" || arg == "--quiet") {
             if (givenTwice(arg)) return fail(arg + " is given more than once");
-            options.watch = true;
+            (arg == "--watch" ? options.watch : options.quiet) = true;
             continue;
         }
 
@@ -162,6 +162,7 @@ ParsedOptions parseReportOptions(const std::vector<std::string>& args) {
         return fail("--refresh is for --format html only");
     }
     if (options.watch && !options.output) return fail("--watch needs --output FILE");
+    if (options.quiet && !options.watch) return fail("--quiet is for --watch only");
     if (options.watch && !options.refreshSeconds && options.format == OutputFormat::Html) {
         options.refreshSeconds = WatchRefreshSeconds;
     }
@@ -187,6 +188,7 @@ std::string usageText() {
            "                          (a temporary file beside it, then renamed)\n"
            "  --watch                 with --output: keep running and write FILE again\n"
            "                          whenever the data file changes; Ctrl-C ends it\n"
+           "  --quiet                 with --watch: tell only what goes wrong\n"
            "  --help                  show this text and exit\n"
            "  --version               show the version and exit\n"
            "Each option may be given once; a repeated one is a wrong command line.\n"
