@@ -291,6 +291,10 @@ TEST(OutputSignals, EverySignalThatEndsTheReportLeavesNoTemporaryFile) {
     test::writeDataFile(data.path(), test::plainCompetitionRecord(), {test::namedTeam("Alfa")});
     const std::string report = test::runBinary({data.path()}).out;
     for (const SignalCase& c : kSignals) {
+        // qemu-user takes the real-time signals and the signals of a fault
+        // for its own work; an emulated program cannot be sent them as such.
+        const bool emulatorsOwn = c.signal == SIGRTMIN || !c.written;
+        if (!test::emulatorWords().empty() && emulatorsOwn) continue;
         test::TempDir target;
         const std::string output = target.path() + "eredmeny.txt";
         writeFile(output, "the last good report\n");
@@ -319,6 +323,7 @@ TEST(OutputSignals, ASignalDuringABuiltDataFileLeavesNoTemporaryFile) {
     const std::string demo = std::string(ZK_SOURCE_DIR) + "/examples/";
     const std::string built = test::fileContents(demo + "15korvex.dat");
     for (const SignalCase& c : {SignalCase{"SIGALRM", SIGALRM, true}, SignalCase{"SIGSEGV", SIGSEGV, false}}) {
+        if (!test::emulatorWords().empty() && !c.written) continue;  // as above
         test::TempDir target;
         const std::string output = target.path() + "15korvex.dat";
         writeFile(output, "old");
