@@ -59,6 +59,8 @@ public:
     // The exit code once it has ended (-1 when a signal ended it), waiting at
     // most timeout; nothing while it goes on running.
     std::optional<int> waitForExit(std::chrono::milliseconds timeout);
+    // The signal that ended it; 0 while it runs or when it exited.
+    int endingSignal() const { return endingSignal_; }
     // What it has written to standard error so far.
     std::string err() const;
 
@@ -66,6 +68,7 @@ private:
     TempDir scratch_;
     int pid_;
     std::optional<int> exitCode_;
+    int endingSignal_ = 0;
 };
 #endif
 

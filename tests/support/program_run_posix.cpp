@@ -91,6 +91,7 @@ std::optional<int> RunningProgram::waitForExit(std::chrono::milliseconds timeout
         const pid_t ended = waitpid(pid_, &status, WNOHANG);
         if (ended == pid_) {
             exitCode_ = exitCodeOf(status);
+            if (WIFSIGNALED(status)) endingSignal_ = WTERMSIG(status);
         } else if (std::chrono::steady_clock::now() >= deadline) {
             break;
         } else {

@@ -31,6 +31,7 @@ TEST(ReportOptions, AnOptionGivenTwiceIsRefusedWhateverTheValues) {
         {{"--version", "--version"}, "--version is given more than once"},
         {{"--output", "a", "--output=b"}, "--output is given more than once"},
         {{"--watch", "--output", "a", "--watch"}, "--watch is given more than once"},
+        {{"--quiet", "--watch", "--output", "a", "--quiet"}, "--quiet is given more than once"},
         // The second is checked before its value: a repeat is the fault.
         {{"--format", "csv", "--format", "xml"}, "--format is given more than once"},
     };
@@ -68,6 +69,7 @@ TEST(ReportOptions, WatchNeedsAnOutputFileAndAnOutputFileANonEmptyName) {
     const CombinationCase cases[] = {
         {{"--watch"}, "--watch needs --output FILE"},
         {{"--watch", "--format", "csv", "d/"}, "--watch needs --output FILE"},
+        {{"--quiet", "--output", "a", "d/"}, "--quiet is for --watch only"},
         {{"--output", ""}, "--output needs a file name"},
         {{"--output="}, "--output needs a file name"},
         {{"--output"}, "option --output needs a value"},
@@ -78,17 +80,22 @@ TEST(ReportOptions, WatchNeedsAnOutputFileAndAnOutputFileANonEmptyName) {
     }
 }
 
-TEST(ReportOptions, WatchKeepsTheOutputFileAndRefreshesAPageEveryThirtySeconds) {
+TEST(ReportOptions, WatchKeepsTheOutputFileAndRefreshesAPageEveryTenSeconds) {
     const ParsedOptions watching = parseReportOptions({"--watch", "--format", "html", "--output", "board.html", "d/"});
     EXPECT_EQ(watching.error, "");
     EXPECT_TRUE(watching.options.watch);
     EXPECT_EQ(watching.options.output, "board.html");
-    EXPECT_EQ(watching.options.refreshSeconds, 30);
+    EXPECT_EQ(watching.options.refreshSeconds, 10);
+    EXPECT_FALSE(watching.options.quiet);
 
     const ParsedOptions ownRefresh =
-        parseReportOptions({"--watch", "--format=html", "--refresh", "10", "--output", "board.html", "d/"});
+        parseReportOptions({"--watch", "--format=html", "--refresh", "30", "--output", "board.html", "d/"});
     EXPECT_EQ(ownRefresh.error, "");
-    EXPECT_EQ(ownRefresh.options.refreshSeconds, 10);
+    EXPECT_EQ(ownRefresh.options.refreshSeconds, 30);
+
+    const ParsedOptions quiet = parseReportOptions({"--quiet", "--watch", "--output", "board.html", "d/"});
+    EXPECT_EQ(quiet.error, "");
+    EXPECT_TRUE(quiet.options.quiet);
 
     // Text and CSV have no refresh, watched or not.
     const ParsedOptions watchedText = parseReportOptions({"--watch", "--output", "board.txt", "d/"});
@@ -124,6 +131,7 @@ TEST(ReportOptions, HelpListsEveryOptionInItsColumns) {
         "                          (a temporary file beside it, then renamed)\n"
         "  --watch                 with --output: keep running and write FILE again\n"
         "                          whenever the data file changes; Ctrl-C ends it\n"
+        "  --quiet                 with --watch: tell only what goes wrong\n"
         "  --help                  show this text and exit\n"
         "  --version               show the version and exit\n"
         "Each option may be given once; a repeated one is a wrong command line.\n";

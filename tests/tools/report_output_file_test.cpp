@@ -125,15 +125,16 @@ TEST_F(ReportOutputFile, AFolderThatIsMissingIsExitCode1) {
     EXPECT_TRUE(namesIn(target.path()).empty());
 }
 
-// A folder where the file should be cannot be replaced: it stays, and no
-// temporary file is left beside it.
+// A folder where the file should be is never replaced: it stays as it was,
+// and no temporary file is made beside it.
 TEST_F(ReportOutputFile, AFolderInTheFilesPlaceStaysAndIsExitCode1) {
     const std::string output = target.path() + "eredmeny.txt";
     ASSERT_TRUE(std::filesystem::create_directory(output));
     const auto r = runBinary({"--output", output, data.path()});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.err.rfind("zerkam15-report: cannot rename the temporary file to " + output + ": ", 0), 0u) << r.err;
+    EXPECT_EQ(r.err, "zerkam15-report: cannot write " + output + ": it is a folder\n");
     EXPECT_TRUE(std::filesystem::is_directory(output));
+    EXPECT_TRUE(std::filesystem::is_empty(output));
     EXPECT_EQ(namesIn(target.path()), std::set<std::string>{"eredmeny.txt"});
 }
 

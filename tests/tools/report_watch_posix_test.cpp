@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -226,6 +227,102 @@ TEST(ReportWatchStart, AFirstReportThatCannotBeMadeEndsTheWatch) {
     EXPECT_EQ(program.err(), "zerkam15-report: cannot open the data file " + data.path() +
                                  "15korvex.dat: No such file or directory\n");
     EXPECT_TRUE(namesIn(target.path()).empty());
+}
+
+// Whether err holds text.
+bool tells(const test::RunningProgram& program, const std::string& text) {
+    return program.err().find(text) != std::string::npos;
+}
+
+// The data file is a link into another folder, as an organiser may keep it:
+// an edit of the file it points to is followed; saves more often than the
+// quiet period still give new reports while they go on; standard error
+// says what is watched and each report written.
+TEST(ReportWatchLive, FollowsALinkedFileKeepsUpWithFastSavesAndSaysSo) {
+    test::TempDir real;
+    test::TempDir data;
+    test::TempDir target;
+    const std::string file = real.path() + "adat.dat";
+    const std::string output = target.path() + "eredmeny";
+    writeBytes(file, competitionBytes(0), 0, competitionBytes(0).size(), "wb");
+    std::filesystem::create_symlink(file, data.path() + "15korvex.dat");
+    std::vector<std::string> reports;
+    for (int round = 0; round < 5; ++round) reports.push_back(reportOf({}, competitionBytes(round)));
+
+    test::RunningProgram program(test::builtProgram("zerkam15-report"), {"--watch", "--output", output, data.path()});
+    const auto waitFor = [&](const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (!done() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(10ms);
+        return done();
+    };
+    ASSERT_TRUE(waitFor([&] { return test::fileContents(output) == reports[0]; })) << program.err();
+    EXPECT_TRUE(waitFor([&] {
+        return tells(program, ": watching " + data.path() + "15korvex.dat, writing " + output + "\n");
+    })) << program.err();
+
+    {
+        SCOPED_TRACE("the file the link points to rewritten in place");
+        const auto bytes = competitionBytes(1);
+        writeBytes(file, bytes, 0, bytes.size(), "wb");
+        EXPECT_TRUE(waitFor([&] { return test::fileContents(output) == reports[1]; })) << program.err();
+    }
+    {
+        SCOPED_TRACE("replaced every 150 ms: a new report comes while the saves go on");
+        bool newReportWhileSaving = false;
+        int round = 2;
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (!newReportWhileSaving && std::chrono::steady_clock::now() < deadline) {
+            const auto bytes = competitionBytes(round);
+            writeBytes(real.path() + "adat.new", bytes, 0, bytes.size(), "wb");
+            std::filesystem::rename(real.path() + "adat.new", file);
+            round = round == 2 ? 3 : 2;
+            std::this_thread::sleep_for(150ms);
+            const std::string seen = test::fileContents(output);
+            newReportWhileSaving = seen == reports[2] || seen == reports[3];
+        }
+        EXPECT_TRUE(newReportWhileSaving) << program.err();
+        const auto bytes = competitionBytes(4);
+        writeBytes(real.path() + "adat.new", bytes, 0, bytes.size(), "wb");
+        std::filesystem::rename(real.path() + "adat.new", file);
+        EXPECT_TRUE(waitFor([&] { return test::fileContents(output) == reports[4]; })) << program.err();
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(data.path() + "15korvex.dat"));
+
+    program.signal(SIGTERM);
+    EXPECT_EQ(program.waitForExit(kPatience), 0);
+    // The start, then one line per report written, each with the time.
+    std::istringstream lines(program.err());
+    std::vector<std::string> told;
+    for (std::string line; std::getline(lines, line);) told.push_back(line);
+    ASSERT_GE(told.size(), 4u) << program.err();
+    EXPECT_NE(told[0].find(": watching "), std::string::npos) << told[0];
+    for (std::size_t k = 1; k < told.size(); ++k) {
+        EXPECT_EQ(told[k].substr(0, 17), "zerkam15-report: ") << told[k];
+        EXPECT_EQ(told[k].substr(25), ": wrote " + output) << told[k];
+    }
+}
+
+// --quiet: nothing on standard error while everything goes well.
+TEST(ReportWatchLive, QuietSaysNothingWhileAllGoesWell) {
+    test::TempDir data;
+    test::TempDir target;
+    const std::string output = target.path() + "eredmeny";
+    test::writeDataFileBytes(data.path(), competitionBytes(0));
+    const std::string second = reportOf({}, competitionBytes(1));
+    test::RunningProgram program(test::builtProgram("zerkam15-report"),
+                                 {"--watch", "--quiet", "--output", output, data.path()});
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (!std::filesystem::exists(output) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(10ms);
+    }
+    test::writeDataFileBytes(data.path(), competitionBytes(1));
+    while (test::fileContents(output) != second && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_TRUE(test::fileContents(output) == second);
+    program.signal(SIGTERM);
+    EXPECT_EQ(program.waitForExit(kPatience), 0);
+    EXPECT_EQ(program.err(), "");
 }
 
 }  // namespace

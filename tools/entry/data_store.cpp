@@ -156,7 +156,7 @@ SaveResult DataStore::save(const SaveOptions& options) {
 
     auto writeOptions = [&](SavedFile file) {
         tools::AtomicWriteOptions o;
-        o.flushToDisk = options.flushToDisk;
+        o.durable = options.flushToDisk;
         if (options.stepHook) {
             o.stepHook = [&options, file](tools::AtomicWriteStep step, int fd) { return options.stepHook(file, step, fd); };
         }

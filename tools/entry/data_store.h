@@ -63,7 +63,7 @@ struct SaveResult {
 enum class SavedFile { Backup, DataFile };
 
 struct SaveOptions {
-    // As AtomicWriteOptions::flushToDisk; off only for measuring.
+    // As AtomicWriteOptions::durable; off only for measuring.
     bool flushToDisk = true;
     // Called at every step of both writes (the backup, then the data
     // file): the seam for tests of failures and crashes (see

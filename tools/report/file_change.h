@@ -43,8 +43,11 @@ private:
 
 // Changes of the file at path (the data directory joined to the file name).
 // On Linux its folder is watched, so that a file replaced by a rename, or
-// removed and made again, is followed; where inotify cannot be had, and once
-// the folder itself goes, the file is polled.
+// removed and made again, is followed; where path is a symbolic link, the
+// folder of each target on the way to the file is watched too, so that an
+// edit of the file the link points to is seen. Where inotify cannot be had,
+// and once a watched folder itself goes, the file is polled (its state
+// through the links).
 std::unique_ptr<ChangeSource> watchFileChanges(const std::string& path);
 
 }  // namespace zk::report

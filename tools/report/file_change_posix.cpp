@@ -1,10 +1,13 @@
 // Changes of the data file on POSIX: inotify on its folder, filtered by the
-// file's name; polling where inotify cannot be had.
+// file's name (and, for a symbolic link, on the folder of each target on the
+// way to the file); polling where inotify cannot be had.
 
 #include "report/file_change.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include <poll.h>
 #include <sys/inotify.h>
@@ -38,10 +41,41 @@ constexpr std::uint32_t kFileEvents = IN_MODIFY | IN_CLOSE_WRITE | IN_ATTRIB | I
 // path.
 constexpr std::uint32_t kFolderGone = IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT;
 
+// A name inotify reports changes of: a watched folder and a name in it.
+struct WatchedName {
+    int watch;
+    std::string name;
+};
+
+// Watches the folder of every name on the way from path to its file: the
+// name itself and, where it is a symbolic link, each target in turn, so
+// that an edit of the file a link points to is seen as well as a new link.
+// False when not even the folder of path can be watched.
+bool watchTheWay(int fd, const std::string& path, std::vector<WatchedName>& watched) {
+    std::string current = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        const std::size_t slash = current.rfind('/');
+        const std::string folder = slash == std::string::npos ? "." : current.substr(0, slash + 1);
+        const std::string name = slash == std::string::npos ? current : current.substr(slash + 1);
+        const int watch = ::inotify_add_watch(fd, folder.c_str(), kFileEvents | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR);
+        if (watch < 0) return hop > 0;  // a link into a folder that is not there: its own folder is watched
+        const bool known = std::any_of(watched.begin(), watched.end(), [&](const WatchedName& w) {
+            return w.watch == watch && w.name == name;
+        });
+        if (!known) watched.push_back({watch, name});
+        std::string target(4096, '\0');
+        const ssize_t length = ::readlink(current.c_str(), target.data(), target.size());
+        if (length <= 0) return true;
+        target.resize(static_cast<std::size_t>(length));
+        current = target[0] == '/' ? target : current.substr(0, slash == std::string::npos ? 0 : slash + 1) + target;
+    }
+    return true;
+}
+
 class InotifyChangeSource : public ChangeSource {
 public:
-    InotifyChangeSource(int descriptor, std::string path, std::string name)
-        : fd_(descriptor), path_(std::move(path)), name_(std::move(name)) {}
+    InotifyChangeSource(int descriptor, std::string path, std::vector<WatchedName> watched)
+        : fd_(descriptor), path_(std::move(path)), watched_(std::move(watched)) {}
     ~InotifyChangeSource() override { ::close(fd_); }
     InotifyChangeSource(const InotifyChangeSource&) = delete;
     InotifyChangeSource& operator=(const InotifyChangeSource&) = delete;
@@ -68,6 +102,8 @@ public:
                 case Seen::Nothing:
                     break;
                 case Seen::Change:
+                    // A link may point elsewhere now.
+                    watchTheWay(fd_, path_, watched_);
                     return ChangeWait::Changed;
                 case Seen::FolderGone:
                     return pollFromNowOn();
@@ -77,6 +113,13 @@ public:
 
 private:
     enum class Seen { Nothing, Change, FolderGone };
+
+    bool ours(const inotify_event& event) const {
+        if (event.len == 0) return false;
+        return std::any_of(watched_.begin(), watched_.end(), [&](const WatchedName& w) {
+            return w.watch == event.wd && std::strcmp(event.name, w.name.c_str()) == 0;
+        });
+    }
 
     Seen readEvents() {
         alignas(inotify_event) char buffer[16 * (sizeof(inotify_event) + 256)];
@@ -89,14 +132,13 @@ private:
                 const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
                 if ((event->mask & kFolderGone) != 0) return Seen::FolderGone;
                 // A lost queue may have held a change of the file.
-                const bool ours = event->len > 0 && std::strcmp(event->name, name_.c_str()) == 0;
-                if (ours || (event->mask & IN_Q_OVERFLOW) != 0) seen = Seen::Change;
+                if (ours(*event) || (event->mask & IN_Q_OVERFLOW) != 0) seen = Seen::Change;
                 at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
             }
         }
     }
 
-    // Something happened to the folder; the file is looked at from now on.
+    // Something happened to a folder; the file is looked at from now on.
     ChangeWait pollFromNowOn() {
         polling_ = std::make_unique<PollingChangeSource>(path_);
         return ChangeWait::Changed;
@@ -104,23 +146,21 @@ private:
 
     int fd_;
     std::string path_;
-    std::string name_;
+    std::vector<WatchedName> watched_;
     std::unique_ptr<PollingChangeSource> polling_;
 };
 
 }  // namespace
 
 std::unique_ptr<ChangeSource> watchFileChanges(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (fd < 0) return std::make_unique<PollingChangeSource>(path);
-    if (::inotify_add_watch(fd, folder.c_str(), kFileEvents | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR) < 0) {
+    std::vector<WatchedName> watched;
+    if (!watchTheWay(fd, path, watched)) {
         ::close(fd);
         return std::make_unique<PollingChangeSource>(path);
     }
-    return std::make_unique<InotifyChangeSource>(fd, path, name);
+    return std::make_unique<InotifyChangeSource>(fd, path, std::move(watched));
 }
 
 }  // namespace zk::report

@@ -105,6 +105,11 @@ std::string setWatch(ReportOptions& options, std::string_view) {
     return {};
 }
 
+std::string setQuiet(ReportOptions& options, std::string_view) {
+    options.quiet = true;
+    return {};
+}
+
 std::string setHelp(ReportOptions& options, std::string_view) {
     options.help = true;
     return {};
@@ -159,6 +164,7 @@ const std::vector<Option>& optionTable() {
          "with --output: keep running and write FILE again\n"
          "whenever the data file changes; Ctrl-C ends it",
          setWatch},
+        {"--quiet", "", "", "with --watch: tell only what goes wrong", setQuiet},
         {"--help", "-h", "", "show this text and exit", setHelp},
         {"--version", "", "", "show the version and exit", setVersion},
     };
@@ -287,6 +293,7 @@ ParsedOptions parseReportOptions(const std::vector<std::string>& args) {
         return fail("--refresh is for " + spokenList(refreshing) + " only");
     }
     if (options.watch && !options.output) return fail("--watch needs --output FILE");
+    if (options.quiet && !options.watch) return fail("--quiet is for --watch only");
     if (options.watch && !options.refreshSeconds && format.refreshes) {
         options.refreshSeconds = WatchRefreshSeconds;
     }

@@ -27,6 +27,7 @@ struct ReportOptions {
     std::string dataDirectory;       // joined to "15korvex.dat" as it stands
     std::optional<std::string> output;  // a file written atomically instead of standard output
     bool watch = false;                 // with output: written again whenever the data file changes
+    bool quiet = false;                 // with watch: only what goes wrong is told on standard error
     bool help = false;
     bool version = false;
 };
@@ -41,7 +42,7 @@ ParsedOptions parseReportOptions(const std::vector<std::string>& args);
 // A page kept current by --watch asks the browser to load it again this
 // often unless --refresh says otherwise, so that a board follows along;
 // other formats have no refresh.
-inline constexpr int WatchRefreshSeconds = 30;
+inline constexpr int WatchRefreshSeconds = 10;
 
 std::string usageText();
 std::string versionText(std::string_view version);

@@ -52,20 +52,33 @@ int watchReport(const ParsedOptions& parsed, std::string_view version) {
     // not missed.
     const std::unique_ptr<ChangeSource> changes =
         watchFileChanges(options.dataDirectory + std::string(DataFileName));
+    SystemWatchClock clock;
+    const std::string output = utf8::printable(*options.output);
+    const auto tell = [](const std::string& line) { writeWhole(stderr, line); };
     const ReportResult first = runReport(parsed, version);
     if (first.exitCode != ExitDone) {
         writeWhole(stderr, first.err);
         return first.exitCode;
     }
-    SystemWatchClock clock;
-    const WatchLoop loop{
-        *changes, clock,
-        [&] {
-            const ReportResult run = runReport(parsed, version);
-            if (run.exitCode == ExitDone) return Regeneration{true, {}};
-            return Regeneration{false, regenerationProblem(options, run.exitCode, run.err)};
-        },
-        [](const std::string& line) { writeWhole(stderr, line); }};
+    // Said once the first report is there: a first report that fails ends
+    // the program instead.
+    if (!options.quiet) {
+        const std::string time = clock.timeOfDay();
+        tell("zerkam15-report: " + time + ": watching " +
+             utf8::printable(options.dataDirectory + std::string(DataFileName)) + ", writing " + output + "\n");
+        tell(writtenLine(time, output));
+    }
+    const WatchLoop loop{.changes = *changes,
+                         .clock = clock,
+                         .regenerate =
+                             [&] {
+                                 const ReportResult run = runReport(parsed, version);
+                                 if (run.exitCode == ExitDone) return Regeneration{true, {}};
+                                 return Regeneration{false, regenerationProblem(options, run.exitCode, run.err)};
+                             },
+                         .tell = tell,
+                         .output = output,
+                         .quiet = options.quiet};
     watchForChanges(loop);
     return ExitDone;
 }

@@ -4,6 +4,10 @@
 // or SIGTERM. What cannot be written (a file caught in the middle of a
 // save, a file gone, an output that cannot be replaced) is told on
 // standard error with the time, and FILE keeps the last good report.
+// Unless --quiet, standard error also says what is watched once the first
+// report is written, and each report written, with the time:
+//   zerkam15-report: 14:02:36: watching adat/15korvex.dat, writing eredmeny.html
+//   zerkam15-report: 14:02:36: wrote eredmeny.html
 
 #include <string_view>
 

@@ -1,14 +1,18 @@
 #include "report/watch_loop.h"
 
+#include <algorithm>
+
 namespace zk::report {
 namespace {
 
 constexpr const char* kProgram = "zerkam15-report: ";
 
-// Waits until no change has come for the quiet period; false when a stop
-// was asked for meanwhile.
-bool waitUntilQuiet(const WatchLoop& loop) {
-    auto quietFrom = loop.clock.now() + loop.quiet;
+// Waits until no change has come for the quiet period, or until the longest
+// wait since the change at changedAt is over; false when a stop was asked
+// for meanwhile.
+bool waitUntilQuiet(const WatchLoop& loop, std::chrono::steady_clock::time_point changedAt) {
+    const auto latest = changedAt + loop.longestWait;
+    auto quietFrom = std::min(loop.clock.now() + loop.quietPeriod, latest);
     for (;;) {
         const auto now = loop.clock.now();
         if (now >= quietFrom) return true;
@@ -17,7 +21,7 @@ bool waitUntilQuiet(const WatchLoop& loop) {
             case ChangeWait::Stopped:
                 return false;
             case ChangeWait::Changed:
-                quietFrom = loop.clock.now() + loop.quiet;
+                quietFrom = std::min(loop.clock.now() + loop.quietPeriod, latest);
                 break;
             case ChangeWait::Quiet:
                 break;
@@ -27,16 +31,22 @@ bool waitUntilQuiet(const WatchLoop& loop) {
 
 }  // namespace
 
+std::string writtenLine(const std::string& timeOfDay, const std::string& output) {
+    return kProgram + timeOfDay + ": wrote " + output + "\n";
+}
+
 void watchForChanges(const WatchLoop& loop) {
     bool lastFailed = false;
     for (;;) {
         if (loop.changes.waitForChange(std::nullopt) == ChangeWait::Stopped) return;
-        if (!waitUntilQuiet(loop)) return;
+        if (!waitUntilQuiet(loop, loop.clock.now())) return;
         const Regeneration attempt = loop.regenerate();
+        const std::string time = loop.clock.timeOfDay();
         if (!attempt.written) {
-            loop.tell(kProgram + loop.clock.timeOfDay() + ": " + attempt.problem + "; the last good output stays\n");
-        } else if (lastFailed) {
-            loop.tell(kProgram + loop.clock.timeOfDay() + ": the output is current again\n");
+            loop.tell(kProgram + time + ": " + attempt.problem + "; the last good output stays\n");
+        } else {
+            if (!loop.quiet) loop.tell(writtenLine(time, loop.output));
+            if (lastFailed) loop.tell(kProgram + time + ": the output is current again\n");
         }
         lastFailed = !attempt.written;
     }

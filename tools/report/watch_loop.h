@@ -43,18 +43,31 @@ struct Regeneration {
 
 // A save is taken as finished when no change has been seen for this long.
 inline constexpr std::chrono::milliseconds QuietPeriod{200};
+// Saves that follow each other faster than the quiet period never leave it
+// quiet: the output is written anyway once the first change not yet in it
+// is this old, so that it is never more than about a second (and the time
+// a report takes) behind a whole data file.
+inline constexpr std::chrono::milliseconds LongestWait{1000};
 
 struct WatchLoop {
     ChangeSource& changes;
     WatchClock& clock;
     std::function<Regeneration()> regenerate;
     std::function<void(const std::string&)> tell;  // a whole line for standard error
-    std::chrono::milliseconds quiet = QuietPeriod;
+    std::string output;  // the output's name as messages give it
+    bool quiet = false;  // only what goes wrong (and its end) is told
+    std::chrono::milliseconds quietPeriod = QuietPeriod;
+    std::chrono::milliseconds longestWait = LongestWait;
 };
 
 // Writes the output again after every change once the file has been quiet
-// for the quiet period; returns when a stop is asked for. An attempt that
-// fails is told with the time, and so is the first success after one.
+// for the quiet period, or the longest wait has passed since the change;
+// returns when a stop is asked for. Each output written is told with the
+// time ("wrote FILE"), unless quiet; an attempt that fails is told with the
+// time, and so is the first success after one, quiet or not.
 void watchForChanges(const WatchLoop& loop);
+
+// The line of an output written at the given time of day.
+std::string writtenLine(const std::string& timeOfDay, const std::string& output);
 
 }  // namespace zk::report
