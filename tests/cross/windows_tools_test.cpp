@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/data_files.h"
+#include "support/language_environment.h"
 #include "support/program_run.h"
 #include "support/sample_competitions.h"
 #include "text/cp852.h"
@@ -140,8 +141,7 @@ TEST_F(WindowsTools, MessagesInTheSameLanguage) {
     const std::string overlong = std::string(300, 'x') + "/";
     for (const char* lang : {"hu_HU.UTF-8", "C"}) {
         SCOPED_TRACE(lang);
-        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) ::unsetenv(name);
-        ::setenv("LANG", lang, 1);
+        const test::LanguageEnvironment language(lang);
         for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {overlong}}) {
             const test::ProgramRun linux = test::runProgramCapturing(test::builtProgram("zerkam15"), args);
             const test::ProgramRun windows =
@@ -157,7 +157,6 @@ TEST_F(WindowsTools, MessagesInTheSameLanguage) {
         const bool hungarian = std::string(lang).starts_with("hu");
         const test::ProgramRun help = test::runProgramCapturing(ZK_WINE_PROGRAM, {windowsBuild + "/zerkam15.exe", "--help"});
         EXPECT_EQ(help.out.rfind(hungarian ? "Használat: zerkam15" : "Usage: zerkam15", 0), 0u) << help.out;
-        ::unsetenv("LANG");
     }
 }
 

@@ -12,6 +12,7 @@
 #include "shell/program.h"
 #include "shell/shell_fixtures.h"
 #include "support/data_files.h"
+#include "support/language_environment.h"
 #include "support/program_run.h"
 #include "tui/headless_console.h"
 #include "support/arithmetic_line.h"
@@ -150,11 +151,9 @@ TEST(ViewerBinary, MessagesInTheLanguageOfTheLocale) {
     };
     const std::string overlong = std::string(300, 'x') + "/";
     for (const Case& c : cases) {
-        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) ::unsetenv(name);
-        ::setenv("LANG", c.lang, 1);
+        const test::LanguageEnvironment language(c.lang);
         const test::ProgramRun help = test::runProgramCapturing(test::builtProgram("zerkam15"), {"--help"});
         const test::ProgramRun refused = test::runProgramCapturing(test::builtProgram("zerkam15"), {overlong});
-        ::unsetenv("LANG");
         EXPECT_EQ(help.exitCode, 0) << c.lang;
         EXPECT_EQ(help.out.rfind(c.helpStart + "\n", 0), 0u) << c.lang << ": " << help.out;
         EXPECT_EQ(refused.exitCode, 2) << c.lang;
