@@ -110,6 +110,7 @@ struct TerminalConsole::Terminal {
 
     void start();
     void setUpColours();
+    void leaveInitialState();
     void paint();
     void paintRow(int row);
     void setCell(cchar_t& out, const Cell& cell) const;
@@ -151,6 +152,8 @@ void TerminalConsole::Terminal::start() {
         cannotUseTheTerminal(std::string("cannot use the terminal (TERM=") + (term != nullptr ? term : "") + ")");
     }
     active = true;
+    setUpColours();
+    leaveInitialState();
     raw();  // also turns off XON/XOFF, so that Ctrl-S does not freeze the output
     noecho();
     nonl();
@@ -159,7 +162,6 @@ void TerminalConsole::Terminal::start() {
     registerKeySequences();
     scrollok(stdscr, FALSE);
     if (std::getenv("ESCDELAY") == nullptr) set_escdelay(DefaultEscDelay);  // else curses took the user's
-    setUpColours();
     if (isLinuxConsole(outputFd)) speakerFd = outputFd;
 
     std::string resetBytes;
@@ -170,6 +172,20 @@ void TerminalConsole::Terminal::start() {
     terminal::armExitSignals(outputFd, inputFd, shellModes, resetBytes, speakerFd);
 
     if (!backend::terminalFits(COLS, LINES)) waitUntilLargeEnough();
+}
+
+// Curses starts in a state meant for programs that use only its terminfo
+// layer: it sends its output to the terminal after every cursor movement,
+// so that a paint would reach it in a dozen write() calls and a frame of an
+// animation in pieces. Only coming back from endwin() ends that state; then
+// each refresh() is one write() (curses' buffer holds a paint of the whole
+// screen). This happens once, before the first paint and before the
+// terminal leaves its line mode, so that keys typed ahead are never read in
+// it; it costs the terminal a switch back to its normal screen and again to
+// the program's, a few dozen bytes.
+void TerminalConsole::Terminal::leaveInitialState() {
+    endwin();
+    refresh();
 }
 
 // The common sequences of the keys the program reads, wherever terminfo has
