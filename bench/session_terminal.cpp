@@ -1,7 +1,8 @@
 // The whole program on a real terminal: zerkam15 on the demo competition, a
 // scripted session through every screen (the tour of the whole-program
 // tests), its wall time against the sum of the waits it asked for, its CPU
-// time per key and the bytes it wrote to the terminal.
+// time per key, the bytes it wrote to the terminal and in how many write()
+// calls.
 //
 // The keys and the waits come from the same session run first on the
 // headless console, whose virtual clock adds up every wait exactly. The real
@@ -101,8 +102,21 @@ struct SessionFigures {
     double wallMs = 0;
     double cpuMs = 0;
     std::uint64_t bytes = 0;
+    std::uint64_t writes = 0;  // write() calls of the program
     int exitCode = -1;
 };
+
+// The write() calls a process has made (its syscw in /proc), read while it
+// is a zombie: 0 when they cannot be read.
+std::uint64_t writeCallsOf(pid_t pid) {
+    std::ifstream io("/proc/" + std::to_string(pid) + "/io");
+    std::string name;
+    std::uint64_t value = 0;
+    while (io >> name >> value) {
+        if (name == "syscw:") return value;
+    }
+    return 0;
+}
 
 double millis(const timeval& t) {
     return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_usec) / 1000.0;
@@ -177,6 +191,11 @@ SessionFigures runOnTerminal(const std::string& typed, std::chrono::milliseconds
             ::kill(pid, SIGKILL);
         }
     });
+    // Ended but not reaped yet: its counters are still there.
+    siginfo_t info{};
+    while (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
+    }
+    const std::uint64_t writes = writeCallsOf(pid);
     int status = 0;
     rusage usage{};
     while (::wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
@@ -194,6 +213,7 @@ SessionFigures runOnTerminal(const std::string& typed, std::chrono::milliseconds
     figures.wallMs = std::chrono::duration<double, std::milli>(end - start).count();
     figures.cpuMs = millis(usage.ru_utime) + millis(usage.ru_stime);
     figures.bytes = bytes.load();
+    figures.writes = writes;
     figures.exitCode = WIFEXITED(status) && !killed ? WEXITSTATUS(status) : -1;
     return figures;
 }
@@ -203,7 +223,7 @@ void BM_SessionThroughEveryScreen(benchmark::State& state) {
     const std::vector<std::string> keys = terminalKeys(script.codes);
     std::string typed;
     for (const auto& k : keys) typed += k;
-    double wall = 0, cpu = 0, bytes = 0;
+    double wall = 0, cpu = 0, bytes = 0, writes = 0;
     for (auto _ : state) {
         const SessionFigures run = runOnTerminal(typed, std::chrono::milliseconds(2 * script.waitsMs + 30000));
         if (run.exitCode != 0) {
@@ -214,6 +234,7 @@ void BM_SessionThroughEveryScreen(benchmark::State& state) {
         wall += run.wallMs;
         cpu += run.cpuMs;
         bytes += static_cast<double>(run.bytes);
+        writes += static_cast<double>(run.writes);
         // The terminal settles before the next session.
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
@@ -227,6 +248,9 @@ void BM_SessionThroughEveryScreen(benchmark::State& state) {
     state.counters["cpu_ms_per_key"] = cpu / n / static_cast<double>(keys.size());
     state.counters["bytes"] = bytes / n;
     state.counters["bytes_per_key"] = bytes / n / static_cast<double>(keys.size());
+    state.counters["writes"] = writes / n;
+    state.counters["writes_per_key"] = writes / n / static_cast<double>(keys.size());
+    state.counters["bytes_per_write"] = writes > 0 ? bytes / writes : 0;
 }
 
 BENCHMARK(BM_SessionThroughEveryScreen)->Iterations(3)->Unit(benchmark::kMillisecond)->UseManualTime();

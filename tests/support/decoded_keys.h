@@ -6,8 +6,8 @@
 
 namespace zk::test {
 
-inline terminal::DecodedKey decodedCode(int code) { return {terminal::DecodedKey::Action::Keys, {code, 0}, 1}; }
-inline terminal::DecodedKey decodedExtended(int scan) { return {terminal::DecodedKey::Action::Keys, {0, scan}, 2}; }
-inline terminal::DecodedKey decodedAction(terminal::DecodedKey::Action a) { return {a, {0, 0}, 0}; }
+inline backend::DecodedKey decodedCode(int code) { return {backend::DecodedKey::Action::Keys, {code, 0}, 1}; }
+inline backend::DecodedKey decodedExtended(int scan) { return {backend::DecodedKey::Action::Keys, {0, scan}, 2}; }
+inline backend::DecodedKey decodedAction(backend::DecodedKey::Action a) { return {a, {0, 0}, 0}; }
 
 }  // namespace zk::test

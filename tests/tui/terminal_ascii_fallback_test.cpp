@@ -17,7 +17,7 @@
 namespace {
 
 using zk::terminal::asciiGlyph;
-using zk::terminal::DecodedKey;
+using zk::backend::DecodedKey;
 using zk::terminal::hungarianLetterOfLatin2;
 using zk::terminal::OutputCharset;
 using Action = DecodedKey::Action;

@@ -11,7 +11,7 @@
 
 namespace {
 
-using zk::terminal::DecodedKey;
+using zk::backend::DecodedKey;
 using zk::terminal::EscapeSequence;
 using Step = EscapeSequence::Step;
 using Action = DecodedKey::Action;

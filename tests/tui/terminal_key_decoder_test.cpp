@@ -11,7 +11,7 @@
 namespace {
 
 using zk::terminal::decodeKey;
-using zk::terminal::DecodedKey;
+using zk::backend::DecodedKey;
 using Action = DecodedKey::Action;
 
 struct KeyCase {

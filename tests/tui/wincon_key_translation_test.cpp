@@ -6,27 +6,27 @@
 
 #include <gtest/gtest.h>
 
-namespace zk::wincon {
+namespace zk::backend {
 // Failures show the action and the codes.
-void PrintTo(const TranslatedKey& key, std::ostream* out) {
+void PrintTo(const DecodedKey& key, std::ostream* out) {
     *out << "action " << static_cast<int>(key.action) << ", " << key.count << " codes " << key.codes[0] << " "
          << key.codes[1];
 }
-}  // namespace zk::wincon
+}  // namespace zk::backend
 
 namespace {
 
 using zk::wincon::KeyEventFields;
 using zk::wincon::translateKey;
-using zk::wincon::TranslatedKey;
-using Action = TranslatedKey::Action;
+using zk::backend::DecodedKey;
+using Action = DecodedKey::Action;
 namespace vk = zk::wincon::vk;
 namespace state = zk::wincon::state;
 
 struct KeyCase {
     const char* name;
     KeyEventFields event;
-    TranslatedKey expected;
+    DecodedKey expected;
 };
 
 KeyEventFields down(std::uint16_t virtualKey, std::uint16_t scan, char16_t ch, std::uint32_t controlState = 0) {
@@ -36,9 +36,9 @@ KeyEventFields up(std::uint16_t virtualKey, std::uint16_t scan, char16_t ch, std
     return {false, 1, virtualKey, scan, ch, controlState};
 }
 
-TranslatedKey one(int code) { return {Action::Keys, {code, 0}, 1}; }
-TranslatedKey ext(int scan) { return {Action::Keys, {0, scan}, 2}; }
-TranslatedKey act(Action a) { return {a, {0, 0}, 0}; }
+DecodedKey one(int code) { return {Action::Keys, {code, 0}, 1}; }
+DecodedKey ext(int scan) { return {Action::Keys, {0, scan}, 2}; }
+DecodedKey act(Action a) { return {a, {0, 0}, 0}; }
 
 constexpr std::uint32_t AltGr = state::RightAlt | state::LeftCtrl;
 

@@ -67,7 +67,7 @@ bool isParameter(std::uint32_t c) { return c >= 0x30 && c <= 0x3F; }
 bool isIntermediate(std::uint32_t c) { return c >= 0x20 && c <= 0x2F; }
 bool isFinal(std::uint32_t c) { return c >= 0x40 && c <= 0x7E; }
 
-DecodedKey ignored() { return DecodedKey{DecodedKey::Action::Ignore, {}, 0}; }
+backend::DecodedKey ignored() { return backend::DecodedKey{backend::DecodedKey::Action::Ignore, {}, 0}; }
 
 }  // namespace
 
@@ -151,7 +151,7 @@ EscapeSequence::Step EscapeSequence::addKey() {
     return accept('\x80', true);
 }
 
-DecodedKey EscapeSequence::key() const {
+backend::DecodedKey EscapeSequence::key() const {
     if (state_ != State::Done) return ignored();
     const auto* found = std::find_if(kSequences.begin(), kSequences.end(),
                                      [this](const KeySequence& s) { return s.bytes == bytes_; });
@@ -159,8 +159,8 @@ DecodedKey EscapeSequence::key() const {
     return decodeKey(true, static_cast<std::uint32_t>(found->keyCode));
 }
 
-DecodedKey EscapeSequence::cut() const {
-    if (state_ == State::AfterEsc) return DecodedKey{DecodedKey::Action::Keys, {key::Esc, 0}, 1};
+backend::DecodedKey EscapeSequence::cut() const {
+    if (state_ == State::AfterEsc) return backend::DecodedKey{backend::DecodedKey::Action::Keys, {key::Esc, 0}, 1};
     return ignored();
 }
 

@@ -52,10 +52,10 @@ public:
     Step addKey();
     // After Complete: the key the sequence stands for, or Ignore for one the
     // program has no key for.
-    DecodedKey key() const;
+    backend::DecodedKey key() const;
     // When the next character is not part of the sequence, or does not come
     // in time: a lone Esc is the Esc key; an unfinished sequence is dropped.
-    DecodedKey cut() const;
+    backend::DecodedKey cut() const;
 
 private:
     enum class State { AfterEsc, Meta, Csi, CsiIntermediate, LinuxFunction, Ss3, String, StringEsc, Done };

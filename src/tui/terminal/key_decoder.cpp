@@ -9,13 +9,13 @@
 namespace zk::terminal {
 namespace {
 
-DecodedKey keys(int code) { return DecodedKey{DecodedKey::Action::Keys, {code, 0}, 1}; }
-DecodedKey extended(int scanCode) { return DecodedKey{DecodedKey::Action::Keys, {key::Extended, scanCode}, 2}; }
-DecodedKey action(DecodedKey::Action a) { return DecodedKey{a, {}, 0}; }
+backend::DecodedKey keys(int code) { return backend::DecodedKey::code(code); }
+backend::DecodedKey extended(int scanCode) { return backend::DecodedKey::extended(scanCode); }
+backend::DecodedKey action(backend::DecodedKey::Action a) { return backend::DecodedKey::of(a); }
 
 constexpr int ShiftTabScan = 15;
 
-DecodedKey decodeKeyCode(std::uint32_t code) {
+backend::DecodedKey decodeKeyCode(std::uint32_t code) {
     // Keypads in application mode send KEY_A1/A3/C1/C3 for their corner keys
     // and some terminals send KEY_FIND/KEY_SELECT for Home/End.
     switch (code) {
@@ -38,46 +38,46 @@ DecodedKey decodeKeyCode(std::uint32_t code) {
         case KEY_BTAB: return extended(ShiftTabScan);
         case KEY_BACKSPACE: return keys(key::Backspace);
         case KEY_ENTER: return keys(key::Enter);
-        case KEY_RESIZE: return action(DecodedKey::Action::Resize);
+        case KEY_RESIZE: return action(backend::DecodedKey::Action::Resize);
         default: break;
     }
     // F1..F10 have the PC scan codes 59..68.
     if (code >= static_cast<std::uint32_t>(KEY_F(1)) && code <= static_cast<std::uint32_t>(KEY_F(10))) {
         return extended(key::F1 + static_cast<int>(code - static_cast<std::uint32_t>(KEY_F(1))));
     }
-    return action(DecodedKey::Action::Ignore);
+    return action(backend::DecodedKey::Action::Ignore);
 }
 
 }  // namespace
 
-DecodedKey decodeKey(bool isKeyCode, std::uint32_t value) {
+backend::DecodedKey decodeKey(bool isKeyCode, std::uint32_t value) {
     if (isKeyCode) return decodeKeyCode(value);
     // Under raw mode the terminal sends Ctrl-C and Ctrl-Z as plain codes
     // instead of raising signals; they end or suspend the program.
     constexpr std::uint32_t CtrlC = 3, CtrlZ = 26, LineFeed = 10, Delete = 127;
     switch (value) {
-        case CtrlC: return action(DecodedKey::Action::Interrupt);
-        case CtrlZ: return action(DecodedKey::Action::Suspend);
+        case CtrlC: return action(backend::DecodedKey::Action::Interrupt);
+        case CtrlZ: return action(backend::DecodedKey::Action::Suspend);
         case LineFeed: return keys(key::Enter);
         case Delete: return keys(key::Backspace);
         default: break;
     }
-    if (value == 0) return action(DecodedKey::Action::Ignore);  // Ctrl-Space: no PC code
+    if (value == 0) return action(backend::DecodedKey::Action::Ignore);  // Ctrl-Space: no PC code
     if (value < 0x80) return keys(static_cast<int>(value));
     int byte = cp852::fromUnicode(static_cast<char32_t>(value));
     // Only printable bytes: a typed character (a PC glyph such as the smiley
     // or the house) never becomes a control code.
-    if (byte < 0x20 || byte == 0x7F) return action(DecodedKey::Action::Ignore);
+    if (byte < 0x20 || byte == 0x7F) return action(backend::DecodedKey::Action::Ignore);
     return keys(byte);
 }
 
-DecodedKey decodeNarrowKey(int value) {
+backend::DecodedKey decodeNarrowKey(int value) {
     if (value >= KEY_MIN) return decodeKeyCode(static_cast<std::uint32_t>(value));
-    if (value < 0) return action(DecodedKey::Action::Ignore);
+    if (value < 0) return action(backend::DecodedKey::Action::Ignore);
     if (value < 0x80) return decodeKey(false, static_cast<std::uint32_t>(value));
-    if (value > 0xFF) return action(DecodedKey::Action::Ignore);
+    if (value > 0xFF) return action(backend::DecodedKey::Action::Ignore);
     const int byte = hungarianLetterOfLatin2(static_cast<unsigned char>(value));
-    return byte < 0 ? action(DecodedKey::Action::Ignore) : keys(byte);
+    return byte < 0 ? action(backend::DecodedKey::Action::Ignore) : keys(byte);
 }
 
 }  // namespace zk::terminal

@@ -3,32 +3,19 @@
 // reads: an extended key becomes 0 and its scan code, typed Unicode letters
 // become their code page 852 byte. Pure, so that it can be checked key by key.
 
-#include <array>
 #include <cstdint>
+
+#include "tui/backend/decoded_key.h"
 
 namespace zk::terminal {
 
-struct DecodedKey {
-    enum class Action {
-        Keys,       // codes[0..count-1] are to be read, in order
-        Ignore,     // nothing to read (a key without a PC code)
-        Interrupt,  // Ctrl-C: the program ends
-        Suspend,    // Ctrl-Z: the program stops until resumed
-        Resize,     // the terminal changed size
-    };
-    Action action = Action::Ignore;
-    std::array<int, 2> codes{};
-    int count = 0;
-    bool operator==(const DecodedKey&) const = default;
-};
-
 // isKeyCode: get_wch returned KEY_CODE_YES (value is a KEY_* code);
 // otherwise value is the wide character typed.
-DecodedKey decodeKey(bool isKeyCode, std::uint32_t value);
+backend::DecodedKey decodeKey(bool isKeyCode, std::uint32_t value);
 
 // One result of curses' getch, used where the terminal does not decode
 // UTF-8: a KEY_* code or one byte as typed. ASCII is read as decodeKey reads
 // it; a byte above 0x7F is a Hungarian letter in ISO-8859-2 or ignored.
-DecodedKey decodeNarrowKey(int value);
+backend::DecodedKey decodeNarrowKey(int value);
 
 }  // namespace zk::terminal

@@ -17,7 +17,6 @@
 #include <unistd.h>
 
 #include "text/cp852.h"
-#include "tui/backend/exit_restore.h"
 #include "tui/terminal/ascii_fallback.h"
 #include "tui/terminal/colour_map.h"
 #include "tui/terminal/curses_wide.h"
@@ -26,7 +25,6 @@
 #include "tui/terminal/key_decoder.h"
 #include "tui/terminal/output_charset.h"
 #include "tui/backend/size_notice.h"
-#include "tui/backend/wait_deadline.h"
 
 namespace zk {
 
@@ -82,12 +80,6 @@ struct InputUnit {
     std::exit(EXIT_FAILURE);
 }
 
-TerminalConsole* liveConsole = nullptr;
-
-void restoreAtExit() {
-    if (liveConsole != nullptr) liveConsole->restore();
-}
-
 }  // namespace
 
 struct TerminalConsole::Terminal {
@@ -101,8 +93,6 @@ struct TerminalConsole::Terminal {
     termios shellModes{};
     terminal::ColourMode colourMode = terminal::ColourMode::Mono;
     terminal::OutputCharset charset = terminal::OutputCharset::Utf8;
-    backend::WaitDeadline deadline;
-    std::deque<int> pendingCodes;  // the scan code of an extended key
     std::deque<InputUnit> unread;  // read after an Esc, but not part of its sequence
     bool active = false;           // curses owns the terminal
     bool repaintAll = true;
@@ -110,19 +100,20 @@ struct TerminalConsole::Terminal {
 
     void start();
     void setUpColours();
+    void leaveInitialState();
     void paint();
     void paintRow(int row);
     void setCell(cchar_t& out, const Cell& cell) const;
     // Reads one curses key; false when the terminal is gone.
-    bool readCursesKey(terminal::DecodedKey& decoded);
+    bool readCursesKey(backend::DecodedKey& decoded);
     // One result of get_wch (getch in ASCII), or one read back; timeoutMs < 0
     // waits for it. False when none came.
     bool readUnit(InputUnit& unit, int timeoutMs);
-    terminal::DecodedKey decode(const InputUnit& unit) const;
+    backend::DecodedKey decode(const InputUnit& unit) const;
     // What follows an Esc: a key's sequence, a dropped one, or the Esc key.
-    terminal::DecodedKey readEscape();
+    backend::DecodedKey readEscape();
     void registerKeySequences();
-    void handle(const terminal::DecodedKey& decoded);
+    void handle(backend::DecodedKey::Action action);
     void waitUntilLargeEnough();
     void showSizeNotice();
     void suspend();
@@ -151,6 +142,8 @@ void TerminalConsole::Terminal::start() {
         cannotUseTheTerminal(std::string("cannot use the terminal (TERM=") + (term != nullptr ? term : "") + ")");
     }
     active = true;
+    setUpColours();
+    leaveInitialState();
     raw();  // also turns off XON/XOFF, so that Ctrl-S does not freeze the output
     noecho();
     nonl();
@@ -159,7 +152,6 @@ void TerminalConsole::Terminal::start() {
     registerKeySequences();
     scrollok(stdscr, FALSE);
     if (std::getenv("ESCDELAY") == nullptr) set_escdelay(DefaultEscDelay);  // else curses took the user's
-    setUpColours();
     if (isLinuxConsole(outputFd)) speakerFd = outputFd;
 
     std::string resetBytes;
@@ -170,6 +162,20 @@ void TerminalConsole::Terminal::start() {
     terminal::armExitSignals(outputFd, inputFd, shellModes, resetBytes, speakerFd);
 
     if (!backend::terminalFits(COLS, LINES)) waitUntilLargeEnough();
+}
+
+// Curses starts in a state meant for programs that use only its terminfo
+// layer: it sends its output to the terminal after every cursor movement,
+// so that a paint would reach it in a dozen write() calls and a frame of an
+// animation in pieces. Only coming back from endwin() ends that state; then
+// each refresh() is one write() (curses' buffer holds a paint of the whole
+// screen). This happens once, before the first paint and before the
+// terminal leaves its line mode, so that keys typed ahead are never read in
+// it; it costs the terminal a switch back to its normal screen and again to
+// the program's, a few dozen bytes.
+void TerminalConsole::Terminal::leaveInitialState() {
+    endwin();
+    refresh();
 }
 
 // The common sequences of the keys the program reads, wherever terminfo has
@@ -272,7 +278,7 @@ bool TerminalConsole::Terminal::readUnit(InputUnit& unit, int timeoutMs) {
     return got;
 }
 
-terminal::DecodedKey TerminalConsole::Terminal::decode(const InputUnit& unit) const {
+backend::DecodedKey TerminalConsole::Terminal::decode(const InputUnit& unit) const {
     if (charset == terminal::OutputCharset::Ascii) return terminal::decodeNarrowKey(static_cast<int>(unit.value));
     return terminal::decodeKey(unit.keyCode, unit.value);
 }
@@ -281,7 +287,7 @@ terminal::DecodedKey TerminalConsole::Terminal::decode(const InputUnit& unit) co
 // knows; the rest of such a sequence is read here, each character within
 // the escape delay, and dropped whole. A lone Esc has already waited that
 // delay inside curses, so nothing is waited for before its next character.
-terminal::DecodedKey TerminalConsole::Terminal::readEscape() {
+backend::DecodedKey TerminalConsole::Terminal::readEscape() {
     terminal::EscapeSequence sequence;
     for (int wait = 0;; wait = get_escdelay()) {
         InputUnit next;
@@ -301,16 +307,16 @@ terminal::DecodedKey TerminalConsole::Terminal::readEscape() {
     }
 }
 
-bool TerminalConsole::Terminal::readCursesKey(terminal::DecodedKey& decoded) {
+bool TerminalConsole::Terminal::readCursesKey(backend::DecodedKey& decoded) {
     InputUnit unit;
     if (!readUnit(unit, -1)) return false;
     decoded = !unit.keyCode && unit.value == key::Esc ? readEscape() : decode(unit);
     return true;
 }
 
-void TerminalConsole::Terminal::handle(const terminal::DecodedKey& decoded) {
-    using Action = terminal::DecodedKey::Action;
-    switch (decoded.action) {
+void TerminalConsole::Terminal::handle(backend::DecodedKey::Action action) {
+    using Action = backend::DecodedKey::Action;
+    switch (action) {
         case Action::Interrupt:
             leaveCurses();
             std::exit(InterruptExitCode);
@@ -330,12 +336,12 @@ void TerminalConsole::Terminal::handle(const terminal::DecodedKey& decoded) {
 void TerminalConsole::Terminal::waitUntilLargeEnough() {
     while (!backend::terminalFits(COLS, LINES)) {
         showSizeNotice();
-        terminal::DecodedKey decoded;
+        backend::DecodedKey decoded;
         if (!readCursesKey(decoded)) terminalLost();
         // A resize is seen by the loop itself; Ctrl-C and Ctrl-Z still work.
-        if (decoded.action == terminal::DecodedKey::Action::Interrupt ||
-            decoded.action == terminal::DecodedKey::Action::Suspend) {
-            handle(decoded);
+        if (decoded.action == backend::DecodedKey::Action::Interrupt ||
+            decoded.action == backend::DecodedKey::Action::Suspend) {
+            handle(decoded.action);
         }
     }
     erase();
@@ -398,8 +404,7 @@ void TerminalConsole::Terminal::terminalLost() {
 
 TerminalConsole::TerminalConsole() : terminal_(std::make_unique<Terminal>(mutableModel())) {
     terminal_->start();
-    backend::giveBackOnExit(restoreAtExit);
-    liveConsole = this;
+    guardExits();
 }
 
 TerminalConsole::~TerminalConsole() {
@@ -407,35 +412,23 @@ TerminalConsole::~TerminalConsole() {
     if (terminal_->screen != nullptr) delscreen(terminal_->screen);
 }
 
-void TerminalConsole::restore() {
-    if (liveConsole == this) liveConsole = nullptr;
+void TerminalConsole::giveBack() {
     if (!terminal_->active) return;
     terminal_->leaveCurses();
     terminal::disarmExitSignals();
 }
 
-int TerminalConsole::readKey() {
-    terminal_->paint();
-    if (!terminal_->pendingCodes.empty()) {
-        int code = terminal_->pendingCodes.front();
-        terminal_->pendingCodes.pop_front();
-        return code;
-    }
-    for (;;) {
-        terminal::DecodedKey decoded;
-        if (!terminal_->readCursesKey(decoded)) terminal_->terminalLost();
-        if (decoded.action == terminal::DecodedKey::Action::Keys) {
-            for (int i = 1; i < decoded.count; ++i) terminal_->pendingCodes.push_back(decoded.codes[static_cast<std::size_t>(i)]);
-            return decoded.codes[0];
-        }
-        terminal_->handle(decoded);
-        terminal_->paint();
-    }
+TerminalConsole::Input TerminalConsole::nextInput() {
+    backend::DecodedKey decoded;
+    if (!terminal_->readCursesKey(decoded)) terminal_->terminalLost();
+    return {decoded};
 }
 
-void TerminalConsole::wait(int milliseconds) {
-    auto deadline = terminal_->deadline.next(backend::WaitDeadline::Clock::now(), milliseconds);
-    terminal_->paint();
+void TerminalConsole::handle(backend::DecodedKey::Action action) { terminal_->handle(action); }
+
+void TerminalConsole::present() { terminal_->paint(); }
+
+void TerminalConsole::sleepUntil(backend::WaitDeadline::Clock::time_point deadline) {
     auto sinceEpoch = deadline.time_since_epoch();
     auto seconds = std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch);
     timespec until{};

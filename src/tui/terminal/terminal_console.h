@@ -16,27 +16,29 @@
 
 #include <memory>
 
-#include "tui/model_console.h"
+#include "tui/backend/backend_console.h"
 
 namespace zk {
 
-class TerminalConsole : public ModelConsole {
+// restore() gives the terminal back: normal screen, cursor visible,
+// attributes reset.
+class TerminalConsole : public backend::BackendConsole {
 public:
     TerminalConsole();
     ~TerminalConsole() override;
     TerminalConsole(const TerminalConsole&) = delete;
     TerminalConsole& operator=(const TerminalConsole&) = delete;
 
-    int readKey() override;
-    void wait(int milliseconds) override;
     void toneOn(int hertz) override;
     void toneOff() override;
 
-    // Gives the terminal back (normal screen, cursor visible, attributes
-    // reset). Safe to call more than once.
-    void restore();
-
 private:
+    Input nextInput() override;
+    void handle(backend::DecodedKey::Action action) override;
+    void present() override;
+    void sleepUntil(backend::WaitDeadline::Clock::time_point deadline) override;
+    void giveBack() override;
+
     struct Terminal;
     std::unique_ptr<Terminal> terminal_;
 };

@@ -6,11 +6,9 @@
 namespace zk::wincon {
 namespace {
 
-TranslatedKey keys(int code) { return TranslatedKey{TranslatedKey::Action::Keys, {code, 0}, 1}; }
-TranslatedKey extended(int scanCode) {
-    return TranslatedKey{TranslatedKey::Action::Keys, {key::Extended, scanCode}, 2};
-}
-TranslatedKey action(TranslatedKey::Action a) { return TranslatedKey{a, {}, 0}; }
+backend::DecodedKey keys(int code) { return backend::DecodedKey::code(code); }
+backend::DecodedKey extended(int scanCode) { return backend::DecodedKey::extended(scanCode); }
+backend::DecodedKey action(backend::DecodedKey::Action a) { return backend::DecodedKey::of(a); }
 
 constexpr int ShiftTabScan = 15;
 
@@ -44,32 +42,32 @@ int navigationScanCode(std::uint16_t virtualKey) {
 
 // A character typed, as a key code: ASCII as it is (Ctrl-letters give their
 // control codes), other characters as their code page 852 byte.
-TranslatedKey typedCharacter(char16_t c) {
+backend::DecodedKey typedCharacter(char16_t c) {
     constexpr char16_t CtrlC = 3, CtrlZ = 26, LineFeed = 10, Delete = 127;
     switch (c) {
-        case CtrlC: return action(TranslatedKey::Action::Interrupt);
-        case CtrlZ: return action(TranslatedKey::Action::Ignore);  // no job control to suspend to
+        case CtrlC: return action(backend::DecodedKey::Action::Interrupt);
+        case CtrlZ: return action(backend::DecodedKey::Action::Ignore);  // no job control to suspend to
         case LineFeed: return keys(key::Enter);                      // Ctrl-Enter
         case Delete: return keys(key::Backspace);                    // Ctrl-Backspace
         default: break;
     }
-    if (c == 0) return action(TranslatedKey::Action::Ignore);
+    if (c == 0) return action(backend::DecodedKey::Action::Ignore);
     if (c < 0x80) return keys(c);
     // Halves of characters beyond the 16-bit range have no byte either.
     int byte = cp852::fromUnicode(static_cast<char32_t>(c));
     // Only printable bytes: a typed PC glyph never becomes a control code.
-    if (byte < 0x20 || byte == 0x7F) return action(TranslatedKey::Action::Ignore);
+    if (byte < 0x20 || byte == 0x7F) return action(backend::DecodedKey::Action::Ignore);
     return keys(byte);
 }
 
 }  // namespace
 
-TranslatedKey translateKey(const KeyEventFields& event) {
+backend::DecodedKey translateKey(const KeyEventFields& event) {
     // A character composed on the keypad with Alt held arrives when Alt is
     // released; every other release is nothing to read.
     if (!event.keyDown) {
         if (event.virtualKeyCode == vk::Menu && event.unicodeChar != 0) return typedCharacter(event.unicodeChar);
-        return action(TranslatedKey::Action::Ignore);
+        return action(backend::DecodedKey::Action::Ignore);
     }
     const Modifiers mods = modifiersOf(event.controlKeyState);
     const std::uint16_t virtualKey = event.virtualKeyCode;
@@ -77,10 +75,10 @@ TranslatedKey translateKey(const KeyEventFields& event) {
     // With Ctrl or Alt, a PC keyboard gives these keys codes the program does
     // not use; Shift leaves the cursor keys as they are.
     if (int scan = navigationScanCode(virtualKey); scan != 0) {
-        return mods.ctrl || mods.alt ? action(TranslatedKey::Action::Ignore) : extended(scan);
+        return mods.ctrl || mods.alt ? action(backend::DecodedKey::Action::Ignore) : extended(scan);
     }
     if (virtualKey >= vk::F1 && virtualKey <= vk::F10) {
-        if (mods.shift || mods.ctrl || mods.alt) return action(TranslatedKey::Action::Ignore);
+        if (mods.shift || mods.ctrl || mods.alt) return action(backend::DecodedKey::Action::Ignore);
         return extended(key::F1 + (virtualKey - vk::F1));
     }
 
@@ -90,18 +88,18 @@ TranslatedKey translateKey(const KeyEventFields& event) {
     switch (virtualKey) {
         case vk::Escape: return keys(key::Esc);  // some consoles give it no character
         case vk::Return:
-            return plainAlt ? action(TranslatedKey::Action::Ignore) : keys(key::Enter);
+            return plainAlt ? action(backend::DecodedKey::Action::Ignore) : keys(key::Enter);
         case vk::Back:
-            return plainAlt ? action(TranslatedKey::Action::Ignore) : keys(key::Backspace);
+            return plainAlt ? action(backend::DecodedKey::Action::Ignore) : keys(key::Backspace);
         case vk::Tab:
-            if (mods.ctrl || mods.alt) return action(TranslatedKey::Action::Ignore);
+            if (mods.ctrl || mods.alt) return action(backend::DecodedKey::Action::Ignore);
             return mods.shift ? extended(ShiftTabScan) : keys(key::Tab);
         default: break;
     }
-    if (plainAlt) return action(TranslatedKey::Action::Ignore);
+    if (plainAlt) return action(backend::DecodedKey::Action::Ignore);
     // A console that gives Ctrl-C no character still gives its virtual key.
     if (event.unicodeChar == 0 && virtualKey == vk::C && mods.ctrl && !mods.alt) {
-        return action(TranslatedKey::Action::Interrupt);
+        return action(backend::DecodedKey::Action::Interrupt);
     }
     // Shift, Ctrl, Alt, Caps Lock alone and dead keys carry no character.
     return typedCharacter(event.unicodeChar);

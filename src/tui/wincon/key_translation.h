@@ -4,8 +4,9 @@
 // becomes 0 and its scan code, a typed character its code page 852 byte.
 // Pure and free of windows.h, so that it can be checked key by key anywhere.
 
-#include <array>
 #include <cstdint>
+
+#include "tui/backend/decoded_key.h"
 
 namespace zk::wincon {
 
@@ -52,19 +53,7 @@ struct KeyEventFields {
     std::uint32_t controlKeyState = 0;
 };
 
-struct TranslatedKey {
-    enum class Action {
-        Keys,       // codes[0..count-1] are to be read, in order
-        Ignore,     // nothing to read (a key without a PC code)
-        Interrupt,  // Ctrl-C: the program ends
-    };
-    Action action = Action::Ignore;
-    std::array<int, 2> codes{};
-    int count = 0;
-    bool operator==(const TranslatedKey&) const = default;
-};
-
 // One press of the key; the repeat count is the caller's.
-TranslatedKey translateKey(const KeyEventFields& event);
+backend::DecodedKey translateKey(const KeyEventFields& event);
 
 }  // namespace zk::wincon

@@ -4,16 +4,12 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <mutex>
 #include <string>
 
-#include "tui/backend/exit_restore.h"
 #include "tui/backend/size_notice.h"
-#include "tui/backend/wait_deadline.h"
 #include "tui/wincon/console_cells.h"
 #include "tui/wincon/control_events.h"
 #include "tui/wincon/key_translation.h"
@@ -59,12 +55,11 @@ struct Takeover {
 
 std::mutex consoleLock;
 Takeover takeover;  // guarded by consoleLock
-std::atomic<WindowsConsole*> liveConsole{nullptr};
 
 BOOL WINAPI onControlEvent(DWORD controlEvent) {
     const int exitCode = wincon::exitCodeOfControlEvent(controlEvent);
     std::lock_guard<std::mutex> lock(consoleLock);
-    liveConsole = nullptr;  // nothing left for the exit handlers to give back
+    backend::BackendConsole::dropExitGuard();  // nothing left for the exit handlers to give back
     takeover.giveBack();
     ExitProcess(static_cast<UINT>(exitCode));
 }
@@ -73,10 +68,6 @@ void giveBackConsole() {
     std::lock_guard<std::mutex> lock(consoleLock);
     takeover.giveBack();
     SetConsoleCtrlHandler(onControlEvent, FALSE);
-}
-
-void restoreAtExit() {
-    if (WindowsConsole* console = liveConsole.exchange(nullptr)) console->restore();
 }
 
 [[noreturn]] void cannotUseTheConsole(const char* why) {
@@ -91,7 +82,7 @@ wincon::KeyEventFields fieldsOf(const KEY_EVENT_RECORD& key) {
 
 bool isInterrupt(const INPUT_RECORD& record) {
     return record.EventType == KEY_EVENT &&
-           wincon::translateKey(fieldsOf(record.Event.KeyEvent)).action == wincon::TranslatedKey::Action::Interrupt;
+           wincon::translateKey(fieldsOf(record.Event.KeyEvent)).action == backend::DecodedKey::Action::Interrupt;
 }
 
 }  // namespace
@@ -107,9 +98,7 @@ struct WindowsConsole::Session {
     int rows = 0;
     SHORT left = 0;
     SHORT top = 0;
-    backend::WaitDeadline deadline;
     wincon::SleepTimer timer;
-    std::deque<int> pendingCodes;  // the scan code of an extended key, repeats
     bool repaintAll = true;
     int toneHertz = 0;
     bool toneSounded = false;
@@ -300,8 +289,7 @@ void WindowsConsole::Session::consoleLost() {
 
 WindowsConsole::WindowsConsole() : session_(std::make_unique<Session>(mutableModel())) {
     session_->start();
-    backend::giveBackOnExit(restoreAtExit);
-    liveConsole = this;
+    guardExits();
 }
 
 WindowsConsole::~WindowsConsole() {
@@ -310,46 +298,28 @@ WindowsConsole::~WindowsConsole() {
     if (session_->shellScreen != INVALID_HANDLE_VALUE) CloseHandle(session_->shellScreen);
 }
 
-void WindowsConsole::restore() {
-    WindowsConsole* self = this;
-    liveConsole.compare_exchange_strong(self, nullptr);
-    giveBackConsole();
+void WindowsConsole::giveBack() { giveBackConsole(); }
+
+// A key held down arrives as one event with its repeat count.
+WindowsConsole::Input WindowsConsole::nextInput() {
+    INPUT_RECORD record{};
+    if (!session_->readEvent(record)) session_->consoleLost();
+    if (record.EventType == WINDOW_BUFFER_SIZE_EVENT) return {backend::DecodedKey::of(backend::DecodedKey::Action::Resize)};
+    if (record.EventType != KEY_EVENT) return {};
+    return {wincon::translateKey(fieldsOf(record.Event.KeyEvent)), std::max<int>(1, record.Event.KeyEvent.wRepeatCount)};
 }
 
-int WindowsConsole::readKey() {
-    session_->paint();
-    if (!session_->pendingCodes.empty()) {
-        int code = session_->pendingCodes.front();
-        session_->pendingCodes.pop_front();
-        return code;
-    }
-    for (;;) {
-        INPUT_RECORD record{};
-        if (!session_->readEvent(record)) session_->consoleLost();
-        if (record.EventType == WINDOW_BUFFER_SIZE_EVENT) {
-            session_->resized();
-            session_->paint();
-            continue;
-        }
-        if (record.EventType != KEY_EVENT) continue;
-        const wincon::TranslatedKey translated = wincon::translateKey(fieldsOf(record.Event.KeyEvent));
-        if (translated.action == wincon::TranslatedKey::Action::Interrupt) session_->interrupt();
-        if (translated.action != wincon::TranslatedKey::Action::Keys) continue;
-        const int presses = std::max<int>(1, record.Event.KeyEvent.wRepeatCount);
-        for (int press = 0; press < presses; ++press) {
-            for (int i = 0; i < translated.count; ++i) {
-                session_->pendingCodes.push_back(translated.codes[static_cast<std::size_t>(i)]);
-            }
-        }
-        int code = session_->pendingCodes.front();
-        session_->pendingCodes.pop_front();
-        return code;
+void WindowsConsole::handle(backend::DecodedKey::Action action) {
+    switch (action) {
+        case backend::DecodedKey::Action::Interrupt: session_->interrupt();
+        case backend::DecodedKey::Action::Resize: session_->resized(); break;
+        default: break;  // no job control to suspend to
     }
 }
 
-void WindowsConsole::wait(int milliseconds) {
-    auto deadline = session_->deadline.next(backend::WaitDeadline::Clock::now(), milliseconds);
-    session_->paint();
+void WindowsConsole::present() { session_->paint(); }
+
+void WindowsConsole::sleepUntil(backend::WaitDeadline::Clock::time_point deadline) {
     if (session_->toneHertz > 0 && !session_->toneSounded) session_->sound(deadline);
     session_->timer.sleepUntil(deadline);
 }

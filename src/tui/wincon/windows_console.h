@@ -24,27 +24,30 @@
 
 #include <memory>
 
-#include "tui/model_console.h"
+#include "tui/backend/backend_console.h"
 
 namespace zk {
 
-class WindowsConsole : public ModelConsole {
+//
+// restore() gives the console back: the shell's screen buffer active again
+// with its contents, the input mode as it was.
+class WindowsConsole : public backend::BackendConsole {
 public:
     WindowsConsole();
     ~WindowsConsole() override;
     WindowsConsole(const WindowsConsole&) = delete;
     WindowsConsole& operator=(const WindowsConsole&) = delete;
 
-    int readKey() override;
-    void wait(int milliseconds) override;
     void toneOn(int hertz) override;
     void toneOff() override;
 
-    // Gives the console back (the shell's screen buffer active again with
-    // its contents, the input mode as it was). Safe to call more than once.
-    void restore();
-
 private:
+    Input nextInput() override;
+    void handle(backend::DecodedKey::Action action) override;
+    void present() override;
+    void sleepUntil(backend::WaitDeadline::Clock::time_point deadline) override;
+    void giveBack() override;
+
     struct Session;
     std::unique_ptr<Session> session_;
 };
