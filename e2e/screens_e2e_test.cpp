@@ -238,14 +238,17 @@ protected:
     // 5 ms: 120 ms without a change means the program waits for a key.
     void settle() { ASSERT_TRUE(session_->waitStable(Millis(10000), Millis(120))) << session_->screenText(); }
 
-    // Keys sent one after the other, then the screen is let settle.
+    // Keys sent one after the other that change the screen (its text, its
+    // colours or the cursor's place), then until the change has settled.
     void press(std::initializer_list<std::string> keys) {
+        const std::string before = session_->snapshot();
         for (const std::string& key : keys) session_->sendKeys(key);
-        settle();
+        ASSERT_TRUE(session_->waitSettledAfter(before, Millis(10000), Millis(120))) << session_->screenText();
     }
     void type(const std::string& utf8) {
+        const std::string before = session_->snapshot();
         session_->sendLiteral(utf8);
-        settle();
+        ASSERT_TRUE(session_->waitSettledAfter(before, Millis(10000), Millis(120))) << session_->screenText();
     }
 
     // Until the text stands at the place, then until the screen settles.
