@@ -433,7 +433,7 @@ TEST_F(DatafileCheck, WarnsOfWhatAJudgeMustKnow) {
 
 TEST_F(DatafileCheck, AFileThatCannotBeReadGivesTwo) {
     EXPECT_EQ(check(dir.path() + "missing.dat").exitCode, 2);
-    EXPECT_EQ(check(dir.path()).exitCode, 2);  // a directory
+    EXPECT_EQ(check(dir.path()).exitCode, 2);  // a folder without a data file
 }
 
 }  // namespace
