@@ -11,6 +11,9 @@
 #include "shell/program_arguments.h"
 #include "shell/standard_output.h"
 #ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+
 #include "tui/wincon/windows_console.h"
 using PlatformConsole = zk::WindowsConsole;
 #else
@@ -19,6 +22,12 @@ using PlatformConsole = zk::TerminalConsole;
 #endif
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // Lines end with LF on every system, as the tools write them: the C
+    // run-time would make CR LF of each LF written to a stream in text mode.
+    ::_setmode(::_fileno(stdout), _O_BINARY);
+    ::_setmode(::_fileno(stderr), _O_BINARY);
+#endif
     const std::vector<std::string> args = zk::programArguments(argc, argv);
     if (auto answer = zk::answerCommandLine(args)) {
         // --help or --version cut short by a full disk must not look done.

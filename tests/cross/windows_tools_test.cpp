@@ -134,6 +134,14 @@ TEST_F(WindowsTools, ReportFailsTheSameWay) {
     }
 }
 
+// The viewer's own texts, written before any screen: its lines end with LF
+// on both, as the tools' do.
+TEST_F(WindowsTools, ViewerHelpAndVersionGiveTheSameBytes) {
+    expectSame("zerkam15", {"--help"});
+    expectSame("zerkam15", {"--version"});
+    expectSame("zerkam15", {std::string(300, 'x') + "/"});  // a data directory too long: refused on standard error
+}
+
 // --output: the same file on both, and the same refusal of a folder that is
 // not there.
 TEST_F(WindowsTools, ReportWritesTheSameOutputFile) {
