@@ -91,7 +91,7 @@ bench: build
 
 # The full scoring of 30 teams with the x87 (from $(BUILD)) and with the
 # software extended arithmetic (from $(SOFT_BENCH_BUILD)), one after the
-# other on the same core, then the ratio of their medians.
+# other on the same core in pairs, each pair's ratio, then the medians.
 bench-arithmetic: build
 	@cmake -S . -B $(SOFT_BENCH_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZERKAM15_SOFTWARE_EXTENDED=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(SOFT_BENCH_BUILD) -j $(JOBS) --target bench_scoring

@@ -73,13 +73,16 @@ protected:
         session_ = std::make_unique<TmuxSession>(viewerCommand(data_.path()), options);
     }
 
+    // Keys that change the screen, then until the change has settled.
     void press(const std::string& key) {
+        const std::string before = session_->snapshot();
         session_->sendKeys(key);
-        ASSERT_TRUE(session_->waitStable()) << session_->screenText();
+        ASSERT_TRUE(session_->waitSettledAfter(before)) << session_->screenText();
     }
     void pressBytes(const std::string& hex) {
+        const std::string before = session_->snapshot();
         session_->sendKeys({"-H", hex});
-        ASSERT_TRUE(session_->waitStable()) << session_->screenText();
+        ASSERT_TRUE(session_->waitSettledAfter(before)) << session_->screenText();
     }
     // The console row of the team menu showing the label, 0 when none does.
     int teamRow(const std::string& label) {
@@ -126,6 +129,8 @@ TEST_P(AsciiLocaleE2E, ScreensInPlainAsciiAndLatin2LettersTyped) {
     }
 
     press("Enter");  // day 1: the team menu, five teams and the summary row on rows 12 to 17
+    ASSERT_TRUE(s.waitFor(" Csapat ")) << s.screenText();
+    ASSERT_TRUE(s.waitStable());
     {
         Grid g = s.cells();
         expectAsciiFrame(g, colours, 3, 11, 30, 18, 12, 8);
@@ -141,6 +146,7 @@ TEST_P(AsciiLocaleE2E, ScreensInPlainAsciiAndLatin2LettersTyped) {
     // ő typed on a UTF-8 terminal arrives as C5 91: neither is a letter
     // here, and nothing moves.
     s.sendLiteral("ő");
+    ASSERT_TRUE(s.waitInputRead());
     ASSERT_TRUE(s.waitStable());
     if (colours) expectCurrent(s.cells(), 12);
     // ő in ISO-8859-2 finds the team whose name begins with Ő.
@@ -152,6 +158,8 @@ TEST_P(AsciiLocaleE2E, ScreensInPlainAsciiAndLatin2LettersTyped) {
     }
 
     press("Enter");  // Őrség's day 1 sheet: " Orseg (1. nap) " from 33 + 22 - 8
+    ASSERT_TRUE(s.waitFor(" Orseg (1. nap) ")) << s.screenText();
+    ASSERT_TRUE(s.waitStable());
     {
         Grid g = s.cells();
         expectAsciiFrame(g, colours, 33, 2, 78, 23, 47, 16);

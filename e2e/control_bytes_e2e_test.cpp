@@ -52,9 +52,11 @@ protected:
         session_ = std::make_unique<TmuxSession>(viewerCommand(data_.path()));
     }
 
+    // A key that changes the screen, then until the change has settled.
     void press(const std::string& key) {
+        const std::string before = session_->snapshot();
         session_->sendKeys(key);
-        ASSERT_TRUE(session_->waitStable()) << session_->screenText();
+        ASSERT_TRUE(session_->waitSettledAfter(before)) << session_->screenText();
     }
     // The console row of the team menu whose row text is the label, 0 if none.
     int teamRow(const std::string& label) {
@@ -122,6 +124,8 @@ TEST_F(ControlBytesE2E, ShowAsGlyphsOnTheMenusTheDaySheetAndTheRoster) {
     // 33 + 45 div 2 - 10.
     for (int row = 12; row < alfa; ++row) s.sendKeys("Down");
     press("Enter");
+    ASSERT_TRUE(s.waitFor(" (1. nap) ")) << s.screenText();
+    ASSERT_TRUE(s.waitStable());
     {
         Grid g = s.cells();
         expectMainScreen(g);
@@ -140,7 +144,10 @@ TEST_F(ControlBytesE2E, ShowAsGlyphsOnTheMenusTheDaySheetAndTheRoster) {
     // The teams row, then the same team's roster: " ←[2J•Alfa " from 33 + 22 - 5.
     for (int i = 0; i < 5; ++i) s.sendKeys("Down");
     press("Enter");
+    ASSERT_TRUE(s.waitFor(" Csapat ")) << s.screenText();
     press("Enter");
+    ASSERT_TRUE(s.waitFor("Csapat neve:")) << s.screenText();
+    ASSERT_TRUE(s.waitStable());
     {
         Grid g = s.cells();
         expectFrame(g, 33, 2, 78, 13, 50, 11);
@@ -149,6 +156,8 @@ TEST_F(ControlBytesE2E, ShowAsGlyphsOnTheMenusTheDaySheetAndTheRoster) {
     }
     // Tab keeps each value: on to the last member, with all the others shown.
     for (int i = 0; i < 5; ++i) s.sendKeys("Tab");
+    // Until the last member's field, drawn when it is reached, has settled.
+    ASSERT_TRUE(s.waitFor("-" + std::string(29, ' '))) << s.screenText();
     ASSERT_TRUE(s.waitStable());
     {
         Grid g = s.cells();

@@ -30,9 +30,11 @@ protected:
         ASSERT_TRUE(session_->waitStable());
     }
 
+    // A key that changes the screen, then until the change has settled.
     void press(const std::string& key) {
+        const std::string before = session_->snapshot();
         session_->sendKeys(key);
-        ASSERT_TRUE(session_->waitStable()) << session_->screenText();
+        ASSERT_TRUE(session_->waitSettledAfter(before)) << session_->screenText();
     }
 
     void expectTeamPage(int top, int current) { zk::test::expectTeamPage(session_->cells(), top, current); }
@@ -77,7 +79,6 @@ TEST_F(MenuE2E, MovingThroughBothMenusAndOut) {
     // Day 3's team menu opens on the row left last.
     press("Down");
     press("Enter");
-    ASSERT_TRUE(session_->waitStable());
     expectTeamPage(5, 5);
     press("Escape");
     press("Escape");
@@ -109,6 +110,7 @@ protected:
 
     void sendUnknownSequence() {
         session_->sendBytes("\x1b[99~");
+        ASSERT_TRUE(session_->waitInputRead());
         ASSERT_TRUE(session_->waitStable()) << session_->screenText();
     }
 

@@ -133,10 +133,15 @@ inline Grid paneCells(TmuxSession& s) { return s.cells(); }
 // Sends each move's keys (named ones through sendKey(session, name)), lets
 // the screen settle and checks the page the move leaves in the cells that
 // cellsOf(session) gives.
+// A move that changes the page is waited for until the pane has changed and
+// settled; one that leaves the page as it was is checked again by the move
+// after it.
 template <typename SendKey>
 void expectTeamMenuMoves(TmuxSession& s, SendKey sendKey, Grid (*cellsOf)(TmuxSession&) = paneCells) {
+    int top = 1, current = 1;  // the page the menu opens on
     for (const TeamMenuMove& move : teamMenuMoves()) {
         SCOPED_TRACE(move.keys.front());
+        const std::string before = s.snapshot();
         for (const std::string& key : move.keys) {
             if (move.typed) {
                 s.sendLiteral(key);
@@ -144,8 +149,15 @@ void expectTeamMenuMoves(TmuxSession& s, SendKey sendKey, Grid (*cellsOf)(TmuxSe
                 sendKey(s, key);
             }
         }
-        ASSERT_TRUE(s.waitStable()) << s.screenText();
+        if (move.top != top || move.current != current) {
+            ASSERT_TRUE(s.waitSettledAfter(before)) << s.screenText();
+        } else {
+            ASSERT_TRUE(s.waitInputRead());
+            ASSERT_TRUE(s.waitStable()) << s.screenText();
+        }
         expectTeamPage(cellsOf(s), move.top, move.current);
+        top = move.top;
+        current = move.current;
     }
 }
 
@@ -169,6 +181,16 @@ inline void expectCannotOpenMessage(const Grid& g) {
 // own line when on, "-icanon" when off).
 inline constexpr const char* kShellStateAfterExit =
     "echo rc=$rc; stty -a | tr ' ;' '\\n\\n' | grep -x -e '-*icanon' -e '-*echo'";
+
+// Waits for each line of kShellStateAfterExit as a terminal given back shows
+// them, the exit status and then canonical mode and echo on: each check
+// waits for its own text, since the shell prints them one after the other.
+inline void expectShellStateAfterExit(TmuxSession& s, int exitCode) {
+    const std::string lines[] = {"rc=" + std::to_string(exitCode) + " ", "\nicanon ", "\necho "};
+    for (const std::string& line : lines) {
+        EXPECT_TRUE(s.waitFor(line)) << "no \"" << line << "\" after the program:\n" << s.screenText();
+    }
+}
 
 // The viewer of the build folder on the data directory (through the
 // emulator in a cross build).

@@ -81,78 +81,88 @@ struct SheetTimes {
     std::string start, finish, wait, run;
 };
 
+void expectNoRow(const Grid& g, int y) { expectBlank(g, kResults.column(1), kResults.row(y), 44); }
+
+// One dimension row of a day sheet: own count, best, points and the
+// maximum, 0 for a dimension without one, which has no row.
+struct Dimension {
+    long own = 0;
+    long best = 0;
+    std::string points;
+    int maximum = 0;
+};
+
 // One dimension row: own count, best, points and " (max)" ending on 43.
-void expectDimensionRow(const Grid& g, int y, const std::string& label, long own, long best, long double points,
-                        int maximum) {
-    expectField(g, kResults, 2, y, label, rightAligned(own, 8));
-    expectField(g, kResults, 21, y, "", rightAligned(best, 8));
-    expectField(g, kResults, 30, y, "", pointsText(points));
-    const std::string t = std::to_string(maximum);
+void expectDimensionRow(const Grid& g, int y, const std::string& label, const Dimension& d) {
+    if (d.maximum == 0) {
+        expectNoRow(g, y);
+        return;
+    }
+    expectField(g, kResults, 2, y, label, rightAligned(d.own, 8));
+    expectField(g, kResults, 21, y, "", rightAligned(d.best, 8));
+    expectField(g, kResults, 30, y, "", pointsText(d.points));
+    const std::string t = std::to_string(d.maximum);
     expectText(g, kResults.column(41 - static_cast<int>(t.size())), kResults.row(y), " (" + t + ")", kPlain);
 }
 
-void expectNoRow(const Grid& g, int y) { expectBlank(g, kResults.column(1), kResults.row(y), 44); }
+// A team's day sheet: the raw counts of the demo, the day's bests and the
+// points worked out by hand; the day points and the place come from the
+// golden day ranking.
+struct DaySheet {
+    std::string shownName;  // in the title
+    std::string name;       // in the ranking
+    int day;
+    SheetTimes times;
+    int vetel;
+    std::string completed, disqualified;
+    int bestSeconds;  // the reference time, shown where the day has a time maximum
+    Dimension time, capture, tasks, test;
+    // Day 4: the frame game result, the best one and the points, 100 × the
+    // result ÷ the best; -1 on the other days.
+    int frameGame = -1;
+    int frameGameBest = 0;
+    std::string frameGamePoints;
+};
 
-// The whole sheet of team `name` on `day` as drawn before the final key;
-// `shownName` is the name in the title. The sheet's own team decides its
-// points; every other value comes from the day's raw results.
-void expectDaySheet(const Grid& g, const std::string& shownName, const std::string& name, int day,
-                    const SheetTimes& times, const std::string& completed, const std::string& disqualified) {
-    const auto d = static_cast<std::size_t>(day - 1);
-    const int i = demo::indexOf(name);
-    ASSERT_GE(i, 0) << name;
-    const demo::DayResult& r = demo::teams()[static_cast<std::size_t>(i)].days[d];
-    const demo::Maxima& m = demo::kMaxima[d];
-    const demo::Bests b = demo::bestsOf(day, demo::kDayVetel[d]);
-    const demo::Points p = demo::scoreDay(day)[static_cast<std::size_t>(i)];
+// The whole sheet as drawn before the final key.
+void expectDaySheet(const Grid& g, const DaySheet& sheet) {
+    const auto ranking = demo::dayRanking(sheet.day);
+    const auto line = std::find_if(ranking.begin(), ranking.end(),
+                                   [&](const demo::RankingLine& l) { return !l.separator && l.name == sheet.name; });
+    ASSERT_NE(line, ranking.end()) << sheet.name << " is not in the golden ranking of day " << sheet.day;
 
-    expectWindow(g, kResults, shownName + " (" + std::to_string(day) + ". nap)");
-    expectField(g, kResults, 2, 2, "Rajtidő:  ", times.start);
-    expectField(g, kResults, 2, 3, "Célidő:   ", times.finish);
-    expectField(g, kResults, 2, 4, "Várakozás:", times.wait);
+    expectWindow(g, kResults, sheet.shownName + " (" + std::to_string(sheet.day) + ". nap)");
+    expectField(g, kResults, 2, 2, "Rajtidő:  ", sheet.times.start);
+    expectField(g, kResults, 2, 3, "Célidő:   ", sheet.times.finish);
+    expectField(g, kResults, 2, 4, "Várakozás:", sheet.times.wait);
     // The hint beside the finish time is gone again.
     expectBlank(g, kResults.column(22), kResults.row(3), 8);
-    expectField(g, kResults, 30, 2, "Vétel:   ", rightAligned(r.vetel, 3));
-    expectField(g, kResults, 30, 3, "Teljesítés:", completed);
-    expectField(g, kResults, 30, 4, "Disco:     ", disqualified);
+    expectField(g, kResults, 30, 2, "Vétel:   ", rightAligned(sheet.vetel, 3));
+    expectField(g, kResults, 30, 3, "Teljesítés:", sheet.completed);
+    expectField(g, kResults, 30, 4, "Disco:     ", sheet.disqualified);
     expectText(g, kResults.column(13), kResults.row(6), "Saját:   Legjobb: Pont:    Max:", kPlain);
-    expectField(g, kResults, 2, 7, "Menetidő: ", times.run);
+    expectField(g, kResults, 2, 7, "Menetidő: ", sheet.times.run);
 
-    if (m.time > 0) {
-        expectField(g, kResults, 21, 7, "", demo::clockText(b.seconds));
-        expectDimensionRow(g, 9, "Menet:    ", r.runSeconds, b.seconds, p.time, m.time);
+    if (sheet.time.maximum > 0) {
+        expectField(g, kResults, 21, 7, "", demo::clockText(sheet.bestSeconds));
     } else {
         expectBlank(g, kResults.column(21), kResults.row(7), 9);
-        expectNoRow(g, 9);
     }
-    if (m.capture != 0) {
-        expectDimensionRow(g, 11, "Pontfogás:", r.capture, b.capture, p.capture, m.capture);
-    } else {
-        expectNoRow(g, 11);
-    }
-    if (m.tasks != 0) {
-        expectDimensionRow(g, 13, "Feladatok:", r.tasks, b.tasks, p.tasks, m.tasks);
-    } else {
-        expectNoRow(g, 13);
-    }
-    if (m.test != 0) {
-        expectDimensionRow(g, 15, "Teszt:    ", r.test, b.test, p.test, m.test);
-    } else {
-        expectNoRow(g, 15);
-    }
+    expectDimensionRow(g, 9, "Menet:    ", sheet.time);
+    expectDimensionRow(g, 11, "Pontfogás:", sheet.capture);
+    expectDimensionRow(g, 13, "Feladatok:", sheet.tasks);
+    expectDimensionRow(g, 15, "Teszt:    ", sheet.test);
 
     expectText(g, kResults.column(2), kResults.row(17), "Összesen:", kPlain);
-    expectText(g, kResults.column(16), kResults.row(17), "(" + std::to_string(p.place) + ". helyezés)", kHighlight);
-    expectField(g, kResults, 30, 17, "", pointsText(p.day));
+    expectText(g, kResults.column(16), kResults.row(17), "(" + std::to_string(line->place) + ". helyezés)",
+               kHighlight);
+    expectField(g, kResults, 30, 17, "", pointsText(line->points));
     expectText(g, kResults.column(39), kResults.row(17), "(100)", kPlain);
 
-    if (day == 4) {
-        int best = 0;
-        for (const demo::Team& t : demo::teams()) best = std::max(best, t.frameGameResult);
-        const int result = demo::teams()[static_cast<std::size_t>(i)].frameGameResult;
-        expectField(g, kResults, 2, 19, "Keretjáték: ", rightAligned(result, 6));
-        expectField(g, kResults, 21, 19, "", rightAligned(best, 8));
-        expectField(g, kResults, 30, 19, "", pointsText(100.0L * result / best));
+    if (sheet.frameGame >= 0) {
+        expectField(g, kResults, 2, 19, "Keretjáték: ", rightAligned(sheet.frameGame, 6));
+        expectField(g, kResults, 21, 19, "", rightAligned(sheet.frameGameBest, 8));
+        expectField(g, kResults, 30, 19, "", pointsText(sheet.frameGamePoints));
         expectBlank(g, kResults.column(38), kResults.row(19), 6);  // no maximum
     } else {
         expectNoRow(g, 19);
@@ -160,30 +170,6 @@ void expectDaySheet(const Grid& g, const std::string& shownName, const std::stri
 }
 
 // ---- The rankings ----
-
-// The day ranking's lines, by the listing rule: places 1..n, teams of one
-// place in table order, the separator before the first team listed without
-// full completion.
-struct Line {
-    bool separator;
-    std::size_t team;
-};
-
-std::vector<Line> dayListing(int day, const std::vector<demo::Points>& points) {
-    std::vector<Line> lines;
-    bool pending = true;
-    for (int place = 1; place <= static_cast<int>(points.size()); ++place) {
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            if (points[i].place != place) continue;
-            if (pending && demo::teams()[i].days[static_cast<std::size_t>(day - 1)].completed == 0) {
-                lines.push_back({true, 0});
-                pending = false;
-            }
-            lines.push_back({false, i});
-        }
-    }
-    return lines;
-}
 
 std::string placePiece(int place) { return (place < 10 ? "  " : " ") + std::to_string(place) + ". hely: "; }
 
@@ -194,34 +180,45 @@ std::string teamPiece(const std::string& name, int width) {
 const std::string kSeparator = " " + std::string(42, '-');
 
 // Lines from console column 34 of row 3 on; the rows below stay empty.
-void expectDayRanking(const Grid& g, int day, const std::vector<demo::Points>& points,
-                      const std::vector<std::string>& names) {
+void expectDayRanking(const Grid& g, int day, const std::vector<demo::RankingLine>& lines) {
     expectWindow(g, kResults, std::to_string(day) + ". nap (összesítő)");
-    const std::vector<Line> lines = dayListing(day, points);
     int row = 3;
-    for (const Line& line : lines) {
+    for (const demo::RankingLine& line : lines) {
         if (line.separator) {
             // In the colours in force: Heading left by the window as the
             // first line, Plain after a team line.
             expectText(g, 34, row, kSeparator, row == 3 ? kHeading : kPlain);
         } else {
-            const demo::DayResult& r = demo::teams()[line.team].days[static_cast<std::size_t>(day - 1)];
-            const std::string mark = r.disqualified != 0 ? "×" : r.completed != 0 ? "+" : "-";
-            expectText(g, 34, row, placePiece(points[line.team].place), kHighlight);
-            expectText(g, 45, row, teamPiece(names[line.team], 21), kHeading);
-            expectText(g, 66, row, pointsText(points[line.team].day) + " " + rightAligned(r.vetel, 2) + mark,
-                       kPlain);
+            expectText(g, 34, row, placePiece(line.place), kHighlight);
+            expectText(g, 45, row, teamPiece(line.name, 21), kHeading);
+            expectText(g, 66, row, pointsText(line.points) + " " + rightAligned(line.vetel, 2) + line.mark, kPlain);
         }
         ++row;
     }
     for (; row <= 22; ++row) expectBlank(g, 34, row, 44);
 }
 
-std::vector<std::string> demoNames() {
-    std::vector<std::string> names;
-    for (const demo::Team& t : demo::teams()) names.push_back(t.name);
-    return names;
-}
+// Day 1's ranking with 34 for the time and 66 for the tasks: each team
+// 34 ÷ its seconds × 12023 (Üstökös's, the best) + 66 ÷ 40 × its tasks
+// (Olló's 40 the most), halved for Pók, which did not complete the day.
+const std::vector<demo::RankingLine> kDayOneWithMaximaSwapped = {
+    {false, 1, "Olló", "99.094", 0, "+"},      // 33.094 + 66.000
+    {false, 2, "Vadász", "89.366", 0, "+"},    // 25.016 + 64.350
+    {false, 3, "SÓLYOM", "88.254", 0, "+"},    // 30.504 + 57.750
+    {false, 4, "Yeti", "84.802", 0, "+"},      // 27.052 + 57.750
+    {false, 5, "Alma", "78.295", 0, "+"},      // 25.495 + 52.800
+    {false, 6, "Ökör", "75.738", 0, "+"},      // 24.588 + 51.150
+    {false, 7, "Sólyom", "70.288", 0, "+"},    // 32.338 + 37.950
+    {false, 8, "Óra", "64.097", 0, "+"},       // 32.747 + 31.350
+    {false, 9, "Farkas", "63.883", 0, "+"},    // 27.583 + 36.300
+    {false, 10, "Üstökös", "62.050", 0, "+"},  // 34.000 + 28.050
+    {false, 11, "Farkasok", "50.353", 0, "+"}, // 25.603 + 24.750
+    {false, 12, "Zebra", "50.298", 0, "+"},    // 33.798 + 16.500
+    {false, 13, "Xénia", "48.365", 0, "+"},    // 30.215 + 18.150
+    {false, 14, "Álmos", "42.158", 0, "+"},    // 24.008 + 18.150
+    demo::separatorLine(),
+    {false, 15, "Pók", "24.715", 0, "-"},      // (24.680 + 24.750) ÷ 2
+};
 
 // ---- The session ----
 
@@ -238,14 +235,17 @@ protected:
     // 5 ms: 120 ms without a change means the program waits for a key.
     void settle() { ASSERT_TRUE(session_->waitStable(Millis(10000), Millis(120))) << session_->screenText(); }
 
-    // Keys sent one after the other, then the screen is let settle.
+    // Keys sent one after the other that change the screen (its text, its
+    // colours or the cursor's place), then until the change has settled.
     void press(std::initializer_list<std::string> keys) {
+        const std::string before = session_->snapshot();
         for (const std::string& key : keys) session_->sendKeys(key);
-        settle();
+        ASSERT_TRUE(session_->waitSettledAfter(before, Millis(10000), Millis(120))) << session_->screenText();
     }
     void type(const std::string& utf8) {
+        const std::string before = session_->snapshot();
         session_->sendLiteral(utf8);
-        settle();
+        ASSERT_TRUE(session_->waitSettledAfter(before, Millis(10000), Millis(120))) << session_->screenText();
     }
 
     // Until the text stands at the place, then until the screen settles.
@@ -294,7 +294,8 @@ TEST_F(ScreensE2E, DaySheetsOfDayOneAndOfADisqualifiedTeamOnDayTwo) {
         // day's best 12023 s = 03:20:23, Olló has the most tasks, 40:
         // 66 ÷ 12095 × 12023 = 65.607 and 34 ÷ 40 × 10 = 8.500, 74.107 in
         // all, behind eight teams.
-        expectDaySheet(g, "Zebra", "Zebra", 1, {"08:00:00", "11:21:35", "00:00:00", "03:21:35"}, "+", "-");
+        expectDaySheet(g, {"Zebra", "Zebra", 1, {"08:00:00", "11:21:35", "00:00:00", "03:21:35"}, 0, "+", "-", 12023,
+                           {12095, 12023, "65.607", 66}, {}, {10, 40, "8.500", 34}, {}, -1, 0, ""});
         expectText(g, 64, 11, " 65.607", kValue);
         expectText(g, 64, 15, "  8.500", kValue);
         expectText(g, 49, 19, "(9. helyezés)", kHighlight);
@@ -317,9 +318,14 @@ TEST_F(ScreensE2E, DaySheetsOfDayOneAndOfADisqualifiedTeamOnDayTwo) {
         expectText(g, 30, 25, "Csapat diszkvalifikálva.", kAlert);
         expectBlank(g, 1, 25, 29);
         expectBlank(g, 54, 25, 27);
-        // All four dimensions; test: 10 ÷ 50 × 48 = 9.600. The day points
-        // are 0 and every other team has some: place 15.
-        expectDaySheet(g, "Yeti", "Yeti", 2, {"07:51:00", "12:23:38", "00:05:00", "04:27:38"}, "+", "+");
+        // All four dimensions. Alma ran the day's best time, 15726 s =
+        // 04:22:06: 40 ÷ 16058 × 15726 = 39.173; capture 30 ÷ 859 × 556 = 19.418 (SÓLYOM's 859 the
+        // best), tasks 20 ÷ 39 × 27 = 13.846 (Üstökös's 39), test
+        // 10 ÷ 50 × 48 = 9.600 (Sólyom's 50). The day points are 0 and every
+        // other team has some: place 15.
+        expectDaySheet(g, {"Yeti", "Yeti", 2, {"07:51:00", "12:23:38", "00:05:00", "04:27:38"}, 0, "+", "+", 15726,
+                           {16058, 15726, "39.173", 40}, {556, 859, "19.418", 30}, {27, 39, "13.846", 20},
+                           {48, 50, "9.600", 10}, -1, 0, ""});
         expectText(g, 64, 17, "  9.600", kValue);
         expectText(g, 64, 19, "  0.000", kValue);
         expectText(g, 49, 19, "(15. helyezés)", kHighlight);
@@ -353,10 +359,13 @@ TEST_F(ScreensE2E, DaySheetsOfAPartialCompletionOnDayThreeAndOfTheFrameGameOnDay
         Grid g = grid();
         expectText(g, 14, 25, partial, kAlert);
         // Time, tasks and test; everything halved, the time also by
-        // (2 ÷ 3)²; test: 25 ÷ 42 × 35 × 0.5 = 10.417. The reference time
-        // is SÓLYOM's 10395 s = 02:53:15, the fastest with Vétel 3. Every
+        // (2 ÷ 3)². The reference time is SÓLYOM's 10395 s = 02:53:15, the
+        // fastest with Vétel 3: 50 ÷ 14039 × 10395 × 4 ÷ 9 × 0.5 = 8.227;
+        // tasks 25 ÷ 37 × 26 × 0.5 = 8.784 (Farkasok's 37 the most); test
+        // 25 ÷ 42 × 35 × 0.5 = 10.417 (Álmos's 42). 27.428 in all; every
         // other team has a higher Vétel value: place 15.
-        expectDaySheet(g, "Vadász", "Vadász", 3, {"20:09:00", "00:02:59", "00:00:00", "03:53:59"}, "-", "-");
+        expectDaySheet(g, {"Vadász", "Vadász", 3, {"20:09:00", "00:02:59", "00:00:00", "03:53:59"}, 2, "-", "-", 10395,
+                           {14039, 10395, "8.227", 50}, {}, {26, 37, "8.784", 25}, {35, 42, "10.417", 25}, -1, 0, ""});
         expectText(g, 55, 11, "   10395", kValue);
         expectText(g, 64, 17, " 10.417", kValue);
         expectText(g, 49, 19, "(15. helyezés)", kHighlight);
@@ -376,9 +385,13 @@ TEST_F(ScreensE2E, DaySheetsOfAPartialCompletionOnDayThreeAndOfTheFrameGameOnDay
     ASSERT_NO_FATAL_FAILURE(openScreen(kResults, "SÓLYOM (4. nap)", "s"));
     {
         Grid g = grid();
-        // SÓLYOM holds the largest frame game result, 94: 100.000 points,
-        // without a maximum.
-        expectDaySheet(g, "SÓLYOM", "SÓLYOM", 4, {"09:12:00", "14:31:00", "00:10:00", "05:09:00"}, "+", "-");
+        // Üstökös ran the best time, 13220 s = 03:40:20: 30 ÷ 18540 × 13220
+        // = 21.392; capture 40 ÷ 878 × 134 = 6.105 (Pók's 878); tasks
+        // 30 ÷ 39 × 18 = 13.846 (Alma's 39). SÓLYOM holds the largest frame
+        // game result, 94: 100.000 points, without a maximum.
+        expectDaySheet(g, {"SÓLYOM", "SÓLYOM", 4, {"09:12:00", "14:31:00", "00:10:00", "05:09:00"}, 0, "+", "-", 13220,
+                           {18540, 13220, "21.392", 30}, {134, 878, "6.105", 40}, {18, 39, "13.846", 30}, {}, 94, 94,
+                           "100.000"});
         expectText(g, 48, 21, "    94", kValue);
         expectText(g, 64, 21, "100.000", kValue);
         expectStatusLine(g);
@@ -388,14 +401,13 @@ TEST_F(ScreensE2E, DaySheetsOfAPartialCompletionOnDayThreeAndOfTheFrameGameOnDay
 }
 
 TEST_F(ScreensE2E, DayRankingsOfDaysOneToThree) {
-    const std::vector<std::string> names = demoNames();
 
     // Day 1 with the maxima as loaded, 66 for the time and 34 for the tasks.
     ASSERT_NO_FATAL_FAILURE(chooseDayRow(1));
     ASSERT_NO_FATAL_FAILURE(openScreen(kResults, "1. nap (összesítő)", "End"));
     {
         Grid g = grid();
-        expectDayRanking(g, 1, demo::scoreDay(1), names);
+        expectDayRanking(g, 1, demo::dayRanking(1));
         // Olló: 66 ÷ 12352 × 12023 + 34 (the most tasks) = 98.242; Pók,
         // partial on day 1, last, under the separator.
         expectText(g, 45, 3, "Olló:", kHeading);
@@ -410,7 +422,7 @@ TEST_F(ScreensE2E, DayRankingsOfDaysOneToThree) {
     ASSERT_NO_FATAL_FAILURE(openScreen(kResults, "2. nap (összesítő)", "End"));
     {
         Grid g = grid();
-        expectDayRanking(g, 2, demo::scoreDay(2), names);
+        expectDayRanking(g, 2, demo::dayRanking(2));
         // Olló and Óra have the same results: both on place 8, in table
         // order, and the next line is place 10. Yeti, disqualified, is last
         // with 0 points and the mark ×. Nobody has a partial completion:
@@ -430,7 +442,7 @@ TEST_F(ScreensE2E, DayRankingsOfDaysOneToThree) {
     ASSERT_NO_FATAL_FAILURE(openScreen(kResults, "3. nap (összesítő)", "End"));
     {
         Grid g = grid();
-        expectDayRanking(g, 3, demo::scoreDay(3), names);
+        expectDayRanking(g, 3, demo::dayRanking(3));
         // Vétel first: Farkasok (Vétel 4, partial) leads, so the list
         // starts with the separator; Vadász (Vétel 2) is last, marked -.
         expectText(g, 34, 3, kSeparator, kHeading);
@@ -444,24 +456,20 @@ TEST_F(ScreensE2E, DayRankingsOfDaysOneToThree) {
 }
 
 TEST_F(ScreensE2E, OverallRankingAndATeamsOverallSheet) {
-    const std::vector<std::string> names = demoNames();
     ASSERT_NO_FATAL_FAILURE(chooseDayRow(7));
     ASSERT_NO_FATAL_FAILURE(openScreen(kResults, "Főösszesítő", "End"));
     {
         // Üstökös 404.581, SÓLYOM 402.886, Óra 400.883, ... no equal totals.
         Grid g = grid();
-        const std::vector<demo::Total> totals = demo::totals();
+        const std::vector<demo::OverallLine> lines = demo::overallRanking();
+        ASSERT_EQ(lines.size(), 15u);
         int row = 3;
-        for (int place = 1; place <= static_cast<int>(totals.size()); ++place) {
-            for (std::size_t i = 0; i < totals.size(); ++i) {
-                if (totals[i].place != place) continue;
-                expectText(g, 34, row, placePiece(place), kHighlight);
-                expectText(g, 45, row, teamPiece(names[i], 25), kHeading);
-                expectText(g, 70, row, pointsText(totals[i].points), kPlain);
-                ++row;
-            }
+        for (const demo::OverallLine& line : lines) {
+            expectText(g, 34, row, placePiece(line.place), kHighlight);
+            expectText(g, 45, row, teamPiece(line.name, 25), kHeading);
+            expectText(g, 70, row, pointsText(line.points), kPlain);
+            ++row;
         }
-        EXPECT_EQ(row, 18);
         for (; row <= 22; ++row) expectBlank(g, 34, row, 44);
     }
     // The team menu under the summary: SÓLYOM's overall sheet.
@@ -469,56 +477,43 @@ TEST_F(ScreensE2E, OverallRankingAndATeamsOverallSheet) {
     expectWindowGone(grid(), kResults);
     ASSERT_NO_FATAL_FAILURE(openScreen(kResults, "SÓLYOM (összesítő)", "s"));
 
-    const std::size_t team = static_cast<std::size_t>(demo::indexOf("SÓLYOM"));
-    const demo::Points d1 = demo::scoreDay(1)[team], d2 = demo::scoreDay(2)[team], d3 = demo::scoreDay(3)[team],
-                       d4 = demo::scoreDay(4)[team];
-    const demo::Total total = demo::totals()[team];
-    struct Item {
-        int row;
-        std::string label;
-        long double brought;
-        std::string weight;
-        long double weighted;
-        std::string maximum;
-    };
+    // The items of the golden overall sheet of SÓLYOM, the ninth team, on
+    // the rows of their days: day 1 on rows 3 and 4, day 2 on 6 and 7,
+    // day 3 on 9 and 10, day 4 on 12 to 14, the frame game on 16.
     // SÓLYOM has day 2's best capture (859) and day 3's reference time
     // (10395 s with Vétel 3): 30.000 and 50.000, the latter × 1.5 = 75.000;
     // the frame game's stored 100 points count half.
-    const std::vector<Item> items = {
-        {3, "Menetidő:  ", d1.time, "1.00", d1.time, " 66.0"},
-        {4, "Feladatok: ", d1.tasks, "1.00", d1.tasks, " 34.0"},
-        {6, "Pontfogás: ", 30.0L, "1.00", 30.0L, " 30.0"},
-        {7, "Feladatok: ", d2.tasks, "1.00", d2.tasks, " 20.0"},
-        {9, "Menetidő:  ", 50.0L, "1.50", 75.0L, " 75.0"},
-        {10, "Feladatok: ", d3.tasks, "1.50", d3.tasks * 1.5L, " 37.5"},
-        {12, "Menetidő:  ", d4.time, "1.00", d4.time, " 30.0"},
-        {13, "Pontfogás: ", d4.capture, "1.00", d4.capture, " 40.0"},
-        {14, "Feladatok: ", d4.tasks, "1.00", d4.tasks, " 30.0"},
-        {16, "Keretjáték:", 100.0L, "0.50", 50.0L, " 50.0"},
-    };
-    EXPECT_EQ(pointsText(d2.capture), pointsText(30.0L));
-    EXPECT_EQ(pointsText(d3.time), pointsText(50.0L));
+    const demo::OverallSheet sheet = demo::overallSheet("team-09.csv");
+    const std::vector<int> rows = {3, 4, 6, 7, 9, 10, 12, 13, 14, 16};
+    ASSERT_EQ(sheet.items.size(), rows.size());
+    EXPECT_EQ(sheet.items[2].brought, "30.000");
+    EXPECT_EQ(sheet.items[4].points, "75.000");
+    EXPECT_EQ(sheet.items[9].points, "50.000");
 
     Grid g = grid();
     expectWindow(g, kResults, "SÓLYOM (összesítő)");
     expectText(g, kResults.column(14), kResults.row(2), "Hozott:   Súly:  Pont:    Max:", kPlain);
-    for (const Item& item : items) {
-        SCOPED_TRACE(item.row);
-        expectField(g, kResults, 2, item.row, item.label, pointsText(item.brought));
-        expectText(g, kResults.column(22), kResults.row(item.row), "* " + item.weight + " =", kPlain);
-        expectField(g, kResults, 30, item.row, "", pointsText(item.weighted));
-        expectText(g, kResults.column(38), kResults.row(item.row), " " + item.maximum, kPlain);
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const demo::OverallItem& item = sheet.items[k];
+        const int row = rows[k];
+        SCOPED_TRACE(row);
+        const std::string label = item.label + ":" + std::string(static_cast<std::size_t>(10 - utf8Length(item.label)), ' ');
+        expectField(g, kResults, 2, row, label, pointsText(item.brought));
+        expectText(g, kResults.column(22), kResults.row(row), "* " + item.weight + " =", kPlain);
+        expectField(g, kResults, 30, row, "", pointsText(item.points));
+        expectText(g, kResults.column(38), kResults.row(row), " " + std::string(5 - item.maximum.size(), ' ') + item.maximum,
+                   kPlain);
     }
     for (int y : {1, 5, 8, 11, 15, 17, 20}) expectBlank(g, kResults.column(1), kResults.row(y), 44);
     expectText(g, kResults.column(2), kResults.row(18), "Összesen:   ", kPlain);
-    expectText(g, kResults.column(16), kResults.row(18), "(" + std::to_string(total.place) + ". helyezés)",
+    expectText(g, kResults.column(16), kResults.row(18), "(" + std::to_string(sheet.place) + ". helyezés)",
                kHighlight);
-    expectField(g, kResults, 30, 18, "", pointsText(total.points));
+    expectField(g, kResults, 30, 18, "", pointsText(sheet.total));
     expectText(g, kResults.column(39), kResults.row(18), "500.0", kPlain);
-    expectField(g, kResults, 30, 19, "", pointsText(total.points / 5));
+    expectField(g, kResults, 30, 19, "", pointsText(sheet.fifth));
     expectText(g, kResults.column(39), kResults.row(19), "100.0", kPlain);
     // Second overall, behind Üstökös.
-    EXPECT_EQ(total.place, 2);
+    EXPECT_EQ(sheet.place, 2);
 
     ASSERT_NO_FATAL_FAILURE(press({"Enter"}));
     expectWindowGone(grid(), kResults);
@@ -596,7 +591,6 @@ TEST_F(ScreensE2E, RosterCorrectionShowsInTheNextDaySheet) {
 }
 
 TEST_F(ScreensE2E, BasicDataChangesShowInTheNextDayRanking) {
-    const std::vector<std::string> names = demoNames();
 
     ASSERT_NO_FATAL_FAILURE(chooseDayRow(5));
     ASSERT_NO_FATAL_FAILURE(waitAt(kUpper.titleColumn("Verseny alapadatok"), 2, " Verseny alapadatok "));
@@ -676,7 +670,7 @@ TEST_F(ScreensE2E, BasicDataChangesShowInTheNextDayRanking) {
     ASSERT_NO_FATAL_FAILURE(openScreen(kResults, "1. nap (összesítő)", "End"));
     {
         Grid g = grid();
-        expectDayRanking(g, 1, demo::scoreDay(1, {34, 66, 0, 0}, 0), names);
+        expectDayRanking(g, 1, kDayOneWithMaximaSwapped);
         expectText(g, 45, 3, "Olló:", kHeading);
         expectText(g, 66, 3, " 99.094", kPlain);
         EXPECT_EQ(textAt(g, 34, 12, 19), " 10. hely: Üstökös:");

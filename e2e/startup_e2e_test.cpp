@@ -56,10 +56,7 @@ TEST_F(StartUpE2E, WithoutDataFileEveryStepAppearsAndTheEndIsClean) {
 
     s->sendKeys("Enter");
     EXPECT_EQ(s->waitExit(), 0);
-    ASSERT_TRUE(s->waitFor("rc=0")) << s->screenText();
-    std::string after = s->screenText();
-    EXPECT_NE(after.find("\nicanon"), std::string::npos) << after;
-    EXPECT_NE(after.find("\necho"), std::string::npos) << after;
+    expectShellStateAfterExit(*s, 0);
 }
 
 TEST_F(StartUpE2E, TruncatedFileEndsWithRuntimeError100AndAUsableTerminal) {
@@ -72,11 +69,8 @@ TEST_F(StartUpE2E, TruncatedFileEndsWithRuntimeError100AndAUsableTerminal) {
     ASSERT_TRUE(s->waitStable());
     s->sendKeys("Enter");
     EXPECT_EQ(s->waitExit(), 100);
-    ASSERT_TRUE(s->waitFor("rc=100")) << s->screenText();
-    std::string after = s->screenText();
-    EXPECT_NE(after.find("Runtime error 100"), std::string::npos) << after;
-    EXPECT_NE(after.find("\nicanon"), std::string::npos) << after;
-    EXPECT_NE(after.find("\necho"), std::string::npos) << after;
+    EXPECT_TRUE(s->waitFor("Runtime error 100")) << s->screenText();
+    expectShellStateAfterExit(*s, 100);
 }
 
 struct Redirection {

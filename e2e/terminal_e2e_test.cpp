@@ -182,6 +182,7 @@ TEST_F(TerminalE2E, TooSmallTerminalShowsANoticeUntilEnlarged) {
     auto s = start(options);
     ASSERT_TRUE(s->waitFor("at least 80 x 25; now 60 x 20")) << s->screenText();
     s->sendKeys("Enter");  // dropped: the user sees only the notice
+    ASSERT_TRUE(s->waitInputRead());  // read while the notice is shown
     s->resize(80, 25);
     awaitTitleBox(*s);
     Grid g = s->cells();
@@ -204,8 +205,9 @@ TEST_F(TerminalE2E, TooSmallTerminalShowsANoticeUntilEnlarged) {
 TEST_F(TerminalE2E, LargerTerminalKeepsTheScreenAtTheTopLeft) {
     auto s = start();
     awaitMainMenu(*s);
+    const std::string before = s->snapshot();
     s->resize(100, 30);
-    ASSERT_TRUE(s->waitStable());
+    ASSERT_TRUE(s->waitSettledAfter(before)) << s->screenText();
     Grid g = s->cells();
     expectMainWindow(g);
     expectStatusLine(g);
@@ -270,8 +272,9 @@ TEST_F(TerminalE2E, TypedHungarianLetterReachesTheMenu) {
     Grid g = s->cells();
     EXPECT_NE(g[orseg - 1][4].background, ansiOfPcColour(LightGrey));  // not yet current
 
+    const std::string before = s->snapshot();
     s->sendLiteral("ő");
-    ASSERT_TRUE(s->waitStable());
+    ASSERT_TRUE(s->waitSettledAfter(before)) << s->screenText();
     g = s->cells();
     EXPECT_EQ(g[orseg - 1][4].foreground, ansiOfPcColour(Yellow)) << s->screenText();
     EXPECT_EQ(g[orseg - 1][4].background, ansiOfPcColour(LightGrey)) << s->screenText();

@@ -29,15 +29,17 @@ protected:
     }
 
     void settle() { ASSERT_TRUE(session_->waitStable()) << session_->screenText(); }
+    // A key that changes the screen, then until the change has settled.
     void press(const std::string& key) {
+        const std::string before = session_->snapshot();
         sendKeyToWine(*session_, key);
-        settle();
+        ASSERT_TRUE(session_->waitSettledAfter(before)) << session_->screenText();
     }
     // Day menu row 1..4 chosen with Enter: that day's team menu.
     void chooseDay(int row) {
-        press("Home");
-        for (int i = 1; i < row; ++i) press("Down");
-        press("Enter");
+        sendKeyToWine(*session_, "Home");
+        for (int i = 1; i < row; ++i) sendKeyToWine(*session_, "Down");
+        sendKeyToWine(*session_, "Enter");
         ASSERT_TRUE(session_->waitFor(" Csapat ")) << session_->screenText();
         settle();
     }
@@ -70,7 +72,7 @@ TEST_F(WineMenusAndScreensE2E, BothMenusWithArrowsPagesAndLetters) {
 TEST_F(WineMenusAndScreensE2E, ZebrasDaySheetAndTheDayRankingOfDayOne) {
     ASSERT_NO_FATAL_FAILURE(chooseDay(1));
     session_->sendLiteral("z");
-    press("Enter");
+    sendKeyToWine(*session_, "Enter");
     ASSERT_TRUE(session_->waitFor("Zebra (1. nap)")) << session_->screenText();
     settle();
     {
@@ -93,7 +95,7 @@ TEST_F(WineMenusAndScreensE2E, ZebrasDaySheetAndTheDayRankingOfDayOne) {
     }
     press("Enter");
     press("End");
-    press("Enter");
+    sendKeyToWine(*session_, "Enter");
     ASSERT_TRUE(session_->waitFor("1. nap (összesítő)")) << session_->screenText();
     settle();
     {

@@ -108,9 +108,12 @@ protected:
         ASSERT_TRUE(linux_->waitFor("2002.07.29.")) << linux_->screenText();
     }
 
-    // Waits until both panes stand still: the animations draw a frame every
-    // 30 ms and a message step every 5 ms.
+    // Waits until both programs have read every key sent and both panes
+    // stand still: the animations draw a frame every 30 ms and a message
+    // step every 5 ms.
     void settle() {
+        ASSERT_TRUE(linux_->waitInputRead(Millis(10000)));
+        ASSERT_TRUE(wine_->waitInputRead(Millis(10000)));
         ASSERT_TRUE(linux_->waitStable(Millis(10000), Millis(120))) << linux_->screenText();
         ASSERT_TRUE(wine_->waitStable(Millis(10000), Millis(120))) << wine_->screenText();
     }

@@ -32,11 +32,7 @@ protected:
     // After the program has ended with `code`.
     static void expectConsoleGivenBack(TmuxSession& s, int code) {
         EXPECT_EQ(s.waitExit(TmuxSession::Millis(10000)), code);
-        ASSERT_TRUE(s.waitFor("rc=" + std::to_string(code))) << s.screenText();
-        ASSERT_TRUE(s.waitStable());
-        const std::string after = s.screenText();
-        EXPECT_NE(after.find("\nicanon"), std::string::npos) << after;
-        EXPECT_NE(after.find("\necho"), std::string::npos) << after;
+        expectShellStateAfterExit(s, code);
         EXPECT_EQ(s.paneFormat("#{cursor_flag}"), "1");
     }
 };
@@ -118,7 +114,7 @@ TEST_F(WineStartAndEndE2E, TruncatedFileEndsWithRuntimeError100) {
     ASSERT_TRUE(s);
     s->sendKeys("Enter");
     ASSERT_NO_FATAL_FAILURE(expectConsoleGivenBack(*s, 100));
-    EXPECT_NE(s->screenText().find("Runtime error 100"), std::string::npos) << s->screenText();
+    EXPECT_TRUE(s->waitFor("Runtime error 100")) << s->screenText();
 }
 
 }  // namespace

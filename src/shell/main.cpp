@@ -12,6 +12,9 @@
 #include "shell/standard_output.h"
 #include "text/messages.h"
 #ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+
 #include "tui/wincon/windows_console.h"
 using PlatformConsole = zk::WindowsConsole;
 #else
@@ -20,6 +23,12 @@ using PlatformConsole = zk::TerminalConsole;
 #endif
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // Lines end with LF on every system, as the tools write them: the C
+    // run-time would make CR LF of each LF written to a stream in text mode.
+    ::_setmode(::_fileno(stdout), _O_BINARY);
+    ::_setmode(::_fileno(stderr), _O_BINARY);
+#endif
     zk::initMessages();
     const std::vector<std::string> args = zk::programArguments(argc, argv);
     if (auto answer = zk::answerCommandLine(args)) {

@@ -146,18 +146,22 @@ TEST_F(WindowsTools, MessagesInTheSameLanguage) {
             const test::ProgramRun linux = test::runProgramCapturing(test::builtProgram("zerkam15"), args);
             const test::ProgramRun windows =
                 test::runProgramCapturing(ZK_WINE_PROGRAM, {windowsBuild + "/zerkam15.exe", args[0]});
-            auto lf = [](std::string text) {
-                std::erase(text, '\r');
-                return text;
-            };
             EXPECT_EQ(windows.exitCode, linux.exitCode) << args[0].substr(0, 10);
-            EXPECT_EQ(lf(windows.out), linux.out) << args[0].substr(0, 10);
-            EXPECT_EQ(lf(windows.err), linux.err) << args[0].substr(0, 10);
+            EXPECT_EQ(windows.out, linux.out) << args[0].substr(0, 10);
+            EXPECT_EQ(windows.err, linux.err) << args[0].substr(0, 10);
         }
         const bool hungarian = std::string(lang).starts_with("hu");
         const test::ProgramRun help = test::runProgramCapturing(ZK_WINE_PROGRAM, {windowsBuild + "/zerkam15.exe", "--help"});
         EXPECT_EQ(help.out.rfind(hungarian ? "Használat: zerkam15" : "Usage: zerkam15", 0), 0u) << help.out;
     }
+}
+
+// The viewer's own texts, written before any screen: its lines end with LF
+// on both, as the tools' do.
+TEST_F(WindowsTools, ViewerHelpAndVersionGiveTheSameBytes) {
+    expectSame("zerkam15", {"--help"});
+    expectSame("zerkam15", {"--version"});
+    expectSame("zerkam15", {std::string(300, 'x') + "/"});  // a data directory too long: refused on standard error
 }
 
 // --output: the same file on both, and the same refusal of a folder that is

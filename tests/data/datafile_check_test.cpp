@@ -63,16 +63,35 @@ bool listed(const CheckRun& r, std::initializer_list<std::string> parts) {
     return false;
 }
 
+// The team with an hour's running time on the given days, its runTime and
+// runSeconds agreeing: a day with a running time maximum and no team with a
+// time is a finding of its own.
+TeamRecord withTimes(TeamRecord team, std::initializer_list<int> days = {1, 2, 3, 4}) {
+    for (int d : days) {
+        team.days[d].startTime = "08:00:00";
+        team.days[d].finishTime = "09:00:00";
+        team.days[d].runTime = "01:00:00";
+        team.days[d].runSeconds = 3600;
+    }
+    return team;
+}
+
 std::string allLines(const CheckRun& r) {
     std::string s;
     for (const auto& l : r.lines) s += l + "\n";
     return s;
 }
 
-TEST_F(DatafileCheck, TheDemoIsClean) {
+// The demo holds two names that differ in case only, on purpose (the name
+// order puts them side by side); nothing else. Its night stage ends past
+// midnight, which is no finding.
+TEST_F(DatafileCheck, TheDemoHasOnlyItsTwoLookalikeNames) {
     CheckRun r = check(std::string(ZK_SOURCE_DIR) + "/examples/15korvex.dat");
-    EXPECT_EQ(r.exitCode, 0);
-    EXPECT_TRUE(r.lines.empty()) << allLines(r);
+    EXPECT_EQ(r.exitCode, 1);
+    const std::vector<std::string> expected = {
+        "team 15 \"SÓLYOM\": differs from team 5 \"Sólyom\" only in case or accents; the menus and the rankings "
+        "show both, easily taken for one team"};
+    EXPECT_EQ(r.lines, expected) << allLines(r);
 }
 
 TEST_F(DatafileCheck, ListsTimesAndCountsTheViewerBeepsAt) {
@@ -88,7 +107,7 @@ TEST_F(DatafileCheck, ListsTimesAndCountsTheViewerBeepsAt) {
     alma.days[2].captureResult = 6000;
     alma.frameGameResult = 5001;
     alma.frameGamePoints = zk::test::points(100.0L);  // as the day-4 sheet computes it
-    TeamRecord beka = test::namedTeam("Béka");
+    TeamRecord beka = withTimes(test::namedTeam("Béka"));
     beka.days[3].testResult = 65535;
     const std::string file = test::writeDataFile(dir.path(), test::plainCompetitionRecord(), {alma, beka});
 
@@ -126,7 +145,12 @@ TEST_F(DatafileCheck, ListsMaximaThatDoNotAddUpOrDoNotFit) {
     // 16777215 is also wider than the fields that show it.
     EXPECT_TRUE(listed(r, {"record 0, day 3, timePoints (maximum): 16777215", "3 columns", "***"})) << allLines(r);
     EXPECT_TRUE(listed(r, {"record 0, day 3, timePoints (maximum) x 1.50: 25165822.500", "5 columns", "*****"})) << allLines(r);
-    EXPECT_EQ(r.lines.size(), 8u) << allLines(r);
+    // Alma has no running time: each day's time maximum scores nothing.
+    for (const char* day : {"day 1", "day 2", "day 3", "day 4"}) {
+        EXPECT_TRUE(listed(r, {"record 0, ", day, ": the running time has the maximum", "every team's runSeconds is 0"}))
+            << day << allLines(r);
+    }
+    EXPECT_EQ(r.lines.size(), 12u) << allLines(r);
 }
 
 // The maximum the check says the viewer uses is the one loading keeps, for
@@ -169,7 +193,8 @@ TEST_F(DatafileCheck, SaysTheMaximumThatLoadingKeeps) {
 }
 
 TEST_F(DatafileCheck, ListsLengthBytesAboveTheCapacity) {
-    auto bytes = test::dataFileBytes(test::plainCompetitionRecord(), {test::namedTeam("Alma"), test::namedTeam("B")});
+    auto bytes = test::dataFileBytes(test::plainCompetitionRecord(),
+                                     {withTimes(test::namedTeam("Alma")), test::namedTeam("B")});
     bytes[145] = 40;                                 // record 0 terrain, capacity 30
     bytes[2 * RecordSize] = 25;                      // team 2 name, capacity 20
     bytes[2 * RecordSize + 21 + 31 * 2] = 31;        // team 2 persons[3]
@@ -186,7 +211,8 @@ TEST_F(DatafileCheck, ListsLengthBytesAboveTheCapacity) {
 }
 
 TEST_F(DatafileCheck, ListsTheFileShape) {
-    std::vector<TeamRecord> teams(32, test::namedTeam("Alma"));
+    std::vector<TeamRecord> teams;
+    for (int i = 1; i <= 32; ++i) teams.push_back(withTimes(test::namedTeam("Alma " + std::to_string(i))));
     teams[31].days[1].tasksResult = 9999;  // ignored by the viewer: not listed
     auto bytes = test::dataFileBytes(test::plainCompetitionRecord(), teams);
     CheckRun many = check(test::writeDataFileBytes(dir.path(), bytes));
@@ -194,7 +220,7 @@ TEST_F(DatafileCheck, ListsTheFileShape) {
     EXPECT_TRUE(listed(many, {"32 team records", "first 30", "ignores 2"})) << allLines(many);
     EXPECT_EQ(many.lines.size(), 1u) << allLines(many);
 
-    auto shortFile = test::dataFileBytes(test::plainCompetitionRecord(), {test::namedTeam("Alma")});
+    auto shortFile = test::dataFileBytes(test::plainCompetitionRecord(), {withTimes(test::namedTeam("Alma"))});
     shortFile.resize(shortFile.size() - 11);
     CheckRun cut = check(test::writeDataFileBytes(dir.path(), shortFile));
     EXPECT_EQ(cut.exitCode, 1);
@@ -217,12 +243,15 @@ TEST_F(DatafileCheck, ListsComputedPointsWiderThanTheirFields) {
     r0.days[3].vetel = 1;
     TeamRecord gamma = test::namedTeam("Gamma");
     gamma.days[3].runSeconds = 60;
+    gamma.days[3].runTime = "00:01:00";
     gamma.days[3].vetel = 6;
     TeamRecord alfa = test::namedTeam("Alfa");
     alfa.days[1].runSeconds = 60;
+    alfa.days[1].runTime = "00:01:00";
     alfa.days[1].vetel = 255;
-    TeamRecord beta = test::namedTeam("Béta");
+    TeamRecord beta = withTimes(test::namedTeam("Béta"), {2, 4});  // the days without a Vétel rule
     beta.days[1].runSeconds = 60;
+    beta.days[1].runTime = "00:01:00";
     beta.days[1].vetel = 5;
     CheckRun r = check(test::writeDataFile(dir.path(), r0, {beta, alfa, gamma}));
 
@@ -283,13 +312,21 @@ TEST_F(DatafileCheck, ListsEachFieldWhereItsWidthIsPassed) {
     EXPECT_TRUE(listed(r, {"team 3 \"Cica\", totalPoints: -1000000.000", "7 columns"})) << allLines(r);
     EXPECT_TRUE(listed(r, {"team 5 \"Egér\", frameGamePoints: -1999998.000", "7 columns"})) << allLines(r);
     EXPECT_FALSE(listed(r, {"Dongó", "columns"})) << allLines(r);
-    // With the two maxima that do not add up to 100, the refused time, and
-    // the four stored frame game points that a day-4 sheet replaces (their
-    // results are 0).
+    // With the two maxima that do not add up to 100, the refused time, the
+    // four stored frame game points that a day-4 sheet replaces (their
+    // results are 0), and days 2 to 4 with a running time maximum and no
+    // team with a time.
     for (const char* name : {"Béka", "Cica", "Dongó", "Egér"}) {
         EXPECT_TRUE(listed(r, {name, "frameGamePoints", "stored, 0.0 on its day-4 sheet"})) << name << allLines(r);
     }
-    EXPECT_EQ(r.lines.size(), 17u) << allLines(r);
+    for (const char* day : {"day 2", "day 3", "day 4"}) {
+        EXPECT_TRUE(listed(r, {"record 0, ", day, ": the running time has the maximum", "every team's runSeconds is 0"}))
+            << day << allLines(r);
+    }
+    // And the stored seconds against the stored running time 00:00:00.
+    EXPECT_TRUE(listed(r, {"team 1 \"Alma\", day 1: runSeconds 123456789 is not runTime \"00:00:00\" (0 s)"}))
+        << allLines(r);
+    EXPECT_EQ(r.lines.size(), 21u) << allLines(r);
 }
 
 // Teams stored with frame game points that their day-4 sheet will replace:
@@ -309,7 +346,7 @@ TEST_F(DatafileCheck, ListsStoredFrameGamePointsThatTheDay4SheetReplaces) {
     };
     std::vector<TeamRecord> teams;
     for (const Stored& s : stored) {
-        TeamRecord t = test::namedTeam(s.name);
+        TeamRecord t = withTimes(test::namedTeam(s.name));
         t.frameGameResult = s.result;
         t.frameGamePoints = zk::test::points(s.points);
         teams.push_back(t);
@@ -334,9 +371,109 @@ TEST_F(DatafileCheck, ListsStoredFrameGamePointsThatTheDay4SheetReplaces) {
     EXPECT_EQ(clean.exitCode, 0) << allLines(clean);
 }
 
+// What a judge must know although the viewer takes it: names a reader
+// cannot tell apart or that are empty, a time maximum nobody can score, a
+// stored runSeconds that is not the running time shown, a finish entered
+// before the start. Each case lists every line check gives.
+struct WarningCase {
+    const char* name;
+    CompetitionRecord record0;
+    std::vector<TeamRecord> teams;
+    std::vector<std::string> lines;
+};
+
+TeamRecord timedTeam(std::string_view name) { return withTimes(test::namedTeam(name)); }
+
+TeamRecord withDay(TeamRecord team, int day, const char* start, const char* finish, const char* wait = "00:00:00") {
+    team.days[day].startTime = start;
+    team.days[day].finishTime = finish;
+    team.days[day].waitTime = wait;
+    return team;
+}
+
+TeamRecord withRun(TeamRecord team, int day, const char* runTime, std::int32_t runSeconds) {
+    team.days[day].runTime = runTime;
+    team.days[day].runSeconds = runSeconds;
+    return team;
+}
+
+CompetitionRecord onlyTimeScoredOnDay2() {
+    CompetitionRecord r0 = test::plainCompetitionRecord();
+    r0.scores[2].timePoints = zk::test::points(100.0L);
+    r0.scores[2].tasksPoints = zk::test::points(0.0L);
+    return r0;
+}
+
+std::vector<WarningCase> warningCases() {
+    const CompetitionRecord plain = test::plainCompetitionRecord();
+    const std::string twoTeams = "; the menus and the rankings show two teams ";
+    const std::string alike = " only in case or accents; the menus and the rankings show both, easily taken for one team";
+    return {
+        {"equal names", plain, {timedTeam("Zebra"), timedTeam("Zebra")},
+         {"team 2 \"Zebra\": the same name as team 1 \"Zebra\"" + twoTeams + "\"Zebra\" that only their places tell apart"}},
+        {"three Zebras, one with a trailing blank", plain, {timedTeam("Zebra"), timedTeam("Zebra"), timedTeam("Zebra ")},
+         {"team 2 \"Zebra\": the same name as team 1 \"Zebra\"" + twoTeams + "\"Zebra\" that only their places tell apart",
+          "team 3 \"Zebra \": the name of team 1 \"Zebra\" but for blanks at its start or end; the menus and the "
+          "rankings show both as \"Zebra\""}},
+        {"leading blanks", plain, {timedTeam("  Hiúz"), timedTeam("Hiúz")},
+         {"team 2 \"Hiúz\": the name of team 1 \"  Hiúz\" but for blanks at its start or end; the menus and the "
+          "rankings show both as \"Hiúz\""}},
+        {"case", plain, {timedTeam("Öböl"), timedTeam("ÖBÖL")},
+         {"team 2 \"ÖBÖL\": differs from team 1 \"Öböl\"" + alike}},
+        {"accents", plain, {timedTeam("Sólyom"), timedTeam("Solyom")},
+         {"team 2 \"Solyom\": differs from team 1 \"Sólyom\"" + alike}},
+        {"accents, case and blanks", plain, {timedTeam("Űrhajó"), timedTeam(" urhajo ")},
+         {"team 2 \" urhajo \": differs from team 1 \"Űrhajó\"" + alike}},
+        {"names alike in part only", plain, {timedTeam("Farkas"), timedTeam("Farkasok"), timedTeam("Alma"),
+                                             timedTeam("Álmos"), timedTeam("Őz"), timedTeam("Öz2")},
+         {}},
+        {"an empty name and one of blanks", plain, {timedTeam(""), timedTeam("   "), timedTeam("")},
+         {"team 1 \"\": empty team name; the menus and the rankings show a blank name for it",
+          "team 2 \"   \": team name of blanks only; the menus and the rankings show a blank name for it",
+          "team 3 \"\": empty team name; the menus and the rankings show a blank name for it"}},
+        {"no team with a time on day 2", plain,
+         {withTimes(test::namedTeam("Alma"), {1, 3, 4}), withTimes(test::namedTeam("Béka"), {1, 3, 4})},
+         {"record 0, day 2: the running time has the maximum 66 but every team's runSeconds is 0; the viewer gives "
+          "every team 0 time points on day 2"}},
+        {"no team with a time on a day scored by its time alone", onlyTimeScoredOnDay2(),
+         {withTimes(test::namedTeam("Alma"), {1, 3, 4}), withTimes(test::namedTeam("Béka"), {1, 3, 4})},
+         {"record 0, day 2: the running time has the maximum 100 but every team's runSeconds is 0; the viewer gives "
+          "every team 0 time points on day 2, 0 day points, and every team shares place 1"}},
+        {"one team with a time is enough", plain,
+         {withTimes(test::namedTeam("Alma"), {1, 3, 4}), timedTeam("Béka")}, {}},
+        {"runSeconds against runTime", plain,
+         {withRun(timedTeam("Zebra"), 1, "03:21:35", 99999), withRun(timedTeam("Yeti"), 3, "01:00:00", 0),
+          withRun(timedTeam("Xénia"), 2, "03:21:35", 12095)},
+         {"team 1 \"Zebra\", day 1: runSeconds 99999 is not runTime \"03:21:35\" (12095 s); the rankings score "
+          "99999 s (27:46:39) while the screens show the running time 03:21:35",
+          "team 2 \"Yeti\", day 3: runSeconds 0 is not runTime \"01:00:00\" (3600 s); the rankings score no time "
+          "while the screens show the running time 01:00:00"}},
+        {"a finish before the start", plain,
+         {withDay(timedTeam("Alma"), 2, "08:00:00", "07:10:00"), withDay(timedTeam("Béka"), 4, "21:00:00", "09:00:01"),
+          withDay(timedTeam("Cica"), 1, "21:00:00", "09:00:00", "00:30:00")},
+         {"team 1 \"Alma\", day 2: finishTime \"07:10:00\" is before startTime \"08:00:00\"; the viewer takes the "
+          "finish for the next day's, a running time of 23:10:00",
+          "team 2 \"Béka\", day 4: finishTime \"09:00:01\" is before startTime \"21:00:00\"; the viewer takes the "
+          "finish for the next day's, a running time of 12:00:01"}},
+        {"a night stage past midnight", plain,
+         {withDay(timedTeam("Alma"), 3, "20:09:00", "00:02:59"), withDay(timedTeam("Béka"), 3, "21:00:00", "09:00:00"),
+          withDay(timedTeam("Cica"), 3, "23:00:00", "23:00:00")},
+         {}},
+    };
+}
+
+TEST_F(DatafileCheck, WarnsOfWhatAJudgeMustKnow) {
+    for (const WarningCase& c : warningCases()) {
+        SCOPED_TRACE(c.name);
+        CheckRun r = check(test::writeDataFile(dir.path(), c.record0, c.teams));
+        EXPECT_EQ(r.exitCode, c.lines.empty() ? 0 : 1) << allLines(r);
+        EXPECT_EQ(r.lines, c.lines) << allLines(r);
+    }
+}
+
 TEST_F(DatafileCheck, AFileThatCannotBeReadGivesTwo) {
     EXPECT_EQ(check(dir.path() + "missing.dat").exitCode, 2);
-    EXPECT_EQ(check(dir.path()).exitCode, 2);  // a directory
+    EXPECT_EQ(check(dir.path()).exitCode, 2);  // a folder without a data file
 }
 
 }  // namespace

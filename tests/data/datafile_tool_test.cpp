@@ -296,6 +296,7 @@ TEST_F(DatafileTool, HelpAndUsage) {
 TEST_F(DatafileTool, HelpGivenTwiceOrWithMoreIsAWrongCommandLine) {
     const std::vector<std::vector<std::string>> cases = {
         {"--help", "--help"}, {"-h", "--help"}, {"help", "-h"}, {"--help", "dump", "x.dat"},
+        {"--version", "--version"}, {"--version", "check", "x.dat"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(args[0] + " " + args[1]);
@@ -304,6 +305,56 @@ TEST_F(DatafileTool, HelpGivenTwiceOrWithMoreIsAWrongCommandLine) {
         EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err.find(args[0] + " takes no further arguments"), std::string::npos) << r.err;
     }
+}
+
+TEST_F(DatafileTool, VersionNamesTheProgramAndItsVersion) {
+    const ToolRun r = run({"--version"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, "zerkam15-datafile 1.0.0\n");
+    EXPECT_EQ(r.err, "");
+}
+
+// Each command takes the data file or the folder that holds it, with or
+// without its trailing separator, as the other programs take the folder.
+TEST_F(DatafileTool, EveryCommandTakesTheFileOrItsFolder) {
+    const std::string demo = test::fileContents(std::string(ZK_SOURCE_DIR) + "/examples/15korvex.dat");
+    const std::string folder = path("verseny 2024");
+    std::filesystem::create_directory(folder);
+    writeText(folder + "/15korvex.dat", demo);
+    const ToolRun expectedDump = run({"dump", std::string(ZK_SOURCE_DIR) + "/examples/15korvex.dat"});
+    ASSERT_EQ(expectedDump.exitCode, 0) << expectedDump.err;
+    const ToolRun expectedCheck = run({"check", std::string(ZK_SOURCE_DIR) + "/examples/15korvex.dat"});
+    struct Form {
+        const char* name;
+        std::string argument;
+    };
+    const Form forms[] = {
+        {"the file", folder + "/15korvex.dat"},
+        {"the folder with its separator", folder + "/"},
+        {"the folder without it", folder},
+    };
+    for (const Form& f : forms) {
+        SCOPED_TRACE(f.name);
+        const ToolRun dump = run({"dump", f.argument});
+        EXPECT_EQ(dump.exitCode, 0) << dump.err;
+        EXPECT_TRUE(dump.out == expectedDump.out);
+        const ToolRun check = run({"check", f.argument});
+        EXPECT_EQ(check.exitCode, expectedCheck.exitCode) << check.err;
+        EXPECT_EQ(check.out, expectedCheck.out);
+
+        const std::string target = path("cel");
+        std::filesystem::remove_all(target);
+        std::filesystem::create_directory(target);
+        const std::string into = f.argument == folder ? target : f.argument == folder + "/" ? target + "/"
+                                                                                           : target + "/15korvex.dat";
+        const ToolRun build = run({"build", std::string(ZK_SOURCE_DIR) + "/examples/demo.json", into});
+        EXPECT_EQ(build.exitCode, 0) << build.err;
+        EXPECT_TRUE(test::fileContents(target + "/15korvex.dat") == demo);
+    }
+    // A folder without a data file: the message names the file looked for.
+    const ToolRun missing = run({"check", dir.path()});
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_NE(missing.err.find(dir.path() + "15korvex.dat"), std::string::npos) << missing.err;
 }
 
 }  // namespace

@@ -114,27 +114,33 @@ TEST_P(SampleSaved, OnlyDerivedFieldsOfTeamsChange) {
     }
 }
 
-std::vector<std::string> findingsWithoutFrameGame(const std::string& out) {
+// The check's findings but those of stored derived values, which a save
+// stores anew: the frame game points and a runSeconds that is not the
+// running time.
+std::vector<std::string> findingsWithoutDerived(const std::string& out) {
     std::vector<std::string> lines;
     std::size_t at = 0;
     while (at < out.size()) {
         const std::size_t end = out.find('\n', at);
         const std::string line = out.substr(at, end == std::string::npos ? std::string::npos : end - at);
-        if (line.find("frameGamePoints") == std::string::npos) lines.push_back(line);
+        if (line.find("frameGamePoints") == std::string::npos && line.find("is not runTime") == std::string::npos) {
+            lines.push_back(line);
+        }
         if (end == std::string::npos) break;
         at = end + 1;
     }
     return lines;
 }
 
-TEST_P(SampleSaved, TheCheckFindsNoStoredFrameGamePointsToReplace) {
+TEST_P(SampleSaved, TheCheckFindsNoStoredDerivedValueToReplace) {
     zk::test::TempDir dir;
     const std::string path = zk::test::writeDataFileBytes(dir.path(), zk::test::bytesOf(GetParam()));
     const zk::test::ProgramRun before = zk::test::runProgramCapturing(zk::test::builtProgram("zerkam15-datafile"), {"check", path});
     saveUnchanged(dir.path());
     const zk::test::ProgramRun after = zk::test::runProgramCapturing(zk::test::builtProgram("zerkam15-datafile"), {"check", path});
     EXPECT_EQ(after.out.find("frameGamePoints"), std::string::npos) << after.out;
-    EXPECT_EQ(findingsWithoutFrameGame(after.out), findingsWithoutFrameGame(before.out));
+    EXPECT_EQ(after.out.find("is not runTime"), std::string::npos) << after.out;
+    EXPECT_EQ(findingsWithoutDerived(after.out), findingsWithoutDerived(before.out));
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, SampleSaved, ::testing::ValuesIn(zk::test::allSampleCompetitions()),

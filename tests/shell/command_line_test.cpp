@@ -33,13 +33,9 @@ std::string directoryOfLength(const std::string& dir, std::size_t size) {
 
 const std::string kRefusal = "the directory name is longer than 255 bytes";
 
-// The viewer writes its standard streams as text: on Windows a line ends
-// in CR LF there.
-#ifdef _WIN32
-const std::string kLineEnd = "\r\n";
-#else
+// A line the viewer writes ends with LF alone on every system, as the
+// tools' do (on Windows its standard streams are in binary mode).
 const std::string kLineEnd = "\n";
-#endif
 
 TEST(CommandLine, HelpAndVersionOnlyAsTheFirstArgument) {
     auto help = answerCommandLine({"--help"});

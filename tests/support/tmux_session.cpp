@@ -13,6 +13,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -217,11 +218,31 @@ bool TmuxSession::available() {
 }
 
 TmuxSession::TmuxSession(const std::vector<std::string>& argv, TmuxOptions options)
-    : dir_(makeSessionDir()), socket_(dir_ + "/socket"), columns_(options.columns), rows_(options.rows) {
+    : columns_(options.columns), rows_(options.rows) {
     if (argv.empty()) throw std::invalid_argument("TmuxSession: no program");
+    dir_ = makeSessionDir();
+    socket_ = dir_ + "/socket";
+    // The destructor does not run for a constructor that throws: the folder
+    // and any server started in it go here on every way out.
+    try {
+        start(argv, options);
+    } catch (...) {
+        try {
+            tmux({"kill-server"});
+        } catch (const std::exception&) {
+            // no process to end it with: nothing was started either
+        }
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+        throw;
+    }
+}
+
+void TmuxSession::start(const std::vector<std::string>& argv, const TmuxOptions& options) {
     {
         std::ofstream config(dir_ + "/tmux.conf");
         config << kConfig;
+        if (!config.flush()) throw std::runtime_error("cannot write " + dir_ + "/tmux.conf");
     }
     // The program runs under a shell that records its pid (by exec) and its
     // exit status, written at once and moved into place whole.
@@ -242,8 +263,8 @@ TmuxSession::TmuxSession(const std::vector<std::string>& argv, TmuxOptions optio
     {
         std::ofstream file(dir_ + "/run.sh");
         file << script.str();
+        if (!file.flush()) throw std::runtime_error("cannot write " + dir_ + "/run.sh");
     }
-    int status = -1;
     std::vector<std::string> start = {"new-session", "-d", "-s", kSession, "-x", std::to_string(columns_),
                                       "-y", std::to_string(rows_), "sh", dir_ + "/run.sh"};
     if (!options.outputLog.empty()) {
@@ -251,9 +272,20 @@ TmuxSession::TmuxSession(const std::vector<std::string>& argv, TmuxOptions optio
         // before the pipe is in place.
         start.insert(start.end(), {";", "pipe-pane", "-O", "-t", kSession, "cat > " + shellQuote(options.outputLog)});
     }
-    tmux(start, &status);
+    // A server that fails to come up (seen on a loaded machine) is tried
+    // again after a pause that grows, with whatever it left ended first.
+    constexpr int kAttempts = 4;
+    for (int attempt = 1;; ++attempt) {
+        int status = -1;
+        tmux(start, &status);
+        if (status == 0) break;
+        tmux({"kill-server"});
+        if (attempt == kAttempts) {
+            throw std::runtime_error("tmux new-session failed " + std::to_string(kAttempts) + " times");
+        }
+        std::this_thread::sleep_for(Millis(100 * attempt));
+    }
     started_ = true;
-    if (status != 0) throw std::runtime_error("tmux new-session failed");
 }
 
 TmuxSession::~TmuxSession() {
@@ -335,6 +367,40 @@ bool TmuxSession::waitForChange(const std::string& before, Millis timeout) {
         if (Clock::now() >= end) return false;
         std::this_thread::sleep_for(Millis(10));
     }
+}
+
+bool TmuxSession::waitInputRead(Millis timeout) {
+    const std::string tty = paneFormat("#{pane_tty}");
+    const int fd = ::open(tty.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw std::runtime_error("cannot open the pane's terminal " + tty);
+    const auto end = Clock::now() + timeout;
+    bool read = false;
+    for (;;) {
+        int waiting = 0;
+        if (::ioctl(fd, TIOCINQ, &waiting) != 0) break;
+        if (waiting == 0) {
+            read = true;
+            break;
+        }
+        if (Clock::now() >= end) break;
+        std::this_thread::sleep_for(Millis(5));
+    }
+    ::close(fd);
+    return read;
+}
+
+std::string TmuxSession::snapshot() {
+    return paneFormat("#{cursor_x},#{cursor_y},#{cursor_flag}") + "\n" + capture(true);
+}
+
+bool TmuxSession::waitSettledAfter(const std::string& before, Millis timeout, Millis quiet) {
+    const auto end = Clock::now() + timeout;
+    while (snapshot() == before) {
+        if (Clock::now() >= end) return false;
+        std::this_thread::sleep_for(Millis(10));
+    }
+    const auto left = std::chrono::duration_cast<Millis>(end - Clock::now());
+    return waitStable(std::max(left, quiet * 2), quiet);
 }
 
 std::vector<std::vector<TmuxCell>> TmuxSession::cells() { return parseCapture(capture(true), columns_, rows_); }

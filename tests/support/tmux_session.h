@@ -61,7 +61,9 @@ public:
     // tmux is on the PATH.
     static bool available();
 
-    // Starts argv[0] (a path) with the further arguments.
+    // Starts argv[0] (a path) with the further arguments. Throws
+    // std::runtime_error when the server does not come up after a few tries;
+    // nothing of the session is left behind then.
     explicit TmuxSession(const std::vector<std::string>& argv, TmuxOptions options = {});
     ~TmuxSession();
     TmuxSession(const TmuxSession&) = delete;
@@ -83,6 +85,17 @@ public:
     bool waitFor(std::string_view text, Millis timeout = Millis(5000));
     // Until the pane differs from `before` (a capture of screenText()).
     bool waitForChange(const std::string& before, Millis timeout = Millis(5000));
+    // Until the program in the pane has read every byte sent to it (the
+    // input queue of the pane's terminal is empty): for a key that is to
+    // change nothing, or one that must be read before what comes next.
+    bool waitInputRead(Millis timeout = Millis(5000));
+    // What the pane shows, colours and the cursor's place included, to be
+    // compared with a later one.
+    std::string snapshot();
+    // Until the pane differs from `before` (a snapshot()) and then stands
+    // still for `quiet`: for a key that changes the screen, so that the
+    // check after it never sees the screen from before the key.
+    bool waitSettledAfter(const std::string& before, Millis timeout = Millis(10000), Millis quiet = Millis(150));
 
     // The rows of the pane as UTF-8, each exactly `columns` characters.
     std::vector<std::string> screen();
@@ -112,6 +125,9 @@ public:
     int rows() const { return rows_; }
 
 private:
+    // Writes the configuration and the pane's script and starts the server,
+    // trying again after a short pause when it does not come up.
+    void start(const std::vector<std::string>& argv, const TmuxOptions& options);
     // Runs tmux on this session's server; its standard output.
     std::string tmux(std::vector<std::string> args, int* status = nullptr) const;
     std::string capture(bool withEscapes);

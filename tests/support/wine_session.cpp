@@ -20,6 +20,10 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
+// The pause before the next attempt of a start that failed: a server that
+// went away on a loaded machine is given a moment before the next.
+void pauseBeforeAttempt(int attempt) { std::this_thread::sleep_for(std::chrono::milliseconds(250 * attempt)); }
+
 // Left in the prefix once wineboot has finished with it.
 constexpr const char* kReadyMark = "zk-prefix-ready";
 
@@ -133,6 +137,7 @@ std::unique_ptr<TmuxSession> startUnderWine(const WineSetup& setup, const std::s
     const TmuxOptions withWine = wineOptions(setup, std::move(options));
     std::string lastFailure;
     for (int attempt = 1; attempt <= attempts; ++attempt) {
+        if (attempt > 1) pauseBeforeAttempt(attempt - 1);
         std::unique_ptr<TmuxSession> session;
         try {
             session = std::make_unique<TmuxSession>(argv, withWine);
@@ -169,6 +174,7 @@ std::unique_ptr<TmuxSession> runUnderWine(const WineSetup& setup, const std::str
     const TmuxOptions withWine = wineOptions(setup, std::move(options));
     std::string lastFailure;
     for (int attempt = 1; attempt <= attempts; ++attempt) {
+        if (attempt > 1) pauseBeforeAttempt(attempt - 1);
         std::unique_ptr<TmuxSession> session;
         try {
             session = std::make_unique<TmuxSession>(wineArgv(setup, exe, args), withWine);

@@ -9,6 +9,7 @@
 #include "field_fit_check.h"
 #include "data/records.h"
 #include "frame_game_check.h"
+#include "result_warnings.h"
 #include "text/cp852.h"
 #include "values/clock_times.h"
 #include "values/number_texts.h"
@@ -166,6 +167,7 @@ std::string teamLabel(int number, Cp852View name) { return "team " + std::to_str
 std::vector<std::string> checkDataFile(std::uint64_t fileSize, const std::vector<std::uint8_t>& head) {
     std::vector<std::string> findings = Checker(fileSize, head).run();
     for (std::string& line : numbersWiderThanTheirFields(head.data(), head.size())) findings.push_back(std::move(line));
+    for (std::string& line : resultWarnings(head)) findings.push_back(std::move(line));
     return findings;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
+#include <string_view>
 
 #include "data/data_file_reader.h"
 #include "shared/file_error.h"
@@ -10,6 +12,32 @@
 namespace zk::datafile {
 
 using tools::systemError;
+
+constexpr std::string_view kDataFileName = "15korvex.dat";
+
+bool endsWithSeparator(const std::string& path) {
+    if (path.empty()) return false;
+#ifdef _WIN32
+    return path.back() == '/' || path.back() == '\\';
+#else
+    return path.back() == '/';
+#endif
+}
+
+std::string dataFileArgument(const std::string& argument) {
+    // The argument is UTF-8 on every system: read as such, also where the
+    // system's own paths are wide.
+    std::u8string utf8;
+    for (char c : argument) utf8 += static_cast<char8_t>(c);
+    std::error_code ignored;
+    if (argument.empty() || !std::filesystem::is_directory(std::filesystem::path(utf8), ignored)) return argument;
+#ifdef _WIN32
+    const char separator = '\\';
+#else
+    const char separator = '/';
+#endif
+    return argument + (endsWithSeparator(argument) ? "" : std::string(1, separator)) + std::string(kDataFileName);
+}
 
 bool openRegularFile(DataFileReader& file, const std::string& path, std::string& error) {
     errno = 0;

@@ -10,6 +10,11 @@
 
 namespace zk::datafile {
 
+// The data file that a command-line argument names: in a folder, its
+// "15korvex.dat" (the separator added when the folder is given without
+// it); anything else, the file itself, as it stands.
+std::string dataFileArgument(const std::string& argument);
+
 // The file's length when it was opened, and its first bytes up to most.
 // Only a regular file is read, and never beyond that length. False with a
 // message in error when the file cannot be read.

@@ -21,6 +21,10 @@
 #include "record_json.h"
 #include "text/printable.h"
 
+#ifndef ZK_VERSION
+#define ZK_VERSION "unknown"
+#endif
+
 namespace {
 
 constexpr const char* kUsage =
@@ -35,8 +39,15 @@ constexpr const char* kUsage =
     "                    is too wide for its field (shown as *): one line each,\n"
     "                    with team, day and field; also stored frame game points\n"
     "                    that a team's day-4 sheet will replace, changing the\n"
-    "                    overall ranking\n"
+    "                    overall ranking; and warns of what a judge must know:\n"
+    "                    team names alike (equal, equal but for blanks at the\n"
+    "                    ends, or but for case and accents) or empty, a day\n"
+    "                    with a running time maximum and no team with a time,\n"
+    "                    runSeconds that is not runTime, a finish time before\n"
+    "                    the start time giving more than 12 hours across\n"
+    "                    midnight (less is taken for a night stage)\n"
     "  --help            show this text (given alone)\n"
+    "  --version         show the version (given alone)\n"
     "\n"
     "JSON: {\"competition\": {...record 0...}, \"teams\": [{...}, ...]}. Texts are\n"
     "UTF-8 (code page 852 characters only), Real6 values are numbers, times are\n"
@@ -44,7 +55,9 @@ constexpr const char* kUsage =
     "fields, a field given twice and objects or arrays nested more than 64 levels\n"
     "deep are errors. Messages count teams and days from 1.\n"
     "\n"
-    "FILE must be a regular file; it is read up to the length it had when opened.\n"
+    "FILE is the data file or the folder that holds it as 15korvex.dat (with or\n"
+    "without the trailing separator). A data file must be a regular file; it is\n"
+    "read up to the length it had when opened.\n"
     "check reads what the viewer reads (record 0 and 30 teams) and the length;\n"
     "dump writes its JSON as it reads, record by record, and refuses a file of\n"
     "more than 1000000 team records.\n"
@@ -185,17 +198,25 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    if (command == "--version") {
+        if (args.size() != 1) return usageError(command + " takes no further arguments");
+        if (!zk::writeWhole(stdout, std::string("zerkam15-datafile ") + ZK_VERSION + "\n")) {
+            zk::reportOutputError("zerkam15-datafile", errno);
+            return 1;
+        }
+        return 0;
+    }
     if (command == "dump") {
         if (args.size() != 2) return usageError("dump takes one FILE");
-        return dump(args[1]);
+        return dump(zk::datafile::dataFileArgument(args[1]));
     }
     if (command == "build") {
         if (args.size() != 3) return usageError("build takes JSON and FILE");
-        return build(args[1], args[2]);
+        return build(args[1], zk::datafile::dataFileArgument(args[2]));
     }
     if (command == "check") {
         if (args.size() != 2) return usageError("check takes one FILE");
-        return check(args[1]);
+        return check(zk::datafile::dataFileArgument(args[1]));
     }
     return usageError("unknown command '" + zk::utf8::printable(command) + "'");
 }

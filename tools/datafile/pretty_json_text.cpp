@@ -31,29 +31,29 @@ struct PointsText {
 };
 
 // The texts of the values met are kept: in a file they repeat, and a
-// look-up is much faster than finding the decimal and writing it again. An
-// open table of 2^16 places (2 MB), emptied when three quarters are taken.
+// look-up is much faster than finding the decimal and writing it again. A
+// cache of 2^12 sets of two places (320 KB, within the processor's own
+// cache), each set keeping the two values met last: a look-up reads one
+// set, and a value seen once costs no more than its computation.
 const PointsText& pointsTextOf(const Real6& value) {
-    constexpr std::size_t kPlaces = 1 << 16;
-    static std::vector<PointsText> table(kPlaces);
-    static std::size_t taken = 0;
+    constexpr std::size_t kSets = 1 << 12;
+    struct Set {
+        PointsText place[2];
+        std::uint8_t newer = 0;  // the place written last
+    };
+    static std::vector<Set> cache(kSets);
     std::uint64_t bits = 0;
     for (std::uint8_t b : value.bytes()) bits = bits << 8 | b;
-    std::size_t at = (bits * 0x9E3779B97F4A7C15u) >> 48;
-    for (; table[at].known; at = (at + 1) % kPlaces) {
-        if (table[at].bits == bits) return table[at];
+    Set& set = cache[(bits * 0x9E3779B97F4A7C15u) >> 52];
+    for (const PointsText& place : set.place) {
+        if (place.known && place.bits == bits) return place;
     }
-    if (taken >= kPlaces / 4 * 3) {
-        std::fill(table.begin(), table.end(), PointsText{});
-        taken = 0;
-        at = (bits * 0x9E3779B97F4A7C15u) >> 48;
-    }
-    PointsText& place = table[at];
+    set.newer ^= 1;
+    PointsText& place = set.place[set.newer];
     place.bits = bits;
     place.known = true;
     const char* end = nlohmann::detail::to_chars(place.text, place.text + sizeof place.text, real6Number(value));
     place.length = static_cast<std::uint8_t>(end - place.text);
-    ++taken;
     return place;
 }
 
