@@ -55,7 +55,10 @@ BEGIN { status = 0; done = 0; total = 0; next_mark = 0 }
         next
     }
     clear_progress()
-    printf "%d/%d %s: %s\n", done, total, result, name
+    # The name whole; on a line of its own when both do not fit.
+    text = sprintf("%d/%d %s: %s", done, total, result, name)
+    if (length(text) <= 79) print text
+    else printf "%d/%d %s:\n  %s\n", done, total, result, name
     next
 }
 { clear_progress(); print }
