@@ -10,6 +10,9 @@
 #
 # Ends with CTest's exit status.
 set -u
+# One compound command, read whole before it runs: the script may change
+# on the disk while the tests run.
+{
 build=$1
 shift
 
@@ -67,3 +70,5 @@ END {
     printf "The whole log of every test: %s\n", logfile
     exit status
 }'
+exit
+}
