@@ -1,18 +1,27 @@
-# Thin driver around CMake. `make run` opens the viewer on the demo
-# competition; `make test` builds and runs every test.
-BUILD ?= build
+# A thin layer over CMakePresets.json: each target configures its preset's
+# build folder, builds what it needs and runs it. `make run` opens the viewer
+# on the demo competition; `make test` builds and runs every test.
+# CMAKE_FLAGS goes to every configure (CMAKE_FLAGS="-DZK_WERROR=ON").
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
-
-WIN_BUILD ?= build-windows
 DIST ?= dist
-SAN_BUILD ?= build-sanitize
-SOFT_BUILD ?= build-software
-SOFT_BENCH_BUILD ?= build-software-bench
-FUZZ_BUILD ?= build-fuzz
 FUZZ_TIME ?= 60
-AARCH64_BUILD ?= build-aarch64
-EXT_AARCH64_BUILD ?= build-aarch64-extended
+
+# The build folders of the presets.
+BUILD := build
+WIN_BUILD := build-windows
+SAN_BUILD := build-sanitize
+SOFT_BUILD := build-software
+SOFT_BENCH_BUILD := build-software-bench
+FUZZ_BUILD := build-fuzz
+AARCH64_BUILD := build-aarch64
+EXT_AARCH64_BUILD := build-aarch64-extended
+
+CONFIGURE = cmake --preset $(1) $(CMAKE_FLAGS) >/dev/null
+BUILD_WITH = cmake --build --preset $(1) -j $(JOBS)
+# ctest with its preset, summed up for an 80-column terminal (the whole log
+# in the build folder's Testing/Temporary/LastTest.log).
+TEST_WITH = sh scripts/run-tests.sh $(2) --preset $(1) -j $(JOBS)
 
 .PHONY: all deps configure build run test sanitize-test bench fuzz install clean screenshots \
 	windows-deps windows-configure windows test-windows test-windows-e2e bench-windows \
@@ -24,35 +33,37 @@ deps:
 	@sh scripts/ensure-packages.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+	@$(call CONFIGURE,default)
 
 build: configure
-	@cmake --build $(BUILD) -j $(JOBS)
+	@$(call BUILD_WITH,default)
 
-run: build
+# Only the viewer, not the tests and benchmarks.
+run: configure
+	@$(call BUILD_WITH,viewer)
 	@$(BUILD)/zerkam15 examples/
 
 test: build
-	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -LE windows
+	@$(call TEST_WITH,default,$(BUILD))
 
 # The whole test suite, end-to-end tests included, with the extended
 # arithmetic computed in software although long double is the x87 type here:
 # every result, the golden reports included, must be the x87's.
 test-software: deps
-	@cmake -S . -B $(SOFT_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZERKAM15_SOFTWARE_EXTENDED=ON -DZK_BENCHMARKS=OFF $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(SOFT_BUILD) -j $(JOBS)
-	@ctest --test-dir $(SOFT_BUILD) --output-on-failure -j $(JOBS) -LE windows
+	@$(call CONFIGURE,software)
+	@$(call BUILD_WITH,software)
+	@$(call TEST_WITH,software,$(SOFT_BUILD))
 
 # The whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize-test: deps
-	@cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZK_SANITIZE=ON -DZK_BENCHMARKS=OFF $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(SAN_BUILD) -j $(JOBS)
-	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS)
+	@$(call CONFIGURE,sanitize)
+	@$(call BUILD_WITH,sanitize)
+	@$(call TEST_WITH,sanitize,$(SAN_BUILD))
 
 # Fuzzes the loader for FUZZ_TIME seconds, starting from the seed corpus.
 fuzz: deps
-	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZK_SANITIZE=ON -DZK_FUZZ=ON -DZK_BENCHMARKS=OFF $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_loader_fuzz
+	@$(call CONFIGURE,fuzz)
+	@$(call BUILD_WITH,fuzz)
 	@mkdir -p $(FUZZ_BUILD)/corpus
 	@$(FUZZ_BUILD)/fuzz_loader_fuzz -max_total_time=$(FUZZ_TIME) -max_len=20000 -timeout=10 $(FUZZ_BUILD)/corpus fuzz/corpus
 
@@ -63,28 +74,28 @@ windows-deps:
 	@sh scripts/ensure-packages.sh windows
 
 windows-configure: windows-deps
-	@cmake -S . -B $(WIN_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/x86_64-w64-mingw32.cmake -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) >/dev/null
+	@$(call CONFIGURE,windows)
 
 windows: windows-configure
-	@cmake --build $(WIN_BUILD) -j $(JOBS) --target programs
+	@$(call BUILD_WITH,windows-programs)
 	@sh scripts/package-windows.sh $(WIN_BUILD) $(DIST)
 
 # The unit and screen tests of the Windows build under wine, then the tools
 # of both builds compared byte for byte, then the viewer of both in tmux.
 test-windows: windows-configure build
-	@cmake --build $(WIN_BUILD) -j $(JOBS)
-	@ctest --test-dir $(WIN_BUILD) --output-on-failure -j $(JOBS)
+	@$(call BUILD_WITH,windows)
+	@$(call TEST_WITH,windows,$(WIN_BUILD))
 	@cmake --build $(BUILD) -j $(JOBS) --target test_windows_tools
 	@ZK_WINDOWS_BUILD_DIR=$(abspath $(WIN_BUILD)) $(BUILD)/test_windows_tools
 	@$(MAKE) --no-print-directory test-windows-e2e
 
 # The Windows programs of $(WIN_BUILD) under wine in tmux, each screen
 # against the Linux viewer of $(BUILD); their panes land in
-# $(BUILD)/wine-screens/.
+# $(BUILD)/wine-screens/. The tests read the Windows folder from
+# ZK_WINDOWS_BUILD_DIR, which the test preset sets: $(BUILD) is not
+# configured again.
 test-windows-e2e: windows build
-	@cmake -S . -B $(BUILD) -DZK_WINDOWS_BUILD_DIR=$(abspath $(WIN_BUILD)) >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS)
-	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -L windows
+	@$(call TEST_WITH,windows-e2e,$(BUILD))
 
 bench: build
 	@for b in $(BUILD)/bench_*; do case "$$b" in *_wine) continue;; esac; [ -x "$$b" ] && "$$b"; done; true
@@ -93,7 +104,7 @@ bench: build
 # software extended arithmetic (from $(SOFT_BENCH_BUILD)), one after the
 # other on the same core in pairs, each pair's ratio, then the medians.
 bench-arithmetic: build
-	@cmake -S . -B $(SOFT_BENCH_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZERKAM15_SOFTWARE_EXTENDED=ON $(CMAKE_FLAGS) >/dev/null
+	@$(call CONFIGURE,software-bench)
 	@cmake --build $(SOFT_BENCH_BUILD) -j $(JOBS) --target bench_scoring
 	@sh scripts/bench-arithmetic.sh $(BUILD)/bench_scoring $(SOFT_BENCH_BUILD)/bench_scoring
 
@@ -102,9 +113,7 @@ bench-arithmetic: build
 # every screen, each beside the same on Linux.
 bench-windows: windows build
 	@cmake --build $(WIN_BUILD) -j $(JOBS) --target bench_open_window
-	@cmake -S . -B $(BUILD) -DZK_WINDOWS_BUILD_DIR=$(abspath $(WIN_BUILD)) >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS)
-	@for b in $(BUILD)/bench_*_wine; do "$$b" || exit 1; done
+	@for b in $(BUILD)/bench_*_wine; do ZK_WINDOWS_BUILD_DIR=$(abspath $(WIN_BUILD)) "$$b" || exit 1; done
 
 # The pictures of the screens in docs/screens, drawn from the demo
 # competition; a test of `make test` checks that they are current.
@@ -120,6 +129,8 @@ golden-reports: build
 	@ZK_WRITE_GOLDEN_REPORTS=1 $(BUILD)/test_tools --gtest_filter='Competitions/ReportGolden.*' --gtest_brief=1
 	@du -sh tests/tools/golden/reports
 
+# The programs and manual pages under CMAKE_INSTALL_PREFIX (GNUInstallDirs:
+# bin/, share/man/man1/).
 install: build
 	@cmake --install $(BUILD)
 
@@ -132,9 +143,9 @@ clean:
 # through qemu as well). No benchmarks.
 test-aarch64:
 	@sh scripts/ensure-packages.sh aarch64
-	@cmake -S . -B $(AARCH64_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(abspath cmake/aarch64-linux-gnu.cmake) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZK_BENCHMARKS=OFF $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(AARCH64_BUILD) -j $(JOBS)
-	@ctest --test-dir $(AARCH64_BUILD) --output-on-failure -j $(JOBS) -LE windows
+	@$(call CONFIGURE,aarch64)
+	@$(call BUILD_WITH,aarch64)
+	@$(call TEST_WITH,aarch64,$(AARCH64_BUILD))
 
 # The extended arithmetic alone cross-built for aarch64 (where long double is
 # no x87 type, so the software implementation is the one built) and its

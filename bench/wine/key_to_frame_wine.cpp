@@ -26,7 +26,7 @@ void BM_KeyToFrameUnderWine(benchmark::State& state, const char* there, const ch
     zk::bench::keyToFrame(
         state,
         [](const zk::test::TmuxOptions& options) {
-            auto pane = zk::test::startUnderWine(kWine, ZK_WINDOWS_BUILD_DIR "/zerkam15.exe",
+            auto pane = zk::test::startUnderWine(kWine, zk::test::windowsBuildDir() + "/zerkam15.exe",
                                                  {zk::test::windowsPath(kDemo)}, "2002.07.29.", options);
             toDayMenu(*pane, sendUnderWine);
             return pane;

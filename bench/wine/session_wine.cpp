@@ -86,7 +86,7 @@ struct Viewer {
 
     std::unique_ptr<TmuxSession> start() const {
         if (underWine) {
-            return zk::test::startUnderWine(kWine, ZK_WINDOWS_BUILD_DIR "/zerkam15.exe",
+            return zk::test::startUnderWine(kWine, zk::test::windowsBuildDir() + "/zerkam15.exe",
                                             {zk::test::windowsPath(kDemo)}, "2002.07.29.");
         }
         auto s = std::make_unique<TmuxSession>(std::vector<std::string>{ZK_BINARY_DIR "/zerkam15", kDemo});

@@ -30,7 +30,7 @@ constexpr int FrameMs = 30;
 
 int main() {
     const zk::test::WineSetup setup{ZK_WINE, ZK_WINE_PREFIX};
-    const std::string exe = ZK_WINDOWS_BUILD_DIR "/bench_open_window.exe";
+    const std::string exe = zk::test::windowsBuildDir() + "/bench_open_window.exe";
     if (!std::filesystem::exists(exe)) {
         std::cerr << exe << " is not built (make bench-windows builds it)\n";
         return 1;

@@ -18,7 +18,7 @@ namespace zk::test {
 inline WineSetup wineSetup() { return {ZK_WINE, ZK_WINE_PREFIX}; }
 
 // A program of the Windows build: "zerkam15.exe" ...
-inline std::string windowsProgram(const std::string& name) { return ZK_WINDOWS_BUILD_DIR "/" + name; }
+inline std::string windowsProgram(const std::string& name) { return windowsBuildDir() + "/" + name; }
 
 // The bundled demo competition's folder as the Windows viewer is given it.
 inline std::string windowsDemoFolder() { return windowsPath(ZK_SOURCE_DIR "/examples/"); }

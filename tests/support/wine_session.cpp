@@ -95,6 +95,11 @@ std::vector<std::string> wineArgv(const WineSetup& setup, const std::string& exe
 
 }  // namespace
 
+std::string windowsBuildDir() {
+    const char* dir = std::getenv("ZK_WINDOWS_BUILD_DIR");
+    return dir && *dir ? std::string(dir) : std::string(ZK_SOURCE_DIR) + "/build-windows";
+}
+
 void ensureWinePrefix(const WineSetup& setup) {
     const fs::path prefix(setup.prefix);
     if (fs::exists(prefix / kReadyMark)) return;

@@ -20,6 +20,13 @@ struct WineSetup {
     std::string prefix;  // the WINEPREFIX folder
 };
 
+// The Windows build folder whose programs are run: the environment variable
+// ZK_WINDOWS_BUILD_DIR when it is set (`make test-windows-e2e` and `make
+// bench-windows` set it), otherwise build-windows of the source tree. Read
+// when a test runs, so that the Linux build's configuration does not depend
+// on it.
+std::string windowsBuildDir();
+
 // Makes the prefix with wineboot unless it is complete already. Every
 // process sharing it takes the same lock, so only the first one makes it
 // (10 to 20 s) and the others wait for it; a prefix left half made by an

@@ -1,0 +1,4 @@
+#pragma once
+#include "high/part/part.h"
+#include "tool/tool.h"
+#include "low/low.h"
