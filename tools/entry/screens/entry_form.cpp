@@ -81,7 +81,7 @@ FormEnd Form::run(Toolkit& tk) {
 
     // Checks the current field's text; true when accepted (or unchanged).
     auto leave = [&](FormField& field, const Cp852Text& text) {
-        if (text == field.value) return true;
+        if (text == (field.flag ? field.value : fieldText(field.value, field.width))) return true;
         const std::optional<Cp852Text> shown = field.accept(console, text);
         if (!shown) return false;
         field.value = *shown;
@@ -140,7 +140,7 @@ FormEnd Form::run(Toolkit& tk) {
         }
 
         if (move == Move::Close) {
-            const bool pending = text != field.value;
+            const bool pending = text != (field.flag ? field.value : fieldText(field.value, field.width));
             if (!changed && !pending) return FormEnd::Dropped;
             if (readOnly || !askYesNo(tk, "Mentsem a változásokat? (i/n)"_cp852, keysLine)) return FormEnd::Dropped;
             move = Move::Save;
