@@ -88,7 +88,7 @@ ProgramResult runEntryProgram(Toolkit& tk, const std::vector<std::string>& args)
     }
     if (run) {
         EntryContext context{tk, store, statusLineOf(store)};
-        writeStatusRow(tk, context.statusLine, store.readOnly() ? ColourScheme::Alert : ColourScheme::Plain);
+        writeStatusRow(tk, context.statusLine, ColourScheme::Plain);
         runEntryMenu(context);
     }
     showClosingBox(tk);
