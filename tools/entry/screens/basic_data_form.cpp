@@ -121,7 +121,6 @@ void runBasicDataForm(EntryContext& context) {
         tk.writeAt(20, 15, "1.nap 2.nap 3.nap 4.nap"_cp852, ColourScheme::Plain);
     };
     form.keysLine = Cp852Text(formKeysLine());
-    form.statusLine = context.statusLine;
     form.readOnly = context.store.readOnly();
     form.save = [&]() {
         for (int d = 1; d <= Days; ++d) {

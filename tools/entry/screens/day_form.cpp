@@ -121,7 +121,6 @@ void runDayForm(EntryContext& context, int team, int day) {
     }
     form.drawRest = [&] { drawDerived(tk, s); };
     form.keysLine = Cp852Text(formKeysLine());
-    form.statusLine = context.statusLine;
     form.readOnly = context.store.readOnly();
     form.save = [&]() {
         DataDocument& document = context.store.document();

@@ -63,8 +63,6 @@ struct Form {
     std::function<SaveAnswer()> save;
     // The keys of the form, on row 25 while it runs.
     Cp852Text keysLine;
-    // The row 25 text restored after the form's messages.
-    Cp852Text statusLine;
     // Starts with a change (a new team: closing asks before dropping it).
     bool changed = false;
     bool readOnly = false;

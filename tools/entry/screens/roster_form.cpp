@@ -56,7 +56,6 @@ int runRosterForm(EntryContext& context, int team) {
             textField(p.x, p.y, p.label, PersonWidth, work.persons[static_cast<std::size_t>(p.slot)], false));
     }
     form.keysLine = Cp852Text(formKeysLine());
-    form.statusLine = context.statusLine;
     form.readOnly = context.store.readOnly();
     form.changed = team == 0;
     form.save = [&]() {
