@@ -303,6 +303,34 @@ TEST(EntryProgram, AFileChangedBehindItsBackIsNotOverwrittenAndCanBeReloaded) {
     }
 }
 
+TEST(EntryProgram, AFailedSaveKeepsTheFormAndItsValues) {
+    TempDir dir;
+    writeDataFile(dir.path(), plainCompetitionRecord(), {namedTeam("Sas")});
+    const std::vector<std::uint8_t> before = readBytes(dataFile(dir));
+    const std::string backup = dir.path() + "15korvex.bak";
+    // A folder where the backup goes: the save cannot write it, and the
+    // data file stays as it was.
+    std::filesystem::create_directory(backup);
+    const Keys second = Keys{F2} + LeaveMenus;
+    const Keys keys = TeamsMenu + teamRow(1) + typed("Holló") + Keys{F2, 'x'} + second;
+    std::vector<std::uint8_t> afterFailure;
+    bool removed = false;
+    Session s(dir.path(), keys, [&](HeadlessConsole& con) {
+        // Before the second F2 (and the closing box's key) is read.
+        if (!removed && con.pendingKeys() == second.size() + 2) {
+            afterFailure = readBytes(dataFile(dir));
+            std::filesystem::remove(backup);
+            removed = true;
+        }
+    });
+    ASSERT_TRUE(removed);
+    EXPECT_TRUE(s.shown("Nem sikerült menteni"));
+    EXPECT_EQ(afterFailure, before);
+    // The second F2 saved what the form still held.
+    EXPECT_EQ(cp852::toUtf8(loaded(dir)->teams[1].teamName.text()), "Holló");
+    EXPECT_EQ(readBytes(backup), before);
+}
+
 TEST(EntryProgram, AFileTheLoaderRefusesIsToldAndLeftAsItIs) {
     TempDir dir;
     const std::vector<std::uint8_t> bytes(RecordSize + 100, 0x20);
