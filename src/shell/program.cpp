@@ -19,14 +19,6 @@ namespace {
 
 constexpr int StatusRow = 25;
 
-void shutDown(Console& console, Toolkit& tk) {
-    console.clearScreen();
-    tk.closeWindow(1, 1, 78, 24);
-    showTitleBox(tk);
-    console.readKey();
-    tk.closeWindow(28, 8, 52, 14);
-}
-
 }  // namespace
 
 ProgramResult runProgram(Console& console, const std::vector<std::string>& args) {
@@ -62,7 +54,7 @@ ProgramResult runProgram(Toolkit& tk, const std::vector<std::string>& args) {
     } else {
         tk.showMessage(StatusRow, "Az adatállományt nem lehet megnyitni."_cp852, statusLine, ColourScheme::Alert);
     }
-    shutDown(console, tk);
+    showClosingBox(tk);
     return ProgramResult{};
 }
 
