@@ -29,7 +29,7 @@ protected:
     TempDir dir_;
 };
 
-TEST_F(StartUpE2E, WithoutDataFileEveryStepAppearsAndTheEndIsClean) {
+TEST_F(StartUpE2E, WithoutDataFileEveryStepAppearsAndTheEndIsCleanAndSaysWhy) {
     auto s = start();
     ASSERT_TRUE(s->waitFor("2002.07.29.")) << s->screenText();
     ASSERT_TRUE(s->waitStable());
@@ -54,10 +54,14 @@ TEST_F(StartUpE2E, WithoutDataFileEveryStepAppearsAndTheEndIsClean) {
         for (int row : {1, 2, 7, 15, 24, 25}) EXPECT_TRUE(rowIsBlank(g, row)) << "row " << row << "\n" << s->screenText();
     }
 
+    // The run did not do its work: exit code 1, and once the terminal is
+    // given back, the path tried and why it failed (the line may wrap).
     s->sendKeys("Enter");
-    EXPECT_EQ(s->waitExit(), 0);
-    ASSERT_TRUE(s->waitFor("rc=0")) << s->screenText();
+    EXPECT_EQ(s->waitExit(), 1);
+    ASSERT_TRUE(s->waitFor("rc=1")) << s->screenText();
     std::string after = s->screenText();
+    EXPECT_NE(after.find("zerkam15: cannot open the data file"), std::string::npos) << after;
+    EXPECT_NE(after.find("No such file or directory"), std::string::npos) << after;
     EXPECT_NE(after.find("\nicanon"), std::string::npos) << after;
     EXPECT_NE(after.find("\necho"), std::string::npos) << after;
 }

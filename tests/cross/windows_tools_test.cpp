@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -131,6 +132,74 @@ TEST_F(WindowsTools, ReportFailsTheSameWay) {
                                                {"--format", "html", "--encoding", "cp852"},
                                                {"--refresh", "30"}}) {
         expectSame("zerkam15-report", args);
+    }
+}
+
+// The folder however it is typed, given straight to both builds: without
+// its separator, as the data file's own path, and a folder that is not
+// there (the same message on both: the separator added is the kind the
+// argument uses).
+TEST_F(WindowsTools, ReportFindsTheFolderHoweverItIsTyped) {
+    test::TempDir dir;
+    test::writeDataFileBytes(dir.path(), test::bytesOf(test::twelveTeams()));
+    const std::string folder = dir.path().substr(0, dir.path().size() - 1);
+    test::TempDir empty;
+    for (const std::string& argument : {folder, dir.path() + "15korvex.dat", empty.path().substr(0, empty.path().size() - 1),
+                                        empty.path() + "nincs"}) {
+        expectSame("zerkam15-report", {"--list", "overall", argument});
+    }
+}
+
+// The Windows path of a Linux one, as wine's drive Z: shows it.
+std::string onDriveZ(const std::string& path) {
+    std::string windows = "Z:" + path;
+    for (char& ch : windows) {
+        if (ch == '/') ch = '\\';
+    }
+    return windows;
+}
+
+// The command prompt's quoting, typed into a batch file as a user types
+// it and run by wine's cmd: "C:\Verseny 2024\" reaches the program as
+// C:\Verseny 2024" (the backslash before the closing quote makes the quote
+// a character), and the program still finds the folder. Each form gives
+// the Linux report of the same folder.
+TEST_F(WindowsTools, CommandPromptQuotingOfAFolderWithASpace) {
+    test::TempDir dir;
+    const std::string folder = dir.path() + "Verseny 2024";
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    test::writeDataFileBytes(folder + "/", test::bytesOf(test::twelveTeams()));
+    const test::ProgramRun linux =
+        test::runProgramCapturing(test::builtProgram("zerkam15-report"), {"--list", "overall", folder + "/"});
+    ASSERT_EQ(linux.exitCode, 0) << linux.err;
+
+    const std::string z = onDriveZ(folder);
+    std::string forward = z;
+    for (char& ch : forward) {
+        if (ch == '\\') ch = '/';
+    }
+    const std::string forms[] = {
+        "\"" + z + "\\\"",                 // "Z:\...\Verseny 2024\"
+        "\"" + z + "\"",                    // "Z:\...\Verseny 2024"
+        "\"" + z + "\\15korvex.dat\"",     // "Z:\...\Verseny 2024\15korvex.dat"
+        "\"" + forward + "/\"",             // "Z:/.../Verseny 2024/"
+        "\"" + z + "\\\\\"",               // "Z:\...\Verseny 2024\\", the escaped backslash
+    };
+    const std::string batch = dir.path() + "report.bat";
+    for (const std::string& form : forms) {
+        SCOPED_TRACE(form);
+        {
+            std::ofstream out(batch, std::ios::binary | std::ios::trunc);
+            out << "@\"" << onDriveZ(windowsBuild + "/zerkam15-report.exe") << "\" --list overall " << form
+                << "\r\n@exit /b %errorlevel%\r\n";
+            ASSERT_TRUE(out.good());
+        }
+        const test::ProgramRun windows = test::runProgramCapturing(ZK_WINE_PROGRAM, {"cmd", "/c", onDriveZ(batch)});
+        EXPECT_EQ(windows.exitCode, 0) << windows.err;
+        EXPECT_TRUE(windows.out == linux.out) << "standard output differs:\n--- Linux\n"
+                                              << linux.out << "\n--- Windows\n"
+                                              << windows.out;
+        EXPECT_EQ(windows.err, "");
     }
 }
 

@@ -204,12 +204,16 @@ TEST(ViewerBinary, MessagesInTheLanguageOfTheLocale) {
         const char* lang;
         std::string helpStart;
         std::string refusal;
+        std::string unknownOption;
     };
     const Case cases[] = {
-        {"hu_HU.UTF-8", "Használat: zerkam15 [ADATMAPPA/]", "a mappa neve hosszabb 255 bájtnál"},
-        {"C", "Usage: zerkam15 [DATADIR/]", kRefusal},
-        {"en_GB.UTF-8", "Usage: zerkam15 [DATADIR/]", kRefusal},
-        {"hu_HU.ISO-8859-99", "Usage: zerkam15 [DATADIR/]", kRefusal},
+        {"hu_HU.UTF-8", "Használat: zerkam15 [ADATMAPPA/]", "a mappa neve hosszabb 255 bájtnál",
+         "zerkam15: ismeretlen kapcsoló: --hlep\nHasználat: zerkam15 [ADATMAPPA/]\n"},
+        {"C", "Usage: zerkam15 [DATADIR/]", kRefusal, "zerkam15: unknown option: --hlep\nUsage: zerkam15 [DATADIR/]\n"},
+        {"en_GB.UTF-8", "Usage: zerkam15 [DATADIR/]", kRefusal,
+         "zerkam15: unknown option: --hlep\nUsage: zerkam15 [DATADIR/]\n"},
+        {"hu_HU.ISO-8859-99", "Usage: zerkam15 [DATADIR/]", kRefusal,
+         "zerkam15: unknown option: --hlep\nUsage: zerkam15 [DATADIR/]\n"},
     };
     const std::string overlong = std::string(300, 'x') + "/";
     for (const Case& c : cases) {
@@ -217,7 +221,10 @@ TEST(ViewerBinary, MessagesInTheLanguageOfTheLocale) {
         ::setenv("LANG", c.lang, 1);
         const test::ProgramRun help = test::runProgramCapturing(test::builtProgram("zerkam15"), {"--help"});
         const test::ProgramRun refused = test::runProgramCapturing(test::builtProgram("zerkam15"), {overlong});
+        const test::ProgramRun unknown = test::runProgramCapturing(test::builtProgram("zerkam15"), {"--hlep"});
         ::unsetenv("LANG");
+        EXPECT_EQ(unknown.exitCode, 2) << c.lang;
+        EXPECT_EQ(unknown.err.rfind(c.unknownOption, 0), 0u) << c.lang << ": " << unknown.err;
         EXPECT_EQ(help.exitCode, 0) << c.lang;
         EXPECT_EQ(help.out.rfind(c.helpStart + "\n", 0), 0u) << c.lang << ": " << help.out;
         EXPECT_EQ(refused.exitCode, 2) << c.lang;

@@ -192,7 +192,7 @@ TEST(ReportBinary, TeamIsChosenByNameOrNumberOrTheRefusalSaysWhy) {
         {{"--team", "Ustokos"}, 1, "", "zerkam15-report: no team named Ustokos in " + file + "; did you mean Üstökös?\n"},
         {{"--team", "Zebra"}, 1, "",
          "zerkam15-report: 2 teams match Zebra in " + file +
-             ": #3 \"Zebra\", #4 \"Zebra\"; choose one by its number, as --team '#3'\n"},
+             ": #3 \"Zebra\", #4 \"Zebra\"; choose one by its number, as --team \"#3\"\n"},
         {{"--team", "Zebra "}, 0, "Zebra ", ""},
         {{"--team", "#3"}, 0, "Zebra", ""},
         {{"--team", "#1"}, 0, "Üstökös", ""},

@@ -60,7 +60,7 @@ std::string teamRefusal(const Competition& competition, const std::string& wante
         case TeamChoice::Outcome::Found:
             break;
         case TeamChoice::Outcome::Ambiguous:
-            return fillIn(tr("{0} teams match {1} in {2}: {3}; choose one by its number, as --team '#{4}'"),
+            return fillIn(tr("{0} teams match {1} in {2}: {3}; choose one by its number, as --team \"#{4}\""),
                           {std::to_string(choice.positions.size()), name, utf8::printable(path),
                            numberedTeams(competition, choice.positions), std::to_string(choice.positions.front())});
         case TeamChoice::Outcome::NoSuchNumber:
