@@ -60,8 +60,11 @@ TEST_F(StartUpE2E, WithoutDataFileEveryStepAppearsAndTheEndIsCleanAndSaysWhy) {
     EXPECT_EQ(s->waitExit(), 1);
     ASSERT_TRUE(s->waitFor("rc=1")) << s->screenText();
     std::string after = s->screenText();
-    EXPECT_NE(after.find("zerkam15: cannot open the data file"), std::string::npos) << after;
-    EXPECT_NE(after.find("No such file or directory"), std::string::npos) << after;
+    std::string joined = after;  // the rows as one text: a wrapped line joins up again
+    std::erase(joined, '\n');
+    EXPECT_NE(joined.find("zerkam15: cannot open the data file " + dir_.path() + "15korvex.dat: No such file or directory"),
+              std::string::npos)
+        << after;
     EXPECT_NE(after.find("\nicanon"), std::string::npos) << after;
     EXPECT_NE(after.find("\necho"), std::string::npos) << after;
 }
