@@ -22,8 +22,8 @@ inline constexpr int WrongCommandLineCode = 2;
 // not do what it was started for. The same code as zerkam15-report gives.
 inline constexpr int CannotOpenDataFileCode = 1;
 // The usage or the version could not be written (a full disk), as in
-// zerkam15-report; the viewer shares 1 with an unusable terminal, neither
-// of which lets it say what it set out to.
+// zerkam15-report; the viewer shares 1 with an unusable terminal and a data
+// file that cannot be opened, none of which lets it do what it set out to.
 inline constexpr int OutputErrorCode = 1;
 
 struct CommandLineAnswer {
