@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,10 @@ TEST_F(WindowsTools, CommandPromptQuotingOfAFolderWithASpace) {
 // language from LANG, as Linux takes the messages' locale.
 TEST_F(WindowsTools, MessagesInTheSameLanguage) {
     const std::string overlong = std::string(300, 'x') + "/";
+    // LANG as it was is put back at the end: wine reads the arguments of
+    // the tests after this one in the locale's character set.
+    const char* before = std::getenv("LANG");
+    const std::optional<std::string> lang0 = before ? std::optional<std::string>(before) : std::nullopt;
     for (const char* lang : {"hu_HU.UTF-8", "C"}) {
         SCOPED_TRACE(lang);
         for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) ::unsetenv(name);
@@ -228,6 +233,7 @@ TEST_F(WindowsTools, MessagesInTheSameLanguage) {
         EXPECT_EQ(help.out.rfind(hungarian ? "Használat: zerkam15" : "Usage: zerkam15", 0), 0u) << help.out;
         ::unsetenv("LANG");
     }
+    if (lang0) ::setenv("LANG", lang0->c_str(), 1);
 }
 
 // --output: the same file on both, and the same refusal of a folder that is
