@@ -29,8 +29,8 @@ ProgramResult runProgram(Console& console, const std::vector<std::string>& args)
 ProgramResult runProgram(Toolkit& tk, const std::vector<std::string>& args) {
     Console& console = tk.console();
     // Refused before anything is drawn; main() says why (answerCommandLine).
-    if (!args.empty() && !dataDirectoryFits(args[0])) return ProgramResult{WrongCommandLineCode, ""};
-    const std::string dataDirectory = args.empty() ? std::string() : args[0];
+    const std::string dataDirectory = resolveDataDirectory(dataDirectoryArgument(args));
+    if (!dataDirectoryFits(dataDirectory)) return ProgramResult{WrongCommandLineCode, "", ""};
     const Cp852Text statusLine = makeStatusLine();
 
     tk.initToolkit();
@@ -41,7 +41,8 @@ ProgramResult runProgram(Toolkit& tk, const std::vector<std::string>& args) {
     tk.closeWindow(28, 8, 52, 14);
     tk.openWindow(1, 1, 80, 24, "Zerkam 15 kiértékelés (csak olvasás)"_cp852);
 
-    LoadResult load = loadCompetition(dataFilePath(dataDirectory));
+    const std::string path = dataFilePath(dataDirectory);
+    LoadResult load = loadCompetition(path);
     if (load) {
         const std::unique_ptr<Competition> competition = load.takeCompetition();
         competition->dataDirectory = dataDirectory;
@@ -50,9 +51,12 @@ ProgramResult runProgram(Toolkit& tk, const std::vector<std::string>& args) {
         MainMenuState state;
         runMainMenu(context, state);
     } else if (load.error().isRuntimeError100()) {
-        return ProgramResult{ReadErrorCode, "Runtime error " + std::to_string(ReadErrorCode)};
+        return ProgramResult{ReadErrorCode, "Runtime error " + std::to_string(ReadErrorCode), ""};
     } else {
         tk.showMessage(StatusRow, "Az adatállományt nem lehet megnyitni."_cp852, statusLine, ColourScheme::Alert);
+        showClosingBox(tk);
+        return ProgramResult{CannotOpenDataFileCode, "",
+                             "zerkam15: " + cannotOpenDataFileMessage(path, load.error().reason()) + "\n"};
     }
     showClosingBox(tk);
     return ProgramResult{};

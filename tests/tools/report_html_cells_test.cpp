@@ -103,11 +103,11 @@ TEST(ReportHtmlCells, EveryCellIsTheTextReportsOwn) {
             }
         }
 
-        // Every team's sheet; a name that several teams carry gives each
-        // one's sheet in both.
+        // Every team's sheet, each by its number in the team table (a name
+        // may be carried by several teams, or be blank).
         auto competition = test::loadFrom(dir.path());
         for (int team = 1; team <= competition->teamCount; ++team) {
-            const std::string name = test::utf8(competition->teams[static_cast<std::size_t>(team)].teamName.str());
+            const std::string name = "#" + std::to_string(team);
             SCOPED_TRACE("--team " + name);
             const ReportResult textSheet = runReport({"--team", name, dir.path()}, "9.9");
             const ReportResult htmlSheet = runReport({"--format=html", "--team", name, dir.path()}, "9.9");

@@ -54,10 +54,51 @@ TEST(ReportOptions, OneOfEachOptionIsAccepted) {
     EXPECT_TRUE(lists.options.version);
     EXPECT_EQ(lists.options.dataDirectory, "d/");
 
-    const ParsedOptions team = parseReportOptions({"--team", "--format", "--format", "text"});
+    const ParsedOptions team = parseReportOptions({"--team=--format", "--format", "text"});
     EXPECT_EQ(team.error, "");
     EXPECT_EQ(team.options.team, "--format");  // a value, not the option
     EXPECT_EQ(team.options.format, OutputFormat::Text);
+}
+
+// "--output --watch DIR/" is a value forgotten, not a file named
+// "--watch": a value that looks like an option is taken only as
+// --name=VALUE. A lone "-" is no FILE in any program, and a blank team
+// name picks no team.
+TEST(ReportOptions, AnOptionWordIsNoValueAndADashNoFile) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;  // empty: accepted
+    };
+    const std::string looksLikeAnOption = "; a value that looks like an option is given as ";
+    const std::string dash =
+        "--output - is refused: without --output the report goes to standard output; a file named - is ./-";
+    const std::string blankTeam = "--team needs a team name or a number in the team table (#N)";
+    const Case cases[] = {
+        {{"--output", "--watch", "d/"}, "option --output needs a value, not the option --watch" + looksLikeAnOption + "--output=VALUE"},
+        {{"--output", "--bogus", "d/"}, "option --output needs a value, not the option --bogus" + looksLikeAnOption + "--output=VALUE"},
+        {{"--output", "-h"}, "option --output needs a value, not the option -h" + looksLikeAnOption + "--output=VALUE"},
+        {{"--output", "--"}, "option --output needs a value, not the option --" + looksLikeAnOption + "--output=VALUE"},
+        {{"--team", "--list", "1"}, "option --team needs a value, not the option --list" + looksLikeAnOption + "--team=VALUE"},
+        {{"--format", "--csv"}, "option --format needs a value, not the option --csv" + looksLikeAnOption + "--format=VALUE"},
+        {{"--output=--watch", "d/"}, ""},
+        {{"--team=--list"}, ""},
+        {{"--team", "-Farkas-"}, ""},  // one dash: a name
+        {{"--team", "-"}, ""},
+        {{"--output", "-x.html"}, ""},
+        {{"--output", "-"}, dash},
+        {{"--output=-"}, dash},
+        {{"--output", "./-"}, ""},
+        {{"--team", ""}, blankTeam},
+        {{"--team="}, blankTeam},
+        {{"--team", "  "}, blankTeam},
+        {{"--team", "#7"}, ""},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const std::string& a : c.args) line += a + " ";
+        SCOPED_TRACE(line);
+        EXPECT_EQ(parseReportOptions(c.args).error, c.error);
+    }
 }
 
 struct CombinationCase {
@@ -121,8 +162,10 @@ TEST(ReportOptions, AfterTheEndOfOptionsNothingCountsAsARepeat) {
 TEST(ReportOptions, HelpListsEveryOptionInItsColumns) {
     const std::string options =
         "  --list overall|1|2|3|4  only the overall ranking or one day's ranking\n"
-        "  --team NAME             the team's overall sheet instead of the rankings\n"
-        "                          (exact name first, then regardless of case)\n"
+        "  --team NAME|#N          the team's overall sheet instead of the rankings:\n"
+        "                          the exact name first, then without the blanks\n"
+        "                          around it, then regardless of case; #N is the N-th\n"
+        "                          team of the team table (name order)\n"
         "  --format text|csv|html  plain text for printing (default), CSV (RFC 4180)\n"
         "                          or one self-contained HTML page (always UTF-8)\n"
         "  --encoding utf-8|cp852  output in UTF-8 (default) or in code page 852\n"

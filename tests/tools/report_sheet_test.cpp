@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "report/team_lookup.h"
 #include "report/team_sheet.h"
 #include "tools/report_fixtures.h"
@@ -87,21 +91,28 @@ TEST_F(ReportTwoTeamSheet, BestTeamIsFirst) {
     EXPECT_EQ(sheet.place, 1);
 }
 
-// Names in the table after loading: ALFA and alfa (equal in the name order,
-// so the later one in the file stands first), Árvíztűrő, two teams named
-// Duna, and " Tisza " with spaces around it.
+// The teams of --team. In the table after loading: ALFA and alfa (equal in
+// the name order), Árvíztűrő, two teams named Duna, " Tisza " with blanks
+// around it, two named exactly Zebra and a third "Zebra " with a trailing
+// blank, öböl and Öböl, Üstökös, and a team named "#2".
 class ReportTeamNames : public ::testing::Test {
 protected:
     void SetUp() override {
-        test::writeDataFile(dir.path(), test::plainCompetitionRecord(),
-                            {test::namedTeam("ALFA"), test::namedTeam("alfa"), test::namedTeam("Árvíztűrő"),
-                             test::namedTeam("Duna"), test::namedTeam("Duna"), test::namedTeam(" Tisza ")});
+        std::vector<TeamRecord> teams;
+        for (const char* name : {"ALFA", "alfa", "Árvíztűrő", "Duna", "Duna", " Tisza ", "Zebra", "Zebra", "Zebra ",
+                                 "öböl", "Öböl", "Üstökös", "#2"}) {
+            teams.push_back(test::namedTeam(name));
+        }
+        test::writeDataFile(dir.path(), test::plainCompetitionRecord(), teams);
         competition = loadFrom(dir.path());
     }
 
-    std::vector<std::string> found(std::string_view name) {
+    // The names at the positions, sorted, so that the order of equal names
+    // in the table does not count.
+    std::vector<std::string> namesAt(const std::vector<int>& positions) const {
         std::vector<std::string> names;
-        for (int i : findTeams(*competition, name)) names.push_back(utf8(competition->teams[i].teamName.view()));
+        for (int i : positions) names.push_back(utf8(competition->teams[i].teamName.view()));
+        std::sort(names.begin(), names.end());
         return names;
     }
 
@@ -109,34 +120,77 @@ protected:
     std::unique_ptr<Competition> competition;
 };
 
-TEST_F(ReportTeamNames, ExactMatchWinsOverCaseInsensitive) {
-    EXPECT_EQ(found("alfa"), std::vector<std::string>{"alfa"});
-    EXPECT_EQ(found("ALFA"), std::vector<std::string>{"ALFA"});
+using Outcome = TeamChoice::Outcome;
+
+struct TeamCase {
+    std::string given;
+    Outcome outcome;
+    std::vector<std::string> teams;        // the names found (sorted)
+    std::vector<std::string> suggestions;  // the names suggested (sorted)
+};
+
+TEST_F(ReportTeamNames, EachNameFindsOneTeamSeveralOrNoneWithTheNearestNames) {
+    ASSERT_EQ(competition->teamCount, 13);
+    const TeamCase cases[] = {
+        // An exact name wins over one that differs in case or blanks.
+        {"alfa", Outcome::Found, {"alfa"}, {}},
+        {"ALFA", Outcome::Found, {"ALFA"}, {}},
+        {"Öböl", Outcome::Found, {"Öböl"}, {}},
+        {"Zebra ", Outcome::Found, {"Zebra "}, {}},
+        // Two exact ones are refused, and the blank after the third does
+        // not make it a match of its own.
+        {"Zebra", Outcome::Ambiguous, {"Zebra", "Zebra"}, {}},
+        {"Duna", Outcome::Ambiguous, {"Duna", "Duna"}, {}},
+        // Without the blanks around either name.
+        {"  Árvíztűrő ", Outcome::Found, {"Árvíztűrő"}, {}},
+        {"Tisza", Outcome::Found, {" Tisza "}, {}},
+        {" Zebra", Outcome::Ambiguous, {"Zebra", "Zebra", "Zebra "}, {}},
+        // Regardless of case, accented capitals included.
+        {"ÁRVÍZTŰRŐ", Outcome::Found, {"Árvíztűrő"}, {}},
+        {"árvíztűrő", Outcome::Found, {"Árvíztűrő"}, {}},
+        {"üSTÖKÖS", Outcome::Found, {"Üstökös"}, {}},
+        {"Alfa", Outcome::Ambiguous, {"ALFA", "alfa"}, {}},
+        {"ÖBÖL", Outcome::Ambiguous, {"Öböl", "öböl"}, {}},
+        // Accented letters are letters of their own: only suggested.
+        {"Ustokos", Outcome::NotFound, {}, {"Üstökös"}},
+        {"ustökös", Outcome::NotFound, {}, {"Üstökös"}},
+        {"Arvizturo", Outcome::NotFound, {}, {"Árvíztűrő"}},
+        {"ARVIZTURO", Outcome::NotFound, {}, {"Árvíztűrő"}},
+        // A few letters away.
+        {"Üstkös", Outcome::NotFound, {}, {"Üstökös"}},
+        {"Dnua", Outcome::NotFound, {}, {"Duna", "Duna"}},
+        {"Alf", Outcome::NotFound, {}, {"ALFA", "alfa"}},
+        {"Tiszavirág", Outcome::NotFound, {}, {}},
+        {"Xy", Outcome::NotFound, {}, {}},
+        {"", Outcome::NotFound, {}, {}},
+        // A number of the table; a team named so is taken by its name.
+        {"#1", Outcome::Found, {utf8(competition->teams[1].teamName.view())}, {}},
+        {"#13", Outcome::Found, {utf8(competition->teams[13].teamName.view())}, {}},
+        {"#2", Outcome::Found, {"#2"}, {}},
+        {"#14", Outcome::NoSuchNumber, {}, {}},
+        {"#0", Outcome::NoSuchNumber, {}, {}},
+        {"#00000000000000000000007", Outcome::Found, {utf8(competition->teams[7].teamName.view())}, {}},
+        {"#99999999999999999999", Outcome::NoSuchNumber, {}, {}},
+        // Not a number: a name like any other, "#2" one letter away.
+        {"#", Outcome::NotFound, {}, {"#2"}},
+        {"#1x", Outcome::NotFound, {}, {"#2"}},
+        // Broken UTF-8 matches no letter.
+        {"Duna\xC3", Outcome::NotFound, {}, {"Duna", "Duna"}},
+        {"\xC3\x81rv\xC3zt\xC5\xB1r\xC5\x91", Outcome::NotFound, {}, {"Árvíztűrő"}},
+    };
+    for (const TeamCase& c : cases) {
+        SCOPED_TRACE("--team '" + c.given + "'");
+        const TeamChoice choice = chooseTeam(*competition, c.given);
+        EXPECT_EQ(choice.outcome, c.outcome);
+        EXPECT_EQ(namesAt(choice.positions), c.teams);
+        EXPECT_EQ(namesAt(choice.suggestions), c.suggestions);
+    }
 }
 
-TEST_F(ReportTeamNames, CaseInsensitiveMatchWhenNoExactOne) {
-    EXPECT_EQ(found("Alfa"), (std::vector<std::string>{"alfa", "ALFA"}));
-    EXPECT_EQ(found("ÁRVÍZTŰRŐ"), std::vector<std::string>{"Árvíztűrő"});
-    EXPECT_EQ(found("árvíztűrő"), std::vector<std::string>{"Árvíztűrő"});
-}
-
-TEST_F(ReportTeamNames, SpacesAroundEitherNameDoNotCount) {
-    EXPECT_EQ(found("  Árvíztűrő "), std::vector<std::string>{"Árvíztűrő"});
-    EXPECT_EQ(found("Tisza"), std::vector<std::string>{" Tisza "});
-}
-
-TEST_F(ReportTeamNames, EveryTeamOfTheNameIsFound) { EXPECT_EQ(found("Duna"), (std::vector<std::string>{"Duna", "Duna"})); }
-
-TEST_F(ReportTeamNames, NoMatch) {
-    EXPECT_TRUE(found("Alf").empty());
-    EXPECT_TRUE(found("Arvizturo").empty());  // accented letters are letters of their own
-    EXPECT_TRUE(found("").empty());
-}
-
-TEST_F(ReportTeamNames, BrokenUtf8InTheNameMatchesNoLetter) {
-    EXPECT_TRUE(found("Duna\xC3").empty());
-    EXPECT_TRUE(found("\xC3\x81rv\xC3zt\xC5\xB1r\xC5\x91").empty());  // the "í" broken
-    EXPECT_TRUE(found("\x80" "ALFA").empty());
+TEST_F(ReportTeamNames, AnAmbiguousNameListsItsTeamsInTableOrder) {
+    const TeamChoice choice = chooseTeam(*competition, "Zebra");
+    ASSERT_EQ(choice.positions.size(), 2u);
+    EXPECT_LT(choice.positions[0], choice.positions[1]);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "record_reader.h"
 #include "shared/atomic_file.h"
 #include "record_json.h"
+#include "text/messages.h"
 #include "text/printable.h"
 
 #ifndef ZK_VERSION
@@ -205,6 +206,11 @@ int main(int argc, char** argv) {
             return 1;
         }
         return 0;
+    }
+    // "-" is no file name in any program of the viewer (no standard input
+    // or output in its place): a file named so is "./-".
+    for (std::size_t k = 1; k < args.size(); ++k) {
+        if (args[k] == "-") return usageError(zk::tr("- is no FILE: a file named - is ./-"));
     }
     if (command == "dump") {
         if (args.size() != 2) return usageError("dump takes one FILE");

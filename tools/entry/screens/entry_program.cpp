@@ -4,10 +4,12 @@
 #include "entry/screens/entry_screens.h"
 #include "entry/store_messages.h"
 #include "extended/extended.h"
+#include "shell/command_line.h"
 #include "shell/data_directory_argument.h"
 #include "shell/status_line.h"
 #include "shell/title_box.h"
 #include "text/messages.h"
+#include "text/printable.h"
 
 #ifndef ZK_VERSION
 #define ZK_VERSION "unknown"
@@ -35,7 +37,10 @@ const char* usage() {
 
 // The data directory the program works in: the first argument as the
 // viewer takes it, or the current directory.
-std::string dataDirectoryOf(const std::vector<std::string>& args) { return args.empty() ? std::string() : args[0]; }
+// The folder as the viewer takes it, however it is typed.
+std::string dataDirectoryOf(const std::vector<std::string>& args) {
+    return resolveDataDirectory(dataDirectoryArgument(args));
+}
 
 Cp852Text statusLineOf(const DataStore& store) {
     if (!store.readOnly()) return makeStatusLine();
@@ -54,17 +59,23 @@ std::optional<CommandLineAnswer> answerEntryCommandLine(const std::vector<std::s
                                      std::string(ExtendedImplementation) + "\n",
                                  ""};
     }
-    if (args[0] == "--help") return CommandLineAnswer{0, usage(), ""};
-    if (!dataDirectoryFits(args[0])) {
+    if (args[0] == "--help" || args[0] == "-h") return CommandLineAnswer{0, usage(), ""};
+    if (args[0] != "--" && args[0].size() > 1 && args[0][0] == '-') {
         return CommandLineAnswer{WrongCommandLineCode, "",
-                                 "zerkam15-entry: " + overlongDataDirectoryMessage(args[0]) + "\n"};
+                                 "zerkam15-entry: " + fillIn(tr("unknown option: {0}"), {utf8::printable(args[0])}) +
+                                     "\n" + usage()};
+    }
+    const std::string directory = dataDirectoryOf(args);
+    if (!dataDirectoryFits(directory)) {
+        return CommandLineAnswer{WrongCommandLineCode, "",
+                                 "zerkam15-entry: " + overlongDataDirectoryMessage(directory) + "\n"};
     }
     return std::nullopt;
 }
 
 ProgramResult runEntryProgram(Toolkit& tk, const std::vector<std::string>& args) {
     Console& console = tk.console();
-    if (!args.empty() && !dataDirectoryFits(args[0])) return ProgramResult{WrongCommandLineCode, ""};
+    if (!dataDirectoryFits(dataDirectoryOf(args))) return ProgramResult{WrongCommandLineCode, "", ""};
     const Cp852Text viewerStatus = makeStatusLine();
 
     tk.initToolkit();
@@ -92,7 +103,7 @@ ProgramResult runEntryProgram(Toolkit& tk, const std::vector<std::string>& args)
         runEntryMenu(context);
     }
     showClosingBox(tk);
-    return ProgramResult{exitCode, ""};
+    return ProgramResult{exitCode, "", ""};
 }
 
 }  // namespace zk::entry
