@@ -295,7 +295,7 @@ TEST_F(ReportInLibreOffice, ReadsTheSameCellsFromBothDialects) {
     std::vector<Check> checks;
     for (const Sample& competition : competitions()) {
         const std::string base = dir.path() + competition.folder + "/";
-        for (const std::string& sub : {"", "rfc4180/", "excel/", "calc-rfc4180/", "calc-excel/"}) {
+        for (const char* sub : {"", "rfc4180/", "excel/", "calc-rfc4180/", "calc-excel/"}) {
             fs::create_directory(base + sub);
         }
         test::writeDataFileBytes(base, competition.bytes);
@@ -350,7 +350,7 @@ TEST_F(ReportInLibreOffice, TheExcelDialectKeepsEveryNameAndTheGuardEveryFormula
     }
     test::TempDir dir;
     test::writeDataFile(dir.path(), test::plainCompetitionRecord(), teams);
-    for (const std::string& sub : {"rfc4180/", "excel/", "calc-rfc4180/", "calc-trimmed/", "calc-excel/"}) {
+    for (const char* sub : {"rfc4180/", "excel/", "calc-rfc4180/", "calc-trimmed/", "calc-excel/"}) {
         fs::create_directory(dir.path() + sub);
     }
     const std::vector<std::string> overall{"--format", "csv", "--list", "overall"};
