@@ -22,26 +22,28 @@ inline constexpr std::string_view CsvLineEnd = "\r\n";
 inline constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // A text of the data file (a team name) as a spreadsheet must take it, in
-// code page 852 as the field's text before it is encoded.
+// code page 852 as the field's text before it is encoded. What decides is
+// where the text starts for a spreadsheet: past the characters that it
+// trims or does not see at the start (blanks, the no-break and other
+// spaces, the soft hyphen, the zero-width characters, controls), each byte
+// as the encoding shows it: a NUL byte is a blank in UTF-8, the other
+// control bytes are PC glyphs there and "?" in code page 852, all seen.
 //
-// Both dialects: a text that a spreadsheet would run as a formula gets a
-// leading apostrophe. It would run one when, after the characters that a
-// spreadsheet trims or does not see at the start (blanks, the no-break and
-// other spaces, the soft hyphen, the zero-width characters, controls; as
-// the encoding shows each byte: a NUL byte is a blank in UTF-8, the other
-// control bytes are PC glyphs there and "?" in code page 852), it starts
-// with "=", "+", "-" or "@" and is neither a number nor a lone "-". The
-// apostrophe comes first, before those characters. LibreOffice shows it,
-// as Excel does in a CSV file: the cell is text, "'=1+1", and runs nothing.
+// Rfc4180: a text that a spreadsheet would run as a formula, one that
+// starts there with "=", "+", "-" or "@" and is neither a number nor a lone
+// "-", gets a leading apostrophe, first of all its characters. A CSV import
+// keeps the apostrophe as a character (LibreOffice shows it): the cell is
+// the text "'=1+1" and runs nothing. Every other text stays as it is, and
+// a name that reads as a number ("007", "-1e5", "+1") is a number to the
+// spreadsheet (7, -100000, 1).
 //
-// Rfc4180 keeps every other text as it is: a name that reads as a number
-// ("007", "-1e5", "+1") is a number to the spreadsheet ("7", "-100000",
-// "1"). Excel writes such a name, and every one the guard would mark,
-// as the formula ="name" instead, its quotes doubled: the spreadsheet
-// evaluates it to the name as text, whole ("007", "=1+1"). A name needs it
-// when, after the characters trimmed at the start, it starts with a digit,
-// a sign, "=", "@", "." or ",", or a currency sign, "(" or "%", with which
-// a spreadsheet begins numbers, dates, times, amounts and formulas.
+// Excel: a text that a spreadsheet could take for a number, a date, a
+// time, an amount or a formula, one that starts there with a digit, "+",
+// "-", "=", "@", ".", ",", "(", "$" or the currency sign "¤" and is not a
+// lone "-", is written as the formula ="text", its quotes doubled, which
+// the spreadsheet evaluates to the text itself ("007", "=1+1"); this takes
+// the place of the apostrophe, which would show. Every other text stays as
+// it is.
 std::string spreadsheetText(std::string_view cp852Text, OutputEncoding encoding,
                             CsvDialect dialect = CsvDialect::Rfc4180);
 
