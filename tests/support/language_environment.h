@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#ifndef _WIN32
 namespace zk::test {
 
 class LanguageEnvironment {
@@ -39,3 +40,4 @@ private:
 };
 
 }  // namespace zk::test
+#endif

@@ -169,6 +169,10 @@ TEST(ReportOptions, HelpListsEveryOptionInItsColumns) {
         "  --format text|csv|html  plain text for printing (default), CSV (RFC 4180)\n"
         "                          or one self-contained HTML page (always UTF-8)\n"
         "  --encoding utf-8|cp852  output in UTF-8 (default) or in code page 852\n"
+        "  --csv-dialect rfc4180|excel\n"
+        "                          with --format csv: rfc4180 as above (default)\n"
+        "                          or excel: UTF-8 with a byte-order mark, \";\"\n"
+        "                          between fields, a decimal comma, names as text\n"
         "  --refresh SECONDS       the HTML page reloads itself every SECONDS (1-86400)\n"
         "  --output FILE           write FILE instead of standard output, atomically\n"
         "                          (a temporary file beside it, then renamed)\n"
@@ -226,6 +230,47 @@ TEST(ReportOptions, EachFormatIsTakenByItsNameInAnyCase) {
     EXPECT_EQ(parseReportOptions({"--format", "csv", "--encoding", "cp852"}).error, "");
     EXPECT_EQ(parseReportOptions({"--format", "text", "--encoding", "cp852"}).error, "");
     EXPECT_EQ(parseReportOptions({"--format", "html", "--refresh", "5"}).options.refreshSeconds, 5);
+}
+
+// The CSV dialect: by its name in any case, with --format csv only, and
+// excel (whose byte-order mark is UTF-8's) never in code page 852.
+TEST(ReportOptions, CsvDialectIsForCsvAndExcelOnlyInUtf8) {
+    const std::pair<std::string, CsvDialect> names[] = {
+        {"rfc4180", CsvDialect::Rfc4180}, {"RFC4180", CsvDialect::Rfc4180},
+        {"excel", CsvDialect::Excel},     {"Excel", CsvDialect::Excel},
+    };
+    for (const auto& [name, dialect] : names) {
+        SCOPED_TRACE(name);
+        const ParsedOptions parsed = parseReportOptions({"--format", "csv", "--csv-dialect", name, "d/"});
+        EXPECT_EQ(parsed.error, "");
+        EXPECT_EQ(parsed.options.csvDialect, dialect);
+    }
+    EXPECT_EQ(parseReportOptions({"--format=csv", "d/"}).options.csvDialect, std::nullopt);
+    EXPECT_EQ(parseReportOptions({"--csv-dialect=excel", "--format=csv", "--encoding=utf-8"}).error, "");
+    EXPECT_EQ(parseReportOptions({"--csv-dialect", "rfc4180", "--format", "csv", "--encoding", "cp852"}).error, "");
+    EXPECT_EQ(parseReportOptions({"--csv-dialect", "excel", "--format", "csv", "--team", "A", "--output", "a.csv",
+                                  "--watch"})
+                  .error,
+              "");
+
+    const CombinationCase refused[] = {
+        {{"--csv-dialect", "excel"}, "--csv-dialect is for --format csv only"},
+        {{"--csv-dialect", "rfc4180", "--format", "text"}, "--csv-dialect is for --format csv only"},
+        {{"--format", "html", "--csv-dialect", "excel"}, "--csv-dialect is for --format csv only"},
+        {{"--format", "csv", "--csv-dialect", "excel", "--encoding", "cp852"},
+         "--csv-dialect excel is always UTF-8 and cannot be combined with --encoding cp852"},
+        {{"--format", "csv", "--csv-dialect", "xls"}, "--csv-dialect is rfc4180 or excel, not xls"},
+        {{"--format", "csv", "--csv-dialect="}, "--csv-dialect is rfc4180 or excel, not "},
+        {{"--format", "csv", "--csv-dialect"}, "option --csv-dialect needs a value"},
+        {{"--csv-dialect", "excel", "--format", "csv", "--csv-dialect", "excel"},
+         "--csv-dialect is given more than once"},
+    };
+    for (const CombinationCase& c : refused) {
+        std::string line;
+        for (const std::string& a : c.args) line += a + " ";
+        SCOPED_TRACE(line);
+        EXPECT_EQ(parseReportOptions(c.args).error, c.error);
+    }
 }
 
 }  // namespace

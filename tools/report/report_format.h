@@ -26,6 +26,9 @@ namespace zk::report {
 class ReportWriter {
 public:
     virtual ~ReportWriter() = default;
+    // Before begin: what of the command line concerns the format itself
+    // (the CSV dialect); most formats take nothing.
+    virtual void configure(const ReportOptions&) {}
     // Before the first list or sheet. refreshSeconds only for a format
     // that refreshes.
     virtual void begin(LineSink& out, const Competition& competition, std::optional<int> refreshSeconds) = 0;

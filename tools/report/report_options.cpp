@@ -65,6 +65,18 @@ std::string setEncoding(ReportOptions& options, std::string_view value) {
     return {};
 }
 
+std::string setCsvDialect(ReportOptions& options, std::string_view value) {
+    const std::string v = lowered(value);
+    if (v == "rfc4180") {
+        options.csvDialect = CsvDialect::Rfc4180;
+    } else if (v == "excel") {
+        options.csvDialect = CsvDialect::Excel;
+    } else {
+        return fillIn(tr("--csv-dialect is rfc4180 or excel, not {0}"), {utf8::printable(value)});
+    }
+    return {};
+}
+
 std::string setList(ReportOptions& options, std::string_view value) {
     const std::string v = lowered(value);
     if (v == "overall") {
@@ -171,6 +183,11 @@ const std::vector<Option>& optionTable() {
          setTeam},
         {"--format", "", formatValueName(), formatHelp(), setFormat},
         {"--encoding", "", "utf-8|cp852", "output in UTF-8 (default) or in code page 852", setEncoding},
+        {"--csv-dialect", "", "rfc4180|excel",
+         tr("with --format csv: rfc4180 as above (default)\n"
+            "or excel: UTF-8 with a byte-order mark, \";\"\n"
+            "between fields, a decimal comma, names as text"),
+         setCsvDialect},
         {"--refresh", "", "SECONDS",
          "the HTML page reloads itself every SECONDS (1-" + std::to_string(MaxRefreshSeconds) + ")", setRefresh},
         {"--output", "", "FILE",
@@ -318,6 +335,13 @@ ParsedOptions parseReportOptions(const std::vector<std::string>& args) {
     if (format.utf8Only && options.encoding == OutputEncoding::Cp852) {
         return fail("--format " + std::string(format.name) +
                     " is always UTF-8 and cannot be combined with --encoding cp852");
+    }
+    if (options.csvDialect && options.format != OutputFormat::Csv) return fail(tr("--csv-dialect is for --format csv only"));
+    // The byte-order mark by which Excel knows the encoding exists in UTF-8
+    // only, and Excel reads a file without one in the Windows code page
+    // (1250 in Hungary), never in 852.
+    if (options.csvDialect == CsvDialect::Excel && options.encoding == OutputEncoding::Cp852) {
+        return fail(tr("--csv-dialect excel is always UTF-8 and cannot be combined with --encoding cp852"));
     }
     if (options.refreshSeconds && !format.refreshes) {
         std::vector<std::string> refreshing;

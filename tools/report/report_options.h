@@ -12,6 +12,14 @@ namespace zk::report {
 
 enum class OutputFormat { Text, Csv, Html };
 
+// The spelling of a CSV report. Rfc4180 (the default): UTF-8 or code page
+// 852 as --encoding says, "," between fields, a decimal point, CR LF, no
+// byte-order mark. Excel, for a spreadsheet of a Hungarian office: UTF-8
+// with a byte-order mark, ";" between fields, a decimal comma, CR LF, and
+// a name a spreadsheet would turn into a number or a formula written as
+// the formula ="name", whose value is the name as text.
+enum class CsvDialect { Rfc4180, Excel };
+
 // The longest --refresh: a day.
 inline constexpr int MaxRefreshSeconds = 86400;
 
@@ -21,6 +29,7 @@ inline constexpr int OverallList = 0;
 struct ReportOptions {
     OutputFormat format = OutputFormat::Text;
     OutputEncoding encoding = OutputEncoding::Utf8;
+    std::optional<CsvDialect> csvDialect;  // given only with --format csv; Rfc4180 when empty
     std::optional<int> list;         // all lists when empty
     std::optional<std::string> team; // a team's overall sheet instead of the lists
     std::optional<int> refreshSeconds; // the HTML page reloads itself this often when given

@@ -141,6 +141,7 @@ ReportResult produceReport(const ReportOptions& options) {
 
     const ReportFormat& format = reportFormat(options.format);
     const std::unique_ptr<ReportWriter> writer = format.makeWriter();
+    writer->configure(options);
     result.encoding = options.encoding;
     LineSink out(options.encoding, format.lineEnd);
 
