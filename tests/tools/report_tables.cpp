@@ -91,6 +91,11 @@ ReportTable textSheet(const std::vector<std::string>& all, std::size_t& k) {
             k += 2;
             break;
         }
+        if (label == "Kizárva:") {
+            table.rows.push_back({"", "Kizárva", columns(line, 20), "", "", ""});
+            ++k;
+            continue;
+        }
         std::string weight = columns(line, 29, 37);  // "* 1.00 ="
         if (weight.size() != 8 || weight.rfind("* ", 0) != 0) throw std::runtime_error("text: weight " + weight);
         table.rows.push_back({columns(line, 0, 8), withoutColon(label), columns(line, 20, 27), weight.substr(2, 4),

@@ -117,11 +117,11 @@ TEST_F(ReportWideNumbers, CsvTeamSheetCarriesWideValuesAndMaximaWhole) {
     const auto tables = csvTables(run({"--format", "csv", "--team", "Alfa"}));
     ASSERT_EQ(tables.size(), 1u);
     const auto& t = tables[0];
-    ASSERT_EQ(t.size(), 14u);
+    ASSERT_EQ(t.size(), 21u);  // the heading, 17 items, total, total / 5, place
     EXPECT_EQ(t[1], (CsvRecord{"Alfa", "1", "Menetidő", "12359952000.000", "1.00", "12359952000.000", "66.0"}));
-    EXPECT_EQ(t[5], (CsvRecord{"Alfa", "3", "Menetidő", "0.000", "1.50", "0.000", "150000.0"}));
-    EXPECT_EQ(t[11], (CsvRecord{"Alfa", "", "Összesen", "", "", "12359952000.000", "500.0"}));
-    EXPECT_EQ(t[12], (CsvRecord{"Alfa", "", "Összesen ÷ 5", "", "", "2471990400.000", "100.0"}));
+    EXPECT_EQ(t[9], (CsvRecord{"Alfa", "3", "Menetidő", "0.000", "1.50", "0.000", "150000.0"}));
+    EXPECT_EQ(t[18], (CsvRecord{"Alfa", "", "Összesen", "", "", "12359952000.000", "500.0"}));
+    EXPECT_EQ(t[19], (CsvRecord{"Alfa", "", "Összesen ÷ 5", "", "", "2471990400.000", "100.0"}));
 }
 
 }  // namespace

@@ -5,8 +5,9 @@
 // with a blank line between them. The overall ranking: Hely, Csapat, Pont.
 // A day: Nap, Hely, Csapat, Pont, Vétel, Jel, Vonal előtte (1 for the team
 // the separator line stands before, else 0). Team sheets: one heading
-// Csapat, Nap, Tétel, Hozott, Súly, Pont, Max, then for each team the ten
-// items, the total, the total divided by 5 and the place.
+// Csapat, Nap, Tétel, Hozott, Súly, Pont, Max, then for each team its 17
+// items (a "Kizárva" record after a day the team is disqualified on), the
+// total, the total divided by 5 and the place.
 
 #include <memory>
 #include <string>

@@ -226,25 +226,32 @@ void writeHtmlTeamSheet(LineSink& out, const TeamSheet& sheet, bool anchored) {
                      colHead(hu("Súly"_cp852), "szam") + colHead(hu("Pont"_cp852), "szam") +
                      colHead(hu("Max"_cp852), "szam"));
 
-    // One body per day, its name heading the day's rows; the frame game
-    // stands alone, without a day.
+    // One body per day, its name heading the day's rows (and the line that
+    // says the day does not count, when the team is disqualified on it);
+    // the frame game stands alone, without a day.
     for (std::size_t k = 0; k < sheet.items.size(); ++k) {
         const TeamSheetItem& item = sheet.items[k];
         const bool first = k == 0 || sheet.items[k - 1].day != item.day;
-        std::string row = "<tr>";
+        const bool last = k + 1 == sheet.items.size() || sheet.items[k + 1].day != item.day;
+        const bool disqualified = item.day != 0 && sheet.disqualified[static_cast<std::size_t>(item.day)];
+        std::string row = disqualified ? "<tr class=\"kizarva\">" : "<tr>";
         if (first) out.encodedLine("<tbody>");
         if (item.day == 0) {
             row += td({});
         } else if (first) {
-            std::size_t count = 1;
+            std::size_t count = 0;
             while (k + count < sheet.items.size() && sheet.items[k + count].day == item.day) ++count;
+            if (disqualified) ++count;
             row += cell("th", "scope=\"rowgroup\" rowspan=\"" + std::to_string(count) + "\"",
                         std::to_string(item.day) + hu(". nap"_cp852));
         }
         row += rowHead(htmlText(withoutColon(item.label))) + number(item.brought) + number(item.weight) +
                number(item.weighted) + number(item.maximum) + "</tr>";
         out.encodedLine(row);
-        const bool last = k + 1 == sheet.items.size() || sheet.items[k + 1].day != item.day;
+        if (last && disqualified) {
+            out.encodedLine("<tr class=\"kizarva\">" + rowHead(hu("Kizárva"_cp852)) + td(htmlText(disqualifiedDayText())) +
+                            td({}) + td({}) + td({}) + "</tr>");
+        }
         if (last) out.encodedLine("</tbody>");
     }
 

@@ -117,14 +117,13 @@ void writeTextTeamSheet(LineSink& out, const TeamSheet& sheet) {
     placeAt(heading, kMaximumColumn, hu("Max:"_cp852));
     out.line(heading);
 
-    int lastDay = -1;
-    for (const TeamSheetItem& item : sheet.items) {
+    for (std::size_t k = 0; k < sheet.items.size(); ++k) {
+        const TeamSheetItem& item = sheet.items[k];
         std::string line;
-        if (item.day != lastDay) {
+        if (k == 0 || sheet.items[k - 1].day != item.day) {
             // The days stand apart, as on the sheet.
             out.blank();
             if (item.day != 0) line = std::to_string(item.day) + hu(". nap"_cp852);
-            lastDay = item.day;
         }
         placeAt(line, kItemLabelColumn, item.label);
         placeAt(line, kBroughtColumn, item.brought);
@@ -132,6 +131,13 @@ void writeTextTeamSheet(LineSink& out, const TeamSheet& sheet) {
         placeAt(line, kWeightedColumn, item.weighted);
         placeAt(line, kMaximumColumn, item.maximum);
         out.line(line);
+        const bool lastOfDay = k + 1 == sheet.items.size() || sheet.items[k + 1].day != item.day;
+        if (lastOfDay && item.day != 0 && sheet.disqualified[static_cast<std::size_t>(item.day)]) {
+            std::string note;
+            placeAt(note, kItemLabelColumn, hu("Kizárva:"_cp852));
+            placeAt(note, kBroughtColumn, disqualifiedDayText());
+            out.line(note);
+        }
     }
 
     out.blank();
@@ -172,6 +178,8 @@ private:
 };
 
 }  // namespace
+
+std::string disqualifiedDayText() { return hu("a nap pontja 0, tételei nem számítanak"_cp852); }
 
 std::string overallWeightsText() {
     return hu("Összesen = 1. nap + 2. nap + 1.5 × 3. nap + 4. nap + 0.5 × keretjáték"_cp852);

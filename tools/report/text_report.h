@@ -16,6 +16,9 @@ namespace zk::report {
 
 std::unique_ptr<ReportWriter> makeTextWriter();
 
+// On a team sheet, beside "Kizárva:" under a day the team is disqualified
+// on (code page 852).
+std::string disqualifiedDayText();
 // Under the overall ranking: how the total weighs its columns (code page 852).
 std::string overallWeightsText();
 // Under a day ranking: the order of its teams, the Vétel rule of the day
