@@ -249,3 +249,66 @@ TEST_F(ReportHtmlPage, CommandLinesOfThePage) {
 
 }  // namespace
 }  // namespace zk::report
+
+namespace zk::report {
+namespace {
+
+std::string demoDirectory() { return std::string(ZK_SOURCE_DIR) + "/examples/"; }
+
+// Every team's name in the five rankings of the demo links to its sheet,
+// which follows on the page with that id; the --team page and a page of
+// one list have no links, since no sheet is there to lead to.
+TEST(ReportHtmlLinks, EveryNameLeadsToItsSheetOnThePage) {
+    const ReportResult r = runReport({"--format", "html", demoDirectory()}, "9.9");
+    ASSERT_EQ(r.exitCode, 0);
+    const HtmlNode html = test::parseHtml(r.out);
+    std::set<std::string> ids;
+    for (const HtmlNode* section : html.all("section")) {
+        if (const auto id = section->attribute("id")) ids.insert(*id);
+    }
+    EXPECT_EQ(ids.size(), 15u);  // the demo's 15 teams
+    const auto links = html.all("a");
+    EXPECT_EQ(links.size(), 5u * 15u);
+    for (const HtmlNode* link : links) {
+        const std::string href = link->attribute("href").value_or("");
+        ASSERT_EQ(href.rfind('#', 0), 0u);
+        EXPECT_EQ(ids.count(href.substr(1)), 1u) << href;
+    }
+    // The sheet a name leads to is that team's.
+    for (const HtmlNode* section : html.all("section")) {
+        const auto id = section->attribute("id");
+        if (!id) continue;
+        const std::string caption = section->all("caption")[0]->textContent();
+        for (const HtmlNode* link : links) {
+            if (link->attribute("href") == "#" + *id) EXPECT_EQ(link->textContent() + " (összesítő)", caption);
+        }
+    }
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--team", "Zebra"}, {"--list", "overall"}, {"--list", "3"}}) {
+        std::vector<std::string> all{"--format", "html"};
+        all.insert(all.end(), args.begin(), args.end());
+        all.push_back(demoDirectory());
+        const HtmlNode one = test::parseHtml(runReport(all, "9.9").out);
+        EXPECT_EQ(one.all("a").size(), 0u) << args.back();
+    }
+}
+
+// On day 3 of the demo the first team, Farkasok (Vétel 4 on a day of 3),
+// ran part of the distance: the dividing line would stand above the first
+// row, where it divides nothing, so neither the text nor the page has it.
+TEST(ReportHtmlLinks, NoDividingLineAboveTheFirstTeam) {
+    const ReportResult text = runReport({"--list", "3", demoDirectory()}, "9.9");
+    EXPECT_NE(text.out.find("Hely  Csapat                   Pont  Vétel  Jel\n  1.  Farkasok               48.123      4  -\n"),
+              std::string::npos)
+        << text.out;
+    EXPECT_EQ(text.out.find("---"), std::string::npos);
+    const ReportResult page = runReport({"--format", "html", "--list", "3", demoDirectory()}, "9.9");
+    const HtmlNode html = test::parseHtml(page.out);
+    const auto bodies = html.all("tbody");
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_FALSE(bodies[0]->attribute("class"));
+    EXPECT_EQ(bodies[0]->childElements("tr").size(), 15u);
+}
+
+}  // namespace
+}  // namespace zk::report
