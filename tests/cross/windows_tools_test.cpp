@@ -58,6 +58,10 @@ protected:
         ::setenv("WINEPREFIX", (windowsBuild + "/wineprefix").c_str(), 1);
         ::setenv("WINEDEBUG", "-all", 1);
         ::setenv("WINEDLLOVERRIDES", "mscoree=d;mshtml=d", 1);
+        // A page says when it was made: the same moment in the same zone
+        // for both builds (UTC0 reads alike to the C libraries of both).
+        ::setenv("SOURCE_DATE_EPOCH", "1798207357", 1);
+        ::setenv("TZ", "UTC0", 1);
     }
 
     // The tool of both builds with the same arguments; a difference in any
@@ -95,6 +99,8 @@ TEST_F(WindowsTools, ReportGivesTheSameBytes) {
         {"--format", "csv", "--encoding", "cp852"},
         {"--format", "html"},
         {"--format", "html", "--list", "2", "--refresh", "30"},
+        {"--format", "board"},
+        {"--format", "board", "--light", "--refresh", "10"},
     };
     for (const Competition& c : competitions()) {
         SCOPED_TRACE(c.name);

@@ -166,8 +166,10 @@ TEST(ReportOptions, HelpListsEveryOptionInItsColumns) {
         "                          the exact name first, then without the blanks\n"
         "                          around it, then regardless of case; #N is the N-th\n"
         "                          team of the team table (name order)\n"
-        "  --format text|csv|html  plain text for printing (default), CSV (RFC 4180)\n"
-        "                          or one self-contained HTML page (always UTF-8)\n"
+        "  --format text|csv|html|board\n"
+        "                          plain text for printing (default), CSV (RFC 4180),\n"
+        "                          one self-contained HTML page (always UTF-8)\n"
+        "                          or one HTML screen for a projector\n"
         "  --encoding utf-8|cp852  output in UTF-8 (default) or in code page 852\n"
         "  --csv-dialect rfc4180|excel\n"
         "                          with --format csv: rfc4180 as above (default)\n"
@@ -179,6 +181,8 @@ TEST(ReportOptions, HelpListsEveryOptionInItsColumns) {
         "  --watch                 with --output: keep running and write FILE again\n"
         "                          whenever the data file changes; Ctrl-C ends it\n"
         "  --quiet                 with --watch: tell only what goes wrong\n"
+        "  --light                 with --format board: dark text on white for a bright\n"
+        "                          room (default: light text on black)\n"
         "  --help                  show this text and exit\n"
         "  --version               show the version and exit\n"
         "Each option may be given once; a repeated one is a wrong command line.\n";
@@ -195,8 +199,8 @@ struct RefusedValue {
 
 TEST(ReportOptions, AValueAnOptionDoesNotTakeIsRefusedNamingWhatItTakes) {
     const RefusedValue cases[] = {
-        {{"--format", "xml"}, "--format is text, csv or html, not xml"},
-        {{"--format="}, "--format is text, csv or html, not "},
+        {{"--format", "xml"}, "--format is text, csv, html or board, not xml"},
+        {{"--format="}, "--format is text, csv, html or board, not "},
         {{"--encoding", "latin2"}, "--encoding is utf-8 or cp852, not latin2"},
         {{"--list=5"}, "--list is overall, 1, 2, 3 or 4, not 5"},
         {{"--list", "0"}, "--list is overall, 1, 2, 3 or 4, not 0"},
@@ -220,6 +224,7 @@ TEST(ReportOptions, EachFormatIsTakenByItsNameInAnyCase) {
     const std::pair<std::string, OutputFormat> names[] = {
         {"text", OutputFormat::Text}, {"TEXT", OutputFormat::Text}, {"csv", OutputFormat::Csv},
         {"Csv", OutputFormat::Csv},   {"html", OutputFormat::Html}, {"HTML", OutputFormat::Html},
+        {"board", OutputFormat::Board}, {"Board", OutputFormat::Board},
     };
     for (const auto& [name, format] : names) {
         SCOPED_TRACE(name);

@@ -67,10 +67,12 @@ TEST_F(ReportOutput, TextOverallRanking) {
                          "\n"
                          "Főösszesítő\n"
                          "\n"
-                         "Hely  Csapat                   Pont\n"
-                         "  1.  Alfa                   34.000\n"
-                         "  2.  Béta                   17.000\n"
-                         "  3.  Dél                     0.000\n");
+                         "Hely  Csapat                 1. nap  2. nap  3. nap  4. nap Keretjáték Összesen\n"
+                         "  1.  Alfa                   34.000   0.000   0.000   0.000      0.000   34.000\n"
+                         "  2.  Béta                   17.000   0.000   0.000   0.000      0.000   17.000\n"
+                         "  3.  Dél                     0.000   0.000   0.000   0.000      0.000    0.000\n"
+                         "\n"
+                         "Összesen = 1. nap + 2. nap + 1.5 × 3. nap + 4. nap + 0.5 × keretjáték\n");
 }
 
 TEST_F(ReportOutput, TextDayRankingWithSeparatorAndMarks) {
@@ -86,7 +88,10 @@ TEST_F(ReportOutput, TextDayRankingWithSeparatorAndMarks) {
                          "  2.  Béta                   17.000      0  -\n"
                          "  3.  Dél                     0.000      0  ×\n"
                          "\n"
-                         "Jel: × kizárva (Disco), + teljes táv, - résztáv\n");
+                         "Jel: × kizárva (Disco), + teljes táv, - résztáv\n"
+                         "Sorrend: a több pont.\n"
+                         "Résztávon a nap minden pontja a felére csökken, kizárva a napi pont 0,\n"
+                         "így ők hátrébb állnak. A vonal az első résztávos csapat előtt áll.\n");
 }
 
 TEST_F(ReportOutput, TextWithoutListGivesOverallThenEveryDay) {
@@ -114,16 +119,23 @@ TEST_F(ReportOutput, TextTeamSheet) {
                          "\n"
                          "1. nap  Menetidő:     0.000  * 1.00 =   0.000   66.0\n"
                          "        Feladatok:   17.000  * 1.00 =  17.000   34.0\n"
+                         "        Teszt:        0.000  * 1.00 =   0.000    0.0\n"
+                         "        Pontfogás:    0.000  * 1.00 =   0.000    0.0\n"
                          "\n"
-                         "2. nap  Pontfogás:    0.000  * 1.00 =   0.000    0.0\n"
+                         "2. nap  Menetidő:     0.000  * 1.00 =   0.000   66.0\n"
                          "        Feladatok:    0.000  * 1.00 =   0.000   34.0\n"
+                         "        Teszt:        0.000  * 1.00 =   0.000    0.0\n"
+                         "        Pontfogás:    0.000  * 1.00 =   0.000    0.0\n"
                          "\n"
                          "3. nap  Menetidő:     0.000  * 1.50 =   0.000   99.0\n"
                          "        Feladatok:    0.000  * 1.50 =   0.000   51.0\n"
+                         "        Teszt:        0.000  * 1.50 =   0.000    0.0\n"
+                         "        Pontfogás:    0.000  * 1.50 =   0.000    0.0\n"
                          "\n"
                          "4. nap  Menetidő:     0.000  * 1.00 =   0.000   66.0\n"
-                         "        Pontfogás:    0.000  * 1.00 =   0.000    0.0\n"
                          "        Feladatok:    0.000  * 1.00 =   0.000   34.0\n"
+                         "        Teszt:        0.000  * 1.00 =   0.000    0.0\n"
+                         "        Pontfogás:    0.000  * 1.00 =   0.000    0.0\n"
                          "\n"
                          "        Keretjáték:   0.000  * 0.50 =   0.000   50.0\n"
                          "\n"
@@ -183,12 +195,24 @@ TEST_F(ReportOutput, CsvTeamSheet) {
     const auto& t = tables[0];
     ASSERT_EQ(t.size(), 1u + TeamSheetItems + 3);
     EXPECT_EQ(t[0], (test::CsvRecord{"Csapat", "Nap", "Tétel", "Hozott", "Súly", "Pont", "Max"}));
+    EXPECT_EQ(t[1], (test::CsvRecord{"Alfa", "1", "Menetidő", "0.000", "1.00", "0.000", "66.0"}));
     EXPECT_EQ(t[2], (test::CsvRecord{"Alfa", "1", "Feladatok", "34.000", "1.00", "34.000", "34.0"}));
-    EXPECT_EQ(t[5], (test::CsvRecord{"Alfa", "3", "Menetidő", "0.000", "1.50", "0.000", "99.0"}));
-    EXPECT_EQ(t[10], (test::CsvRecord{"Alfa", "", "Keretjáték", "0.000", "0.50", "0.000", "50.0"}));
-    EXPECT_EQ(t[11], (test::CsvRecord{"Alfa", "", "Összesen", "", "", "34.000", "500.0"}));
-    EXPECT_EQ(t[12], (test::CsvRecord{"Alfa", "", "Összesen ÷ 5", "", "", "6.800", "100.0"}));
-    EXPECT_EQ(t[13], (test::CsvRecord{"Alfa", "", "Helyezés", "", "", "1", ""}));
+    EXPECT_EQ(t[3], (test::CsvRecord{"Alfa", "1", "Teszt", "0.000", "1.00", "0.000", "0.0"}));
+    EXPECT_EQ(t[4], (test::CsvRecord{"Alfa", "1", "Pontfogás", "0.000", "1.00", "0.000", "0.0"}));
+    EXPECT_EQ(t[9], (test::CsvRecord{"Alfa", "3", "Menetidő", "0.000", "1.50", "0.000", "99.0"}));
+    EXPECT_EQ(t[17], (test::CsvRecord{"Alfa", "", "Keretjáték", "0.000", "0.50", "0.000", "50.0"}));
+    EXPECT_EQ(t[18], (test::CsvRecord{"Alfa", "", "Összesen", "", "", "34.000", "500.0"}));
+    EXPECT_EQ(t[19], (test::CsvRecord{"Alfa", "", "Összesen ÷ 5", "", "", "6.800", "100.0"}));
+    EXPECT_EQ(t[20], (test::CsvRecord{"Alfa", "", "Helyezés", "", "", "1", ""}));
+
+    // Dél is disqualified on day 1: its 34 task points weigh nothing, and
+    // a record after the day's four says so.
+    const auto del = csvTables(run({"--format", "csv", "--team", "Dél"}).out)[0];
+    ASSERT_EQ(del.size(), 1u + TeamSheetItems + 1 + 3);
+    EXPECT_EQ(del[2], (test::CsvRecord{"Dél", "1", "Feladatok", "34.000", "1.00", "0.000", "34.0"}));
+    EXPECT_EQ(del[5], (test::CsvRecord{"Dél", "1", "Kizárva", "", "", "", ""}));
+    EXPECT_EQ(del[6], (test::CsvRecord{"Dél", "2", "Menetidő", "0.000", "1.00", "0.000", "66.0"}));
+    EXPECT_EQ(del[19], (test::CsvRecord{"Dél", "", "Összesen", "", "", "0.000", "500.0"}));
 }
 
 TEST_F(ReportOutput, CsvQuotesCommasAndQuotesInNames) {

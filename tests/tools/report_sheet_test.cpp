@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "report/team_lookup.h"
 #include "report/team_sheet.h"
 #include "tools/report_fixtures.h"
+#include "support/data_files.h"
 #include "support/real6_values.h"
+#include "support/sample_competitions.h"
 
 namespace zk::report {
 namespace {
@@ -57,18 +61,27 @@ TEST_F(ReportTwoTeamSheet, ItemsShowBroughtWeightedAndMaximum) {
         const char* weighted;
         const char* maximum;
     };
+    // Every dimension of every day, the maxima of test and point capture 0.
     const Line expected[TeamSheetItems] = {
         {1, "Menetidő:", " 52.800", "1.00", " 52.800", " 66.0"},
         {1, "Feladatok:", " 20.000", "1.00", " 20.000", " 34.0"},
-        {2, "Pontfogás:", "  0.000", "1.00", "  0.000", "  0.0"},
+        {1, "Teszt:", "  0.000", "1.00", "  0.000", "  0.0"},
+        {1, "Pontfogás:", "  0.000", "1.00", "  0.000", "  0.0"},
+        {2, "Menetidő:", "  0.000", "1.00", "  0.000", " 66.0"},
         {2, "Feladatok:", "  0.000", "1.00", "  0.000", " 34.0"},
+        {2, "Teszt:", "  0.000", "1.00", "  0.000", "  0.0"},
+        {2, "Pontfogás:", "  0.000", "1.00", "  0.000", "  0.0"},
         {3, "Menetidő:", " 40.000", "1.50", " 60.000", " 75.0"},
         {3, "Feladatok:", "  0.000", "1.50", "  0.000", " 75.0"},
+        {3, "Teszt:", "  0.000", "1.50", "  0.000", "  0.0"},
+        {3, "Pontfogás:", "  0.000", "1.50", "  0.000", "  0.0"},
         {4, "Menetidő:", "  0.000", "1.00", "  0.000", " 66.0"},
-        {4, "Pontfogás:", "  0.000", "1.00", "  0.000", "  0.0"},
         {4, "Feladatok:", "  0.000", "1.00", "  0.000", " 34.0"},
+        {4, "Teszt:", "  0.000", "1.00", "  0.000", "  0.0"},
+        {4, "Pontfogás:", "  0.000", "1.00", "  0.000", "  0.0"},
         {0, "Keretjáték:", " 30.000", "0.50", " 15.000", " 50.0"},
     };
+    ASSERT_EQ(sheet.items.size(), static_cast<std::size_t>(TeamSheetItems));
     for (int k = 0; k < TeamSheetItems; ++k) {
         SCOPED_TRACE("item " + std::to_string(k + 1));
         const TeamSheetItem& item = sheet.items[static_cast<std::size_t>(k)];
@@ -79,6 +92,7 @@ TEST_F(ReportTwoTeamSheet, ItemsShowBroughtWeightedAndMaximum) {
         EXPECT_EQ(item.weighted, expected[k].weighted);
         EXPECT_EQ(item.maximum, expected[k].maximum);
     }
+    EXPECT_EQ(sheet.disqualified, (std::array<bool, Days + 1>{}));
     EXPECT_EQ(sheet.total, "147.800");
     EXPECT_EQ(sheet.fifth, " 29.560");
     EXPECT_EQ(sheet.place, 2);
@@ -89,6 +103,68 @@ TEST_F(ReportTwoTeamSheet, BestTeamIsFirst) {
     EXPECT_EQ(sheet.total, "175.000");
     EXPECT_EQ(sheet.fifth, " 35.000");
     EXPECT_EQ(sheet.place, 1);
+}
+
+// The sheet adds up, worked by hand on the demo competition for Zebra
+// (examples/15korvex.dat; its day points as the overall ranking shows them:
+// 74.107, 70.879, 65.011, 64.010, frame game 74.468, total 343.746):
+//   day 1: time 65.607 + tasks 8.500 + test 0 + capture 0            = 74.107
+//   day 2: time 35.828 + tasks 4.615 + test 2.600 + capture 27.835   = 70.878
+//          (70.879 in the ranking: each part is rounded to 3 decimals)
+//   day 3: (time 39.351 + tasks 15.541 + test 10.119) * 1.5
+//          = 59.027 + 23.311 + 15.179                                = 97.517
+//   day 4: time 23.302 + tasks 23.077 + test 0 + capture 17.631      = 64.010
+//   frame game 74.468 * 0.5                                          = 37.234
+//   74.107 + 70.878 + 97.517 + 64.010 + 37.234                       = 343.746
+// The viewer's sheet has no line for day 2's time (35.828), day 2's test
+// (2.600) and day 3's test (15.179 weighted), so its column sums to
+// 343.746 - 35.828 - 2.600 - 15.179 = 290.139, not to the total.
+TEST(ReportSheetAddsUp, ZebraOfTheDemoByHand) {
+    auto competition = test::loadFrom(std::string(ZK_SOURCE_DIR) + "/examples/");
+    const TeamChoice zebra = chooseTeam(*competition, "Zebra");
+    ASSERT_EQ(zebra.outcome, TeamChoice::Outcome::Found);
+    const TeamSheet sheet = teamSheet(*competition, zebra.positions.front());
+    const std::vector<std::string> weighted = {" 65.607", "  8.500", "  0.000", "  0.000", " 35.828", "  4.615",
+                                               "  2.600", " 27.835", " 59.027", " 23.311", " 15.179", "  0.000",
+                                               " 23.302", " 23.077", "  0.000", " 17.631", " 37.234"};
+    std::vector<std::string> shown;
+    for (const TeamSheetItem& item : sheet.items) shown.push_back(item.weighted);
+    EXPECT_EQ(shown, weighted);
+    EXPECT_EQ(sheet.total, "343.746");
+    EXPECT_EQ(sheet.place, 8);
+}
+
+// On every team of every sample competition and of the demo the weighted
+// points sum to the total but for the rounding of the stored values, far
+// below the third decimal; a disqualified day's lines weigh nothing.
+TEST(ReportSheetAddsUp, EveryTeamOfEveryCompetition) {
+    std::vector<std::unique_ptr<Competition>> all;
+    all.push_back(test::loadFrom(std::string(ZK_SOURCE_DIR) + "/examples/"));
+    for (const test::SampleCompetition& sample : test::allSampleCompetitions()) {
+        test::TempDir dir;
+        test::writeDataFileBytes(dir.path(), test::bytesOf(sample));
+        all.push_back(test::loadFrom(dir.path()));
+    }
+    int disqualifiedDays = 0;
+    for (auto& competition : all) {
+        for (int team = 1; team <= competition->teamCount; ++team) {
+            SCOPED_TRACE("team " + std::to_string(team));
+            const TeamSheet sheet = teamSheet(*competition, team);
+            Extended sum(0);
+            for (const TeamSheetItem& item : sheet.items) {
+                sum = sum + item.weightedValue.extended();
+                if (item.day != 0 && sheet.disqualified[static_cast<std::size_t>(item.day)]) {
+                    EXPECT_TRUE(item.weightedValue.extended() == Extended(0));
+                    ++disqualifiedDays;
+                }
+            }
+            const Extended total = sheet.totalValue.extended();
+            const Extended gap = sum > total ? sum - total : total - sum;
+            const Extended scale = total > Extended(1) ? total : (total < Extended(-1) ? -total : Extended(1));
+            EXPECT_TRUE(gap <= scale * Extended::fromDouble(1e-9)) << sheet.total;
+        }
+    }
+    EXPECT_GT(disqualifiedDays, 0);
 }
 
 // The teams of --team. In the table after loading: ALFA and alfa (equal in

@@ -208,9 +208,16 @@ void writeCsvTeamSheetHeading(CsvOut& out) {
 
 void writeCsvTeamSheet(CsvOut& out, const TeamSheet& sheet) {
     const std::string name = spreadsheetText(out, sheet.name);
-    for (const TeamSheetItem& item : sheet.items) {
-        record(out, {name, item.day == 0 ? std::string() : std::to_string(item.day), withoutColon(item.label),
-                     points(item.broughtValue), item.weight, points(item.weightedValue), maximum(item.maximumValue)});
+    for (std::size_t k = 0; k < sheet.items.size(); ++k) {
+        const TeamSheetItem& item = sheet.items[k];
+        const std::string day = item.day == 0 ? std::string() : std::to_string(item.day);
+        record(out, {name, day, withoutColon(item.label), points(item.broughtValue), item.weight,
+                     points(item.weightedValue), maximum(item.maximumValue)});
+        // A disqualified day: its items weigh nothing, which its last line says.
+        const bool last = k + 1 == sheet.items.size() || sheet.items[k + 1].day != item.day;
+        if (last && item.day != 0 && sheet.disqualified[static_cast<std::size_t>(item.day)]) {
+            record(out, {name, day, hu("Kizárva"_cp852), "", "", "", ""});
+        }
     }
     record(out, {name, "", hu("Összesen"_cp852), "", "", points(sheet.totalValue), "500.0"});
     record(out, {name, "", hu("Összesen ÷ 5"_cp852), "", "", points(sheet.fifthValue), "100.0"});
@@ -224,7 +231,7 @@ public:
     void configure(const ReportOptions& options) override {
         dialect_ = options.csvDialect.value_or(CsvDialect::Rfc4180);
     }
-    void begin(LineSink& lines, const Competition&, std::optional<int>) override {
+    void begin(LineSink& lines, const Competition&, const PageInfo&) override {
         if (dialect_ == CsvDialect::Excel) lines.encodedText(Utf8ByteOrderMark);
     }
     void list(LineSink& lines, int list, const std::vector<RankingRow>& rows) override {

@@ -6,7 +6,8 @@
 // Hely, Csapat, Pont. A day: Nap, Hely, Csapat, Pont, Vétel, Jel, Vonal
 // előtte (1 for the team the separator line stands before, else 0). Team
 // sheets: one heading Csapat, Nap, Tétel, Hozott, Súly, Pont, Max, then for
-// each team the ten items, the total, the total divided by 5 and the place.
+// each team its 17 items (a "Kizárva" record after a day the team is
+// disqualified on), the total, the total divided by 5 and the place.
 // The dialect (CsvDialect) says which separator, decimal sign and
 // byte-order mark; the records are the same in both.
 

@@ -137,6 +137,11 @@ std::string setQuiet(ReportOptions& options, std::string_view) {
     return {};
 }
 
+std::string setLight(ReportOptions& options, std::string_view) {
+    options.light = true;
+    return {};
+}
+
 std::string setHelp(ReportOptions& options, std::string_view) {
     options.help = true;
     return {};
@@ -199,6 +204,7 @@ const std::vector<Option>& optionTable() {
          "whenever the data file changes; Ctrl-C ends it",
          setWatch},
         {"--quiet", "", "", "with --watch: tell only what goes wrong", setQuiet},
+        {"--light", "", "", "with --format board: dark text on white for a bright\nroom (default: light text on black)", setLight},
         {"--help", "-h", "", "show this text and exit", setHelp},
         {"--version", "", "", "show the version and exit", setVersion},
     };
@@ -350,6 +356,10 @@ ParsedOptions parseReportOptions(const std::vector<std::string>& args) {
         }
         return fail("--refresh is for " + spokenList(refreshing) + " only");
     }
+    if (format.overallOnly && (options.team || (options.list && *options.list != OverallList))) {
+        return fail("--format " + std::string(format.name) + " shows the overall ranking only: no --team, no day list");
+    }
+    if (options.light && options.format != OutputFormat::Board) return fail("--light is for --format board only");
     if (options.watch && !options.output) return fail("--watch needs --output FILE");
     if (options.quiet && !options.watch) return fail("--quiet is for --watch only");
     if (options.watch && !options.refreshSeconds && format.refreshes) {

@@ -10,7 +10,7 @@
 
 namespace zk::report {
 
-enum class OutputFormat { Text, Csv, Html };
+enum class OutputFormat { Text, Csv, Html, Board };
 
 // The spelling of a CSV report. Rfc4180 (the default): UTF-8 or code page
 // 852 as --encoding says, "," between fields, a decimal point, CR LF, no
@@ -37,6 +37,7 @@ struct ReportOptions {
     std::optional<std::string> output;  // a file written atomically instead of standard output
     bool watch = false;                 // with output: written again whenever the data file changes
     bool quiet = false;                 // with watch: only what goes wrong is told on standard error
+    bool light = false;                 // the board in dark on light instead of light on dark
     bool help = false;
     bool version = false;
 };

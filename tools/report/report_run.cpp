@@ -5,6 +5,7 @@
 #include "data/loader.h"
 #include "report/file_change.h"
 #include "report/ranking_rows.h"
+#include "report/report_time.h"
 #include "report/report_format.h"
 #include "report/report_options.h"
 #include "report/team_lookup.h"
@@ -144,6 +145,10 @@ ReportResult produceReport(const ReportOptions& options) {
     writer->configure(options);
     result.encoding = options.encoding;
     LineSink out(options.encoding, format.lineEnd);
+    PageInfo page;
+    page.refreshSeconds = options.refreshSeconds;
+    page.madeAt = reportTime();
+    page.lightScheme = options.light;
 
     if (options.team) {
         const TeamChoice choice = chooseTeam(*loaded, *options.team);
@@ -151,7 +156,7 @@ ReportResult produceReport(const ReportOptions& options) {
             return failure(ExitFailed, std::string(kProgram) + teamRefusal(*loaded, *options.team, path, choice) + "\n");
         }
         const TeamSheet sheet = teamSheet(*loaded, choice.positions.front());
-        writer->begin(out, *loaded, options.refreshSeconds);
+        writer->begin(out, *loaded, page);
         writer->teamSheet(out, sheet);
         writer->end(out);
         result.out = out.bytes();
@@ -159,13 +164,22 @@ ReportResult produceReport(const ReportOptions& options) {
     }
 
     std::vector<int> lists;
-    if (options.list) {
+    if (format.overallOnly) {
+        lists.push_back(OverallList);
+    } else if (options.list) {
         lists.push_back(*options.list);
     } else {
         for (int list = OverallList; list <= Days; ++list) lists.push_back(list);
     }
-    writer->begin(out, *loaded, options.refreshSeconds);
+    // A page of every list goes on with every team's sheet, which the
+    // names in its rankings link to. The sheets are made after the lists,
+    // as the viewer's sheet would be opened after its rankings.
+    page.sheetsFollow = format.sheetsFollow && !options.list;
+    writer->begin(out, *loaded, page);
     for (int list : lists) writer->list(out, list, rowsOf(*loaded, list));
+    if (page.sheetsFollow) {
+        for (int team = 1; team <= loaded->teamCount; ++team) writer->teamSheet(out, teamSheet(*loaded, team));
+    }
     writer->end(out);
     result.out = out.bytes();
     return result;
