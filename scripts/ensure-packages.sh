@@ -16,7 +16,7 @@
 #                                            # tests look at the HTML page
 set -eu
 
-PACKAGES="cmake make g++ libncurses-dev libgtest-dev libbenchmark-dev nlohmann-json3-dev tmux clang libclang-rt-14-dev valgrind gettext locales libboost-dev"
+PACKAGES="cmake make g++ libncurses-dev libgtest-dev libbenchmark-dev nlohmann-json3-dev tmux clang libclang-rt-14-dev valgrind gettext locales libboost-dev libqrcodegencpp-dev"
 for set in "$@"; do
     case "$set" in
         windows) PACKAGES="$PACKAGES g++-mingw-w64-x86-64-posix wine wine64 googletest zip" ;;

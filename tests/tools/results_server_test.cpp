@@ -183,7 +183,22 @@ TEST_F(ResultsServerTest, OversizedRequestsAreRefused) {
         Client client(server_->port());
         const std::string answer =
             client.raw("POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 100000\r\n\r\n" + std::string(2000, 'a'));
-        EXPECT_TRUE(answer.empty() || answer.rfind("HTTP/1.1 4", 0) == 0) << answer.substr(0, 60);
+        // Answered without its body being read, and the connection closed.
+        EXPECT_EQ(answer.rfind("HTTP/1.1 405", 0), 0u) << answer.substr(0, 60);
+    }
+    {
+        // A GET with a body: answered, then closed, the body never taken
+        // for a next request.
+        Client client(server_->port());
+        const std::string answer = client.raw("GET / HTTP/1.1\r\nHost: x\r\nContent-Length: 18\r\n\r\n" +
+                                              std::string("GET /board HTTP/1.1\r\n\r\n"));
+        EXPECT_EQ(answer.rfind("HTTP/1.1 200", 0), 0u) << answer.substr(0, 60);
+        EXPECT_EQ(answer.find("board"), std::string::npos);
+    }
+    {
+        Client client(server_->port());
+        const std::string answer = client.raw("NOT HTTP AT ALL\r\n\r\n");
+        EXPECT_EQ(answer.rfind("HTTP/1.1 400", 0), 0u) << answer.substr(0, 60);
     }
 }
 
@@ -209,6 +224,12 @@ TEST_F(ResultsServerTest, IdleConnectionsAtTheLimitMakeRoomForANewClient) {
     for (int round = 0; round < 5; ++round) {
         Client client(server_->port());
         EXPECT_EQ(client.ask(http::verb::get, "/").body(), "<p>first</p>") << round;
+    }
+    // The connections closed to make room are gone once their last
+    // handler has run.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (server_->openConnections() > 50u && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_LE(server_->openConnections(), 50u);
 }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,9 +24,20 @@
 
 namespace zk::report {
 
+// Where a served page can be opened: the address that phones in the room
+// open, and a QR code of it as an inline SVG picture (empty where the build
+// has no QR library).
+struct ServedAt {
+    std::string url;
+    std::string qrSvg;
+};
+
 class ReportWriter {
 public:
     virtual ~ReportWriter() = default;
+    // Before begin, for a page served over HTTP: a format that shows where
+    // it can be opened (the board) keeps it; the others ignore it.
+    virtual void servedAt(const ServedAt&) {}
     // Before the first list or sheet. refreshSeconds only for a format
     // that refreshes.
     virtual void begin(LineSink& out, const Competition& competition, std::optional<int> refreshSeconds) = 0;

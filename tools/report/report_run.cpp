@@ -74,56 +74,67 @@ ReportResult runReport(const ParsedOptions& parsed, std::string_view version) {
 }
 
 bool keepsWatching(const ParsedOptions& parsed) {
-    return parsed.error.empty() && parsed.options.watch && !parsed.options.help && !parsed.options.version;
+    return parsed.error.empty() && (parsed.options.watch || parsed.options.serve) && !parsed.options.help &&
+           !parsed.options.version;
 }
 
-ReportResult produceReport(const ReportOptions& options) {
-    ReportResult result;
+LoadedReport loadForReport(const ReportOptions& options) {
+    LoadedReport loaded;
     const std::string path = dataFilePath(options.dataDirectory);
     if (!dataDirectoryFits(options.dataDirectory)) {
-        return failure(ExitFailed, std::string(kProgram) + overlongDataDirectoryMessage(options.dataDirectory) + "\n");
+        loaded.failure = failure(ExitFailed, std::string(kProgram) + overlongDataDirectoryMessage(options.dataDirectory) + "\n");
+        return loaded;
     }
     LoadResult load = loadCompetition(path);
     if (!load && load.error().isRuntimeError100()) {
-        return failure(ReadErrorCode, "Runtime error " + std::to_string(ReadErrorCode) + "\n");
+        loaded.failure = failure(ReadErrorCode, "Runtime error " + std::to_string(ReadErrorCode) + "\n");
+        return loaded;
     }
     if (!load) {
-        return failure(ExitFailed, std::string(kProgram) + "cannot open the data file " + utf8::printable(path) +
-                                       ": " + load.error().reason() + "\n");
+        loaded.failure = failure(ExitFailed, std::string(kProgram) + "cannot open the data file " + utf8::printable(path) +
+                                                 ": " + load.error().reason() + "\n");
+        return loaded;
     }
-    const std::unique_ptr<Competition> loaded = load.takeCompetition();
-    scoreCompetition(*loaded);
+    loaded.competition = load.takeCompetition();
+    scoreCompetition(*loaded.competition);
+    return loaded;
+}
 
-    const ReportFormat& format = reportFormat(options.format);
+std::string writeReport(Competition& competition, const ReportPage& page) {
+    const ReportFormat& format = reportFormat(page.format);
     const std::unique_ptr<ReportWriter> writer = format.makeWriter();
-    result.encoding = options.encoding;
-    LineSink out(options.encoding, format.lineEnd);
-
-    if (options.team) {
-        const std::vector<int> teams = findTeams(*loaded, *options.team);
-        if (teams.empty()) {
-            return failure(ExitFailed, std::string(kProgram) + "no team named " + utf8::printable(*options.team) +
-                                           " in " + utf8::printable(path) + "\n");
-        }
-        std::vector<TeamSheet> sheets;
-        for (int team : teams) sheets.push_back(teamSheet(*loaded, team));
-        writer->begin(out, *loaded, options.refreshSeconds);
-        for (const TeamSheet& sheet : sheets) writer->teamSheet(out, sheet);
-        writer->end(out);
-        result.out = out.bytes();
-        return result;
-    }
-
-    std::vector<int> lists;
-    if (options.list) {
-        lists.push_back(*options.list);
+    if (page.served) writer->servedAt(*page.served);
+    LineSink out(page.encoding, format.lineEnd);
+    writer->begin(out, competition, page.refreshSeconds);
+    if (!page.teams.empty()) {
+        for (int team : page.teams) writer->teamSheet(out, teamSheet(competition, team));
+    } else if (page.list) {
+        writer->list(out, *page.list, rowsOf(competition, *page.list));
     } else {
-        for (int list = OverallList; list <= Days; ++list) lists.push_back(list);
+        for (int list = OverallList; list <= Days; ++list) writer->list(out, list, rowsOf(competition, list));
     }
-    writer->begin(out, *loaded, options.refreshSeconds);
-    for (int list : lists) writer->list(out, list, rowsOf(*loaded, list));
     writer->end(out);
-    result.out = out.bytes();
+    return out.bytes();
+}
+
+ReportResult produceReport(const ReportOptions& options) {
+    LoadedReport loaded = loadForReport(options);
+    if (!loaded.competition) return loaded.failure;
+    ReportPage page;
+    page.format = options.format;
+    page.encoding = options.encoding;
+    page.list = options.list;
+    page.refreshSeconds = options.refreshSeconds;
+    if (options.team) {
+        page.teams = findTeams(*loaded.competition, *options.team);
+        if (page.teams.empty()) {
+            return failure(ExitFailed, std::string(kProgram) + "no team named " + utf8::printable(*options.team) +
+                                           " in " + utf8::printable(dataFilePath(options.dataDirectory)) + "\n");
+        }
+    }
+    ReportResult result;
+    result.encoding = options.encoding;
+    result.out = writeReport(*loaded.competition, page);
     return result;
 }
 

@@ -12,6 +12,7 @@
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -85,6 +86,7 @@ struct ResultsServer::State : std::enable_shared_from_this<ResultsServer::State>
 
     asio::io_context io{1};
     tcp::acceptor acceptor{io};
+    asio::steady_timer retry{io};
     ServerLimits limits;
     std::thread thread;
 
@@ -103,15 +105,21 @@ struct ResultsServer::State : std::enable_shared_from_this<ResultsServer::State>
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
     Connection(tcp::socket socket, std::shared_ptr<ResultsServer::State> server)
-        : stream_(std::move(socket)), server_(std::move(server)) {}
+        : stream_(std::move(socket)),
+          server_(std::move(server)),
+          // The header alone may fill the buffer; nothing else is read.
+          buffer_(server_->limits.headerBytes + 1) {}
 
     void begin(std::list<std::weak_ptr<Connection>>::iterator place) {
         place_ = place;
         read();
     }
 
-    bool waitingForRequest() const { return waiting_; }
+    // Waiting for a request (or the rest of one): what closing it costs
+    // nobody an answer.
+    bool idle() const { return waiting_ && !closed_; }
     void close() {
+        closed_ = true;
         beast::error_code ignored;
         stream_.socket().shutdown(tcp::socket::shutdown_both, ignored);
         stream_.close();
@@ -124,43 +132,59 @@ public:
     }
 
 private:
+    using Response = http::response<http::span_body<const char>>;
+
     void read() {
         parser_.emplace();
         parser_->header_limit(static_cast<std::uint32_t>(server_->limits.headerBytes));
-        parser_->body_limit(1024);
         waiting_ = true;
         stream_.expires_after(server_->limits.idle);
-        http::async_read(stream_, buffer_, *parser_,
-                         [self = shared_from_this()](beast::error_code error, std::size_t) { self->onRead(error); });
+        // Only the header is read: no request the server answers has a
+        // body, and one that comes with a body is answered and the
+        // connection closed, its body never read.
+        http::async_read_header(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code error,
+                                                                                          std::size_t) {
+            self->onRead(error);
+        });
     }
 
     void onRead(beast::error_code error) {
         waiting_ = false;
-        if (error == http::error::header_limit || error == http::error::body_limit) {
+        if (closed_) return;
+        if (error == http::error::header_limit || error == http::error::buffer_overflow) {
             reply(plain(http::status::request_header_fields_too_large, "Request too large\n", false));
             return;
         }
         if (error) {
-            close();
+            // A request that is no HTTP gets a plain 400; a connection the
+            // client closed or that stayed idle, nothing.
+            const bool gone = error == http::error::end_of_stream || error == http::error::partial_message;
+            if (!gone && error.category() == make_error_code(http::error::bad_target).category()) {
+                reply(plain(http::status::bad_request, "Bad request\n", false));
+            } else {
+                close();
+            }
             return;
         }
-        reply(answer(parser_->get()));
+        const auto& request = parser_->get();
+        reply(answer(request, request.keep_alive() && parser_->is_done()));
     }
 
-    http::response<http::string_body> plain(http::status status, std::string body, bool keepAlive) {
-        http::response<http::string_body> response{status, 11};
+    Response plain(http::status status, std::string body, bool keepAlive) {
+        plainBody_ = std::move(body);
+        Response response{status, 11};
         response.set(http::field::server, "zerkam15-report");
         response.set(http::field::content_type, "text/plain; charset=utf-8");
-        response.body() = std::move(body);
+        response.body() = {plainBody_.data(), plainBody_.size()};
         response.keep_alive(keepAlive);
         response.prepare_payload();
         return response;
     }
 
-    http::response<http::string_body> answer(const http::request<http::empty_body>& request) {
+    Response answer(const http::request<http::empty_body>& request, bool keepAlive) {
         const bool head = request.method() == http::verb::head;
         if (!head && request.method() != http::verb::get) {
-            auto response = plain(http::status::method_not_allowed, "Method not allowed\n", request.keep_alive());
+            auto response = plain(http::status::method_not_allowed, "Method not allowed\n", keepAlive);
             response.set(http::field::allow, "GET, HEAD");
             return response;
         }
@@ -169,43 +193,45 @@ private:
         site_ = server_->current();
         const auto found = site_->pages.find(path);
         if (found == site_->pages.end()) {
-            auto response = plain(http::status::not_found, "Not found\n", request.keep_alive());
-            if (head) response.body().clear();
+            auto response = plain(http::status::not_found, "Not found\n", keepAlive);
+            if (head) response.body() = {};
             return response;
         }
+        // The body is the page itself, held by site_ until it is written.
         const ServedPage& page = found->second;
         const auto ifNoneMatch = request.find(http::field::if_none_match);
         const bool notModified =
             ifNoneMatch != request.end() &&
             etagMatches(std::string_view(ifNoneMatch->value().data(), ifNoneMatch->value().size()), page.etag);
-        http::response<http::string_body> response{notModified ? http::status::not_modified : http::status::ok, 11};
+        Response response{notModified ? http::status::not_modified : http::status::ok, 11};
         response.set(http::field::server, "zerkam15-report");
         response.set(http::field::etag, page.etag);
         response.set(http::field::last_modified, httpDate(site_->made));
         response.set(http::field::cache_control, "no-cache");
         response.set("X-Content-Type-Options", "nosniff");
-        response.keep_alive(request.keep_alive());
+        response.keep_alive(keepAlive);
         if (notModified) return response;
         response.set(http::field::content_type, page.contentType);
+        // A HEAD answer keeps the page's Content-Length and has no body.
         response.content_length(page.body.size());
-        if (!head) response.body() = page.body;
+        if (!head) response.body() = {page.body.data(), page.body.size()};
         return response;
     }
 
-    void reply(http::response<http::string_body> response) {
+    void reply(Response response) {
         response_ = std::move(response);
         stream_.expires_after(server_->limits.idle);
-        // A HEAD answer keeps its Content-Length and has an empty body.
         http::async_write(stream_, response_, [self = shared_from_this()](beast::error_code error, std::size_t) {
             self->onWritten(error);
         });
     }
 
     void onWritten(beast::error_code error) {
-        if (error || !response_.keep_alive()) {
+        if (error || closed_ || !response_.keep_alive()) {
             close();
             return;
         }
+        response_ = {};
         site_.reset();
         read();
     }
@@ -213,16 +239,18 @@ private:
     beast::tcp_stream stream_;
     std::shared_ptr<ResultsServer::State> server_;
     std::list<std::weak_ptr<Connection>>::iterator place_;
-    beast::flat_buffer buffer_{8192};
+    beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::empty_body>> parser_;
-    http::response<http::string_body> response_;
+    std::string plainBody_;
+    Response response_;
     std::shared_ptr<const ServedSite> site_;
     bool waiting_ = false;
+    bool closed_ = false;
 };
 
 void ResultsServer::State::makeRoom() {
     for (const auto& weak : open) {
-        if (auto connection = weak.lock(); connection && connection->waitingForRequest()) {
+        if (auto connection = weak.lock(); connection && connection->idle()) {
             connection->close();
             return;
         }
@@ -232,7 +260,14 @@ void ResultsServer::State::makeRoom() {
 void ResultsServer::State::accept() {
     acceptor.async_accept(asio::make_strand(io), [self = shared_from_this()](beast::error_code error, tcp::socket socket) {
         if (error) {
-            if (error != asio::error::operation_aborted && self->acceptor.is_open()) self->accept();
+            // Out of descriptors or memory for a while: try again shortly
+            // rather than at once, which would only spin.
+            if (error != asio::error::operation_aborted && self->acceptor.is_open()) {
+                self->retry.expires_after(std::chrono::milliseconds(50));
+                self->retry.async_wait([self](beast::error_code waited) {
+                    if (!waited && self->acceptor.is_open()) self->accept();
+                });
+            }
             return;
         }
         if (self->openCount >= self->limits.connections) self->makeRoom();
@@ -252,7 +287,12 @@ ResultsServer::ResultsServer(const std::string& address, std::uint16_t port, Ser
     if (error) throw std::runtime_error("not an IP address: " + address);
     const tcp::endpoint endpoint(ip, port);
     state_->acceptor.open(endpoint.protocol(), error);
+#ifndef _WIN32
+    // A port of a server just ended can be taken again at once. Not on
+    // Windows, where the same option lets a second server take a port that
+    // is in use.
     if (!error) state_->acceptor.set_option(asio::socket_base::reuse_address(true), error);
+#endif
     if (!error) state_->acceptor.bind(endpoint, error);
     if (!error) state_->acceptor.listen(asio::socket_base::max_listen_connections, error);
     if (error) throw std::runtime_error(error.message());
@@ -279,6 +319,7 @@ void ResultsServer::stop() {
     asio::post(state_->io, [state = state_] {
         beast::error_code ignored;
         state->acceptor.close(ignored);
+        state->retry.cancel();
         for (const auto& weak : state->open) {
             if (auto connection = weak.lock()) connection->close();
         }

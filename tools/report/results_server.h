@@ -9,8 +9,10 @@
 // Bounded against misuse: the request line and headers are limited in
 // size, a request may carry no body to speak of, a connection that sends
 // no request within the idle time is closed, and at the connection limit
-// the connection idle longest is closed to make room, so that idle
-// connections can never keep a new client waiting.
+// the oldest connection waiting for a request is closed to make room, so
+// that idle connections can never keep a new client waiting. When every
+// open connection is busy answering, the new one is taken all the same:
+// an answer under way ends within the idle time.
 
 #include <chrono>
 #include <cstdint>
