@@ -12,12 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include <boost/asio/connect.hpp>
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/read.hpp>
-#include <boost/asio/write.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/http.hpp>
+#include "tools/http_client.h"
 
 namespace zk::report {
 namespace {
@@ -37,51 +32,7 @@ std::shared_ptr<const ServedSite> site(const std::string& page) {
     return s;
 }
 
-class Client {
-public:
-    explicit Client(std::uint16_t port) : socket_(io_) {
-        socket_.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port));
-    }
-
-    http::response<http::string_body> ask(http::verb method, const std::string& target,
-                                          const std::vector<std::pair<http::field, std::string>>& fields = {}) {
-        http::request<http::empty_body> request{method, target, 11};
-        request.set(http::field::host, "127.0.0.1");
-        for (const auto& [field, value] : fields) request.set(field, value);
-        http::write(socket_, request);
-        http::response_parser<http::string_body> parser;
-        parser.skip(method == http::verb::head);
-        http::read(socket_, buffer_, parser);
-        return parser.release();
-    }
-
-    // The raw bytes written, then what comes back until the server closes.
-    std::string raw(const std::string& bytes) {
-        asio::write(socket_, asio::buffer(bytes));
-        std::string answer;
-        beast::error_code error;
-        char chunk[4096];
-        for (;;) {
-            const std::size_t n = socket_.read_some(asio::buffer(chunk), error);
-            if (error) break;
-            answer.append(chunk, n);
-        }
-        return answer;
-    }
-
-    // True once the server has closed the connection.
-    bool closedByServer() {
-        beast::error_code error;
-        char byte;
-        socket_.read_some(asio::buffer(&byte, 1), error);
-        return error == asio::error::eof || error == asio::error::connection_reset;
-    }
-
-private:
-    asio::io_context io_;
-    tcp::socket socket_;
-    beast::flat_buffer buffer_;
-};
+using Client = test::HttpClient;
 
 class ResultsServerTest : public ::testing::Test {
 protected:
