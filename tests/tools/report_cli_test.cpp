@@ -21,7 +21,10 @@ TEST(ReportBinary, PrintsTheRankingsOfAWrittenFile) {
     const auto r = runBinary({"--list", "overall", dir.path()});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.err, "");
-    EXPECT_NE(r.out.find("\n  1.  Alfa                   34.000\n"), std::string::npos) << r.out;
+    // 34 task points on day 1, nothing else.
+    EXPECT_NE(r.out.find("\n  1.  Alfa                   34.000   0.000   0.000   0.000      0.000   34.000\n"),
+              std::string::npos)
+        << r.out;
 }
 
 TEST(ReportBinary, MissingFileIsReportedOnStandardErrorWithExitCode1) {

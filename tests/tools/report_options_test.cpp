@@ -180,8 +180,10 @@ TEST(ReportOptions, HelpListsEveryOptionInItsColumns) {
         "  --list overall|1|2|3|4  only the overall ranking or one day's ranking\n"
         "  --team NAME             the team's overall sheet instead of the rankings\n"
         "                          (exact name first, then regardless of case)\n"
-        "  --format text|csv|html  plain text for printing (default), CSV (RFC 4180)\n"
-        "                          or one self-contained HTML page (always UTF-8)\n"
+        "  --format text|csv|html|board\n"
+        "                          plain text for printing (default), CSV (RFC 4180),\n"
+        "                          one self-contained HTML page (always UTF-8)\n"
+        "                          or one HTML screen for a projector\n"
         "  --encoding utf-8|cp852  output in UTF-8 (default) or in code page 852\n"
         "  --refresh SECONDS       the HTML page reloads itself every SECONDS (1-86400)\n"
         "  --output FILE           write FILE instead of standard output, atomically\n"
@@ -195,6 +197,8 @@ TEST(ReportOptions, HelpListsEveryOptionInItsColumns) {
         "                          0.0.0.0 for every phone in the room; --output\n"
         "                          may be written beside it; Ctrl-C ends it\n"
         "  --quiet                 with --watch or --serve: tell only what goes wrong\n"
+        "  --light                 with --format board: dark text on white for a bright\n"
+        "                          room (default: light text on black)\n"
         "  --help                  show this text and exit\n"
         "  --version               show the version and exit\n"
         "Each option may be given once; a repeated one is a wrong command line.\n";
@@ -211,8 +215,8 @@ struct RefusedValue {
 
 TEST(ReportOptions, AValueAnOptionDoesNotTakeIsRefusedNamingWhatItTakes) {
     const RefusedValue cases[] = {
-        {{"--format", "xml"}, "--format is text, csv or html, not xml"},
-        {{"--format="}, "--format is text, csv or html, not "},
+        {{"--format", "xml"}, "--format is text, csv, html or board, not xml"},
+        {{"--format="}, "--format is text, csv, html or board, not "},
         {{"--encoding", "latin2"}, "--encoding is utf-8 or cp852, not latin2"},
         {{"--list=5"}, "--list is overall, 1, 2, 3 or 4, not 5"},
         {{"--list", "0"}, "--list is overall, 1, 2, 3 or 4, not 0"},
@@ -236,6 +240,7 @@ TEST(ReportOptions, EachFormatIsTakenByItsNameInAnyCase) {
     const std::pair<std::string, OutputFormat> names[] = {
         {"text", OutputFormat::Text}, {"TEXT", OutputFormat::Text}, {"csv", OutputFormat::Csv},
         {"Csv", OutputFormat::Csv},   {"html", OutputFormat::Html}, {"HTML", OutputFormat::Html},
+        {"board", OutputFormat::Board}, {"Board", OutputFormat::Board},
     };
     for (const auto& [name, format] : names) {
         SCOPED_TRACE(name);

@@ -67,10 +67,12 @@ TEST_F(ReportOutput, TextOverallRanking) {
                          "\n"
                          "Főösszesítő\n"
                          "\n"
-                         "Hely  Csapat                   Pont\n"
-                         "  1.  Alfa                   34.000\n"
-                         "  2.  Béta                   17.000\n"
-                         "  3.  Dél                     0.000\n");
+                         "Hely  Csapat                 1. nap  2. nap  3. nap  4. nap Keretjáték Összesen\n"
+                         "  1.  Alfa                   34.000   0.000   0.000   0.000      0.000   34.000\n"
+                         "  2.  Béta                   17.000   0.000   0.000   0.000      0.000   17.000\n"
+                         "  3.  Dél                     0.000   0.000   0.000   0.000      0.000    0.000\n"
+                         "\n"
+                         "Összesen = 1. nap + 2. nap + 1.5 × 3. nap + 4. nap + 0.5 × keretjáték\n");
 }
 
 TEST_F(ReportOutput, TextDayRankingWithSeparatorAndMarks) {
@@ -86,7 +88,10 @@ TEST_F(ReportOutput, TextDayRankingWithSeparatorAndMarks) {
                          "  2.  Béta                   17.000      0  -\n"
                          "  3.  Dél                     0.000      0  ×\n"
                          "\n"
-                         "Jel: × kizárva (Disco), + teljes táv, - résztáv\n");
+                         "Jel: × kizárva (Disco), + teljes táv, - résztáv\n"
+                         "Sorrend: a több pont.\n"
+                         "Résztávon a nap minden pontja a felére csökken, kizárva a napi pont 0,\n"
+                         "így ők hátrébb állnak. A vonal az első résztávos csapat előtt áll.\n");
 }
 
 TEST_F(ReportOutput, TextWithoutListGivesOverallThenEveryDay) {

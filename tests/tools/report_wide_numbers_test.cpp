@@ -57,12 +57,14 @@ TEST_F(ReportWideNumbers, TextOverallRankingFillsTheColumnsOfWideTotals) {
     EXPECT_EQ(withoutHeader(run({"--list", "overall"})),
               "Főösszesítő\n"
               "\n"
-              "Hely  Csapat                   Pont\n"
-              "  1.  Alfa                  *******\n"
-              "  2.  Béta                  4752000\n"
-              "  3.  Gamma                 1234.56\n"
-              "  4.  Epszilon              -999999\n"
-              "  5.  Delta                 *******\n");
+              "Hely  Csapat                 1. nap  2. nap  3. nap  4. nap Keretjáték Összesen\n"
+              "  1.  Alfa                  *******   0.000   0.000   0.000      0.000  *******\n"
+              "  2.  Béta                  4752000   0.000   0.000   0.000      0.000  4752000\n"
+              "  3.  Gamma                   0.000   0.000   0.000   0.000    2469.13  1234.56\n"
+              "  4.  Epszilon                0.000   0.000   0.000   0.000    *******  -999999\n"
+              "  5.  Delta                   0.000   0.000   0.000   0.000    *******  *******\n"
+              "\n"
+              "Összesen = 1. nap + 2. nap + 1.5 × 3. nap + 4. nap + 0.5 × keretjáték\n");
 }
 
 TEST_F(ReportWideNumbers, TextDayRankingFillsTheColumnsOfWideDayPoints) {
@@ -76,7 +78,10 @@ TEST_F(ReportWideNumbers, TextDayRankingFillsTheColumnsOfWideDayPoints) {
               "  3.  Epszilon                0.000      0  +\n"
               "  3.  Gamma                   0.000      0  +\n"
               "\n"
-              "Jel: × kizárva (Disco), + teljes táv, - résztáv\n");
+              "Jel: × kizárva (Disco), + teljes táv, - résztáv\n"
+              "Sorrend: előbb a nagyobb Vétel (a nap Vétele: 1), azon belül a több pont.\n"
+              "Résztávon a nap minden pontja a felére csökken, kizárva a napi pont 0,\n"
+              "így azonos Vételen belül hátrébb állnak. A vonal az első résztávos előtt áll.\n");
 }
 
 TEST_F(ReportWideNumbers, TextTeamSheetFillsTheColumnsOfWidePointsAndMaxima) {

@@ -119,7 +119,7 @@ void writeCsvTeamSheet(LineSink& out, const TeamSheet& sheet) {
 // The sheets of several teams are one table under one heading.
 class CsvWriter final : public ReportWriter {
 public:
-    void begin(LineSink&, const Competition&, std::optional<int>) override {}
+    void begin(LineSink&, const Competition&, const PageInfo&) override {}
     void list(LineSink& out, int list, const std::vector<RankingRow>& rows) override {
         if (partsWritten_++ > 0) out.blank();
         if (list == OverallList) {

@@ -137,6 +137,11 @@ std::string setQuiet(ReportOptions& options, std::string_view) {
     return {};
 }
 
+std::string setLight(ReportOptions& options, std::string_view) {
+    options.light = true;
+    return {};
+}
+
 std::string setHelp(ReportOptions& options, std::string_view) {
     options.help = true;
     return {};
@@ -200,6 +205,7 @@ const std::vector<Option>& optionTable() {
          "may be written beside it; Ctrl-C ends it",
          setServe},
         {"--quiet", "", "", "with --watch or --serve: tell only what goes wrong", setQuiet},
+        {"--light", "", "", "with --format board: dark text on white for a bright\nroom (default: light text on black)", setLight},
         {"--help", "-h", "", "show this text and exit", setHelp},
         {"--version", "", "", "show the version and exit", setVersion},
     };
@@ -333,6 +339,13 @@ ParsedOptions parseReportOptions(const std::vector<std::string>& args) {
             if (f.refreshes) refreshing.push_back("--format " + std::string(f.name));
         }
         return fail("--refresh is for " + spokenList(refreshing) + " only");
+    }
+    if (format.overallOnly && (options.team || (options.list && *options.list != OverallList))) {
+        return fail("--format " + std::string(format.name) + " shows the overall ranking only: no --team, no day list");
+    }
+    // The served board takes it too.
+    if (options.light && options.format != OutputFormat::Board && !options.serve) {
+        return fail("--light is for --format board or --serve only");
     }
     if (options.watch && !options.output) return fail("--watch needs --output FILE");
     if (options.quiet && !options.watch && !options.serve) return fail("--quiet is for --watch or --serve only");

@@ -10,7 +10,7 @@
 
 namespace zk::report {
 
-enum class OutputFormat { Text, Csv, Html };
+enum class OutputFormat { Text, Csv, Html, Board };
 
 // The longest --refresh: a day.
 inline constexpr int MaxRefreshSeconds = 86400;
@@ -37,6 +37,7 @@ struct ReportOptions {
     bool watch = false;                 // with output: written again whenever the data file changes
     std::optional<ServeAddress> serve;  // serve the pages there, kept current as --watch keeps the output
     bool quiet = false;                 // with watch or serve: only what goes wrong is told on standard error
+    bool light = false;                 // the board in dark on light instead of light on dark (the output's or the served one)
     bool help = false;
     bool version = false;
 };

@@ -5,6 +5,7 @@
 #include "data/loader.h"
 #include "report/file_change.h"
 #include "report/ranking_rows.h"
+#include "report/report_time.h"
 #include "report/report_format.h"
 #include "report/report_options.h"
 #include "report/team_lookup.h"
@@ -103,15 +104,38 @@ LoadedReport loadForReport(const ReportOptions& options) {
 std::string writeReport(Competition& competition, const ReportPage& page) {
     const ReportFormat& format = reportFormat(page.format);
     const std::unique_ptr<ReportWriter> writer = format.makeWriter();
-    if (page.served) writer->servedAt(*page.served);
     LineSink out(page.encoding, format.lineEnd);
-    writer->begin(out, competition, page.refreshSeconds);
+    PageInfo info;
+    info.refreshSeconds = page.refreshSeconds;
+    info.madeAt = reportTime();
+    info.lightScheme = page.light;
+    info.served = page.served;
+
     if (!page.teams.empty()) {
-        for (int team : page.teams) writer->teamSheet(out, teamSheet(competition, team));
+        std::vector<TeamSheet> sheets;
+        for (int team : page.teams) sheets.push_back(teamSheet(competition, team));
+        writer->begin(out, competition, info);
+        for (const TeamSheet& sheet : sheets) writer->teamSheet(out, sheet);
+        writer->end(out);
+        return out.bytes();
+    }
+
+    std::vector<int> lists;
+    if (format.overallOnly) {
+        lists.push_back(OverallList);
     } else if (page.list) {
-        writer->list(out, *page.list, rowsOf(competition, *page.list));
+        lists.push_back(*page.list);
     } else {
-        for (int list = OverallList; list <= Days; ++list) writer->list(out, list, rowsOf(competition, list));
+        for (int list = OverallList; list <= Days; ++list) lists.push_back(list);
+    }
+    // A page of every list goes on with every team's sheet, which the
+    // names in its rankings link to. The sheets are made after the lists,
+    // as the viewer's sheet would be opened after its rankings.
+    info.sheetsFollow = format.sheetsFollow && !page.list;
+    writer->begin(out, competition, info);
+    for (int list : lists) writer->list(out, list, rowsOf(competition, list));
+    if (info.sheetsFollow) {
+        for (int team = 1; team <= competition.teamCount; ++team) writer->teamSheet(out, teamSheet(competition, team));
     }
     writer->end(out);
     return out.bytes();
@@ -125,6 +149,7 @@ ReportResult produceReport(const ReportOptions& options) {
     page.encoding = options.encoding;
     page.list = options.list;
     page.refreshSeconds = options.refreshSeconds;
+    page.light = options.light;
     if (options.team) {
         page.teams = findTeams(*loaded.competition, *options.team);
         if (page.teams.empty()) {

@@ -52,6 +52,7 @@ struct ReportPage {
     std::optional<int> list;
     std::vector<int> teams;
     std::optional<int> refreshSeconds;
+    bool light = false;              // the board in dark on light
     std::optional<ServedAt> served;  // a page served over HTTP, and where
 };
 std::string writeReport(Competition& competition, const ReportPage& page);

@@ -41,6 +41,7 @@ SiteBuild buildSite(const ReportOptions& options, const std::optional<ServedAt>&
     if (const ReportFormat* board = boardFormat()) {
         ReportPage boardPage = page(board->format);
         boardPage.served = served;
+        boardPage.light = options.light;
         add(std::string(BoardPath), kHtmlType, boardPage);
     }
     for (int team = 1; team <= competition.teamCount; ++team) {
