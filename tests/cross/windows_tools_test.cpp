@@ -216,6 +216,7 @@ TEST_F(WindowsTools, ServeGivesTheSameBytesAsTheFileOutput) {
     ASSERT_NE(port, 0) << "never said where it serves:\n" << windows.err();
     const std::vector<std::pair<std::string, std::vector<std::string>>> routes{
         {"/", {"--format", "html", "--refresh", "10"}},
+        {"/board", {"--format", "board", "--refresh", "10"}},
         {"/eredmeny.csv", {"--format", "csv"}},
         {"/csapat/1", {"--format", "html", "--refresh", "10", "--team",
                        cp852::toUtf8(loadCompetition(dir.path() + "15korvex.dat").takeCompetition()->teams[1].teamName.text())}},
