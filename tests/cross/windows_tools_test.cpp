@@ -59,6 +59,8 @@ protected:
         }
         ::setenv("WINEPREFIX", (windowsBuild + "/wineprefix").c_str(), 1);
         ::setenv("WINEDEBUG", "-all", 1);
+        // The pages say when they were made: the same moment in both runs.
+        ::setenv("SOURCE_DATE_EPOCH", "1798207357", 1);
         ::setenv("WINEDLLOVERRIDES", "mscoree=d;mshtml=d", 1);
     }
 
