@@ -1,5 +1,6 @@
 #include "report/results_server.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <ctime>
@@ -9,8 +10,10 @@
 #include <stdexcept>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
@@ -79,16 +82,21 @@ ServedPage servedPage(std::string contentType, std::string body) {
 }
 
 struct ResultsServer::State : std::enable_shared_from_this<ResultsServer::State> {
-    // Every open connection, the oldest first (only the io thread touches
-    // it). Before the io context, which outlives it otherwise.
+    // Every open connection, the oldest first, under openLock: connections
+    // end on any of the threads. Before the io context, which outlives it
+    // otherwise.
+    std::mutex openLock;
     std::list<std::weak_ptr<Connection>> open;
     std::atomic<std::size_t> openCount{0};
 
-    asio::io_context io{1};
-    tcp::acceptor acceptor{io};
-    asio::steady_timer retry{io};
+    // Each connection on a strand of its own, the acceptor and its retry
+    // timer on another, so that the threads share nothing else but the
+    // list above and the site.
+    asio::io_context io;
+    tcp::acceptor acceptor{asio::make_strand(io)};
+    asio::steady_timer retry{acceptor.get_executor()};
     ServerLimits limits;
-    std::thread thread;
+    std::vector<std::thread> threads;
 
     mutable std::mutex siteLock;
     std::shared_ptr<const ServedSite> site = std::make_shared<ServedSite>();
@@ -117,7 +125,15 @@ public:
 
     // Waiting for a request (or the rest of one): what closing it costs
     // nobody an answer.
-    bool idle() const { return waiting_ && !closed_; }
+    // Chosen to be closed to make room: true for an idle connection not
+    // chosen before, which is then closed on its own strand.
+    bool claimed() const { return claimed_; }
+    bool claimForClosing() {
+        if (!waiting_ || closed_) return false;
+        bool expected = false;
+        return claimed_.compare_exchange_strong(expected, true);
+    }
+    // On the connection's strand only (or once its work is over).
     void close() {
         closed_ = true;
         beast::error_code ignored;
@@ -125,8 +141,14 @@ public:
         stream_.close();
     }
 
+    asio::any_io_executor executor() { return stream_.get_executor(); }
+
+    void closeOnItsStrand() {
+        asio::post(stream_.get_executor(), [self = shared_from_this()] { self->close(); });
+    }
+
     ~Connection() {
-        // The destructor runs on the io thread, where the list lives.
+        std::lock_guard<std::mutex> lock(server_->openLock);
         server_->open.erase(place_);
         --server_->openCount;
     }
@@ -244,17 +266,27 @@ private:
     std::string plainBody_;
     Response response_;
     std::shared_ptr<const ServedSite> site_;
-    bool waiting_ = false;
-    bool closed_ = false;
+    std::atomic<bool> waiting_{false};
+    std::atomic<bool> closed_{false};
+    std::atomic<bool> claimed_{false};
 };
 
+// The oldest idle connection is closed. The connections looked at are let
+// go only after the lock, since letting go of the last share of one ends
+// it, and its end takes the lock.
 void ResultsServer::State::makeRoom() {
-    for (const auto& weak : open) {
-        if (auto connection = weak.lock(); connection && connection->idle()) {
-            connection->close();
-            return;
+    std::vector<std::shared_ptr<Connection>> seen;
+    {
+        std::lock_guard<std::mutex> lock(openLock);
+        for (const auto& weak : open) {
+            auto connection = weak.lock();
+            if (!connection) continue;
+            const bool chosen = connection->claimForClosing();
+            seen.push_back(std::move(connection));
+            if (chosen) break;
         }
     }
+    if (!seen.empty() && seen.back()->claimed()) seen.back()->closeOnItsStrand();
 }
 
 void ResultsServer::State::accept() {
@@ -273,8 +305,14 @@ void ResultsServer::State::accept() {
         if (self->openCount >= self->limits.connections) self->makeRoom();
         ++self->openCount;
         auto connection = std::make_shared<Connection>(std::move(socket), self);
-        self->open.push_back(connection);
-        connection->begin(std::prev(self->open.end()));
+        std::list<std::weak_ptr<Connection>>::iterator place;
+        {
+            std::lock_guard<std::mutex> lock(self->openLock);
+            self->open.push_back(connection);
+            place = std::prev(self->open.end());
+        }
+        // Its first read is started on its own strand.
+        asio::dispatch(connection->executor(), [connection, place] { connection->begin(place); });
         self->accept();
     });
 }
@@ -308,23 +346,31 @@ void ResultsServer::publish(std::shared_ptr<const ServedSite> site) {
 }
 
 void ResultsServer::start() {
-    state_->accept();
-    state_->thread = std::thread([state = state_] { state->io.run(); });
+    asio::post(state_->acceptor.get_executor(), [state = state_] { state->accept(); });
+    std::size_t count = state_->limits.threads;
+    if (count == 0) count = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+    for (std::size_t k = 0; k < count; ++k) state_->threads.emplace_back([state = state_] { state->io.run(); });
 }
 
-// Everything is closed on the io thread; the thread then runs out of work
-// and ends.
+// The acceptor is closed on its strand and every connection on its own; the
+// threads then run out of work and end.
 void ResultsServer::stop() {
-    if (!state_->thread.joinable()) return;
-    asio::post(state_->io, [state = state_] {
+    if (state_->threads.empty()) return;
+    asio::post(state_->acceptor.get_executor(), [state = state_] {
         beast::error_code ignored;
         state->acceptor.close(ignored);
         state->retry.cancel();
-        for (const auto& weak : state->open) {
-            if (auto connection = weak.lock()) connection->close();
+        std::vector<std::shared_ptr<Connection>> all;
+        {
+            std::lock_guard<std::mutex> lock(state->openLock);
+            for (const auto& weak : state->open) {
+                if (auto connection = weak.lock()) all.push_back(std::move(connection));
+            }
         }
+        for (const auto& connection : all) connection->closeOnItsStrand();
     });
-    state_->thread.join();
+    for (std::thread& thread : state_->threads) thread.join();
+    state_->threads.clear();
 }
 
 std::size_t ResultsServer::openConnections() const { return state_->openCount; }

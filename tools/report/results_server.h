@@ -42,6 +42,7 @@ struct ServerLimits {
     std::size_t headerBytes = 8 * 1024;  // request line and headers together
     std::size_t connections = 256;
     std::chrono::milliseconds idle{5000};  // for a whole request to arrive
+    std::size_t threads = 0;  // serving threads; 0: one per processor, at most 4
 };
 
 class Connection;
@@ -61,7 +62,7 @@ public:
     // began with. Safe from any thread.
     void publish(std::shared_ptr<const ServedSite> site);
 
-    // Serves on a thread of its own until stop() or the destructor.
+    // Serves on threads of its own until stop() or the destructor.
     void start();
     void stop();
 
