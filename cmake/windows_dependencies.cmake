@@ -21,3 +21,19 @@ set(zk_nlohmann_copy ${PROJECT_BINARY_DIR}/third_party/include)
 file(COPY ${ZK_NLOHMANN_INCLUDE}/nlohmann DESTINATION ${zk_nlohmann_copy})
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${zk_nlohmann_copy})
+
+# Boost's headers (Beast and Asio for the results server), header-only, from
+# Debian's libboost-dev: reached through a folder of the build tree that
+# holds nothing but a link to them, for the same reason as above.
+set(ZK_BOOST_INCLUDE /usr/include CACHE PATH "Folder holding boost/")
+if(NOT EXISTS ${ZK_BOOST_INCLUDE}/boost/beast.hpp)
+  message(FATAL_ERROR "No boost/beast.hpp in ${ZK_BOOST_INCLUDE} (Debian package libboost-dev)")
+endif()
+set(zk_boost_link ${PROJECT_BINARY_DIR}/third_party/boost-include)
+file(MAKE_DIRECTORY ${zk_boost_link})
+if(NOT EXISTS ${zk_boost_link}/boost)
+  file(CREATE_LINK ${ZK_BOOST_INCLUDE}/boost ${zk_boost_link}/boost SYMBOLIC)
+endif()
+function(zk_boost_headers target)
+  target_include_directories(${target} SYSTEM PUBLIC ${zk_boost_link})
+endfunction()

@@ -19,7 +19,7 @@
 #                                            # report (soffice --headless)
 set -eu
 
-PACKAGES="cmake make g++ libncurses-dev libgtest-dev libbenchmark-dev nlohmann-json3-dev tmux clang libclang-rt-14-dev valgrind gettext locales python3"
+PACKAGES="cmake make g++ libncurses-dev libgtest-dev libbenchmark-dev nlohmann-json3-dev tmux clang libclang-rt-14-dev valgrind gettext locales python3 libboost-dev libqrcodegencpp-dev"
 for set in "$@"; do
     case "$set" in
         windows) PACKAGES="$PACKAGES g++-mingw-w64-x86-64-posix wine wine64 googletest zip" ;;

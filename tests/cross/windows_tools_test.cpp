@@ -14,8 +14,13 @@
 #include <string>
 #include <vector>
 
+#include <regex>
+#include <thread>
+
+#include "data/loader.h"
 #include "support/data_files.h"
 #include "support/language_environment.h"
+#include "tools/http_client.h"
 #include "support/program_run.h"
 #include "support/sample_competitions.h"
 #include "text/cp852.h"
@@ -57,6 +62,8 @@ protected:
         }
         ::setenv("WINEPREFIX", (windowsBuild + "/wineprefix").c_str(), 1);
         ::setenv("WINEDEBUG", "-all", 1);
+        // The pages say when they were made: the same moment in both runs.
+        ::setenv("SOURCE_DATE_EPOCH", "1798207357", 1);
         ::setenv("WINEDLLOVERRIDES", "mscoree=d;mshtml=d", 1);
         // A page says when it was made: the same moment in the same zone
         // for both builds (UTC0 reads alike to the C libraries of both).
@@ -273,6 +280,51 @@ TEST_F(WindowsTools, ReportWritesTheSameOutputFile) {
         EXPECT_EQ(names, std::vector<std::string>{"eredmeny"}) << "a temporary file was left behind";
     }
     expectSame("zerkam15-report", {"--output", dir.path() + "nincs/eredmeny", dir.path()});
+}
+
+// --serve on loopback: the Windows program under wine serves, at each of
+// its paths, the bytes the Linux program writes in that path's format.
+TEST_F(WindowsTools, ServeGivesTheSameBytesAsTheFileOutput) {
+    namespace http = boost::beast::http;
+    test::TempDir dir;
+    test::writeDataFileBytes(dir.path(), test::bytesOf(test::twelveTeams()));
+    test::RunningProgram windows(ZK_WINE_PROGRAM,
+                                 {windowsBuild + "/zerkam15-report.exe", "--serve", "127.0.0.1:0", dir.path()});
+    const std::regex serving("serving http://127\\.0\\.0\\.1:([0-9]+)/");
+    std::uint16_t port = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (port == 0 && std::chrono::steady_clock::now() < deadline) {
+        std::smatch match;
+        const std::string err = windows.err();
+        if (std::regex_search(err, match, serving)) port = static_cast<std::uint16_t>(std::stoi(match[1]));
+        ASSERT_FALSE(windows.waitForExit(std::chrono::milliseconds(20))) << "ended: " << err;
+    }
+    ASSERT_NE(port, 0) << "never said where it serves:\n" << windows.err();
+    const std::vector<std::pair<std::string, std::vector<std::string>>> routes{
+        {"/", {"--format", "html", "--refresh", "10"}},
+        {"/board", {"--format", "board", "--refresh", "10"}},
+        {"/eredmeny.csv", {"--format", "csv"}},
+        {"/csapat/1", {"--format", "html", "--refresh", "10", "--team",
+                       cp852::toUtf8(loadCompetition(dir.path() + "15korvex.dat").takeCompetition()->teams[1].teamName.text())}},
+    };
+    test::HttpClient client(port);
+    for (const auto& [path, options] : routes) {
+        SCOPED_TRACE(path);
+        std::vector<std::string> args = options;
+        args.push_back(dir.path());
+        const test::ProgramRun linux = test::runProgramCapturing(test::builtProgram("zerkam15-report"), args);
+        ASSERT_EQ(linux.exitCode, 0) << linux.err;
+        const auto response = client.get(path);
+        EXPECT_EQ(response.result(), http::status::ok);
+        EXPECT_TRUE(response.body() == linux.out) << "the page differs:\n--- Linux\n"
+                                                  << linux.out << "\n--- Windows\n"
+                                                  << response.body();
+        const std::string etag(response[http::field::etag]);
+        EXPECT_EQ(client.ask(http::verb::get, path, {{http::field::if_none_match, etag}}).result(),
+                  http::status::not_modified);
+    }
+    EXPECT_EQ(client.get("/../15korvex.dat").result(), http::status::not_found);
+    EXPECT_EQ(client.ask(http::verb::post, "/").result(), http::status::method_not_allowed);
 }
 
 TEST_F(WindowsTools, DatafileDumpsAndChecksTheSameAndBuildsTheSameFile) {

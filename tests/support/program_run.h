@@ -63,6 +63,8 @@ public:
     int endingSignal() const { return endingSignal_; }
     // What it has written to standard error so far.
     std::string err() const;
+    // Its process id (for a look at /proc/PID).
+    int pid() const { return pid_; }
 
 private:
     TempDir scratch_;

@@ -18,7 +18,9 @@
 #include <utility>
 #include <vector>
 
+#include "report/qr_picture.h"
 #include "report/report_run.h"
+#include "report/served_site.h"
 #include "support/data_files.h"
 #include "support/program_run.h"
 #include "support/sample_competitions.h"
@@ -267,18 +269,38 @@ TEST_F(ReportInBrowser, TheBoardShowsEveryTeamOnOneScreen) {
         int width, height;
         bool light;
         double smallestText;
+        bool served = false;  // as --serve serves it: the address and its QR code beside the ranking
     };
     const char* keep = std::getenv("ZK_BOARD_SCREENSHOTS");
     for (const Case& c : std::vector<Case>{{1920, 1080, false, 28.0},
                                            {1280, 720, false, 18.6},
                                            {1920, 1080, true, 28.0},
-                                           {1280, 720, true, 18.6}}) {
+                                           {1280, 720, true, 18.6},
+                                           {1920, 1080, false, 28.0, true},
+                                           {1280, 720, true, 18.6, true}}) {
         const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
-        SCOPED_TRACE(size + (c.light ? " light" : " dark"));
+        SCOPED_TRACE(size + (c.light ? " light" : " dark") + (c.served ? " served" : ""));
         std::vector<std::string> args;
         if (c.light) args.push_back("--light");
         const std::string name = std::to_string(++count) + ".html";
-        const std::string board = write(name, pageOf(thirty, args, "board"));
+        std::string html;
+        if (c.served) {
+            const std::string dir = pages.path() + "served" + std::to_string(count) + "/";
+            std::filesystem::create_directory(dir);
+            test::writeDataFileBytes(dir, thirty);
+            ReportOptions options;
+            options.dataDirectory = dir;
+            options.light = c.light;
+            const std::string url = "http://192.168.100.200:8080/";
+            const SiteBuild site = buildSite(options, ServedAt{url, qrCodeSvg(url)});
+            ASSERT_TRUE(site.site) << site.failure.err;
+            html = site.site->pages.at(std::string(BoardPath)).body;
+            EXPECT_NE(html.find(">192.168.100.200:8080</p>"), std::string::npos);
+            EXPECT_EQ(html.find("<svg") != std::string::npos, canDrawQrCodes());
+        } else {
+            html = pageOf(thirty, args, "board");
+        }
+        const std::string board = write(name, html);
         const std::string page = write("measuring-" + name, boardMeasuringPage(name, c.width, c.height));
         const test::ProgramRun run = browse(page, {"--allow-file-access-from-files", "--dump-dom"});
         ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -292,13 +314,14 @@ TEST_F(ReportInBrowser, TheBoardShowsEveryTeamOnOneScreen) {
         EXPECT_LE(m.cellsRight, c.width);
         EXPECT_EQ(m.cutCells, 0);
         EXPECT_GE(m.smallestText, c.smallestText);
-        EXPECT_GE(m.tableWidth, c.width * 95 / 100);
+        // Beside the address the table takes what is left of the width.
+        EXPECT_GE(m.tableWidth, c.width * (c.served ? 80 : 95) / 100);
         EXPECT_GT(m.headerBottom, 0);
         EXPECT_EQ(m.color, c.light ? "rgb(0,0,0)" : "rgb(255,255,255)");
         EXPECT_EQ(m.background, c.light ? "rgb(255,255,255)" : "rgb(0,0,0)");
 
         const std::string shot = (keep ? std::string(keep) + "/" : pages.path()) + "board-" + size +
-                                 (c.light ? "-light" : "-dark") + ".png";
+                                 (c.light ? "-light" : "-dark") + (c.served ? "-served" : "") + ".png";
         const test::ProgramRun picture =
             browse(board, {"--window-size=" + std::to_string(c.width) + "," + std::to_string(c.height),
                            "--screenshot=" + shot});

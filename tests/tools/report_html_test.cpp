@@ -218,7 +218,7 @@ TEST_F(ReportHtmlPage, CommandLinesOfThePage) {
          "zerkam15-report: --format board shows the overall ranking only: no --team, no day list\n"},
         {{"--format", "board", "--encoding", "cp852"}, ExitUsage,
          "zerkam15-report: --format board is always UTF-8 and cannot be combined with --encoding cp852\n"},
-        {{"--light"}, ExitUsage, "zerkam15-report: --light is for --format board only\n"},
+        {{"--light"}, ExitUsage, "zerkam15-report: --light is for --format board or --serve only\n"},
         {{"--format", "html", "--refresh", "0"}, ExitUsage,
          "zerkam15-report: --refresh is a number of seconds from 1 to 86400, not 0\n"},
         {{"--format", "html", "--refresh=86401"}, ExitUsage,

@@ -110,7 +110,7 @@ TEST(ReportOptions, WatchNeedsAnOutputFileAndAnOutputFileANonEmptyName) {
     const CombinationCase cases[] = {
         {{"--watch"}, "--watch needs --output FILE"},
         {{"--watch", "--format", "csv", "d/"}, "--watch needs --output FILE"},
-        {{"--quiet", "--output", "a", "d/"}, "--quiet is for --watch only"},
+        {{"--quiet", "--output", "a", "d/"}, "--quiet is for --watch or --serve only"},
         {{"--output", ""}, "--output needs a file name"},
         {{"--output="}, "--output needs a file name"},
         {{"--output"}, "option --output needs a value"},
@@ -150,6 +150,63 @@ TEST(ReportOptions, WatchKeepsTheOutputFileAndRefreshesAPageEveryTenSeconds) {
     EXPECT_EQ(once.options.refreshSeconds, std::nullopt);
 }
 
+// --serve [ADDRESS:]PORT: the address as written (bound later), the port in
+// plain digits; the served pages refresh every 10 s unless --refresh says
+// otherwise, and the options that choose a report are for --output.
+TEST(ReportOptions, ServeTakesAnAddressAndAPort) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string address;
+        int port;
+    };
+    const Case cases[] = {
+        {{"--serve", "8080", "d/"}, "127.0.0.1", 8080},
+        {{"--serve=0"}, "127.0.0.1", 0},
+        {{"--serve", "0.0.0.0:80"}, "0.0.0.0", 80},
+        {{"--serve", "192.168.1.20:65535"}, "192.168.1.20", 65535},
+        {{"--serve", "[::]:8080"}, "::", 8080},
+        {{"--serve", "[::1]:1"}, "::1", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[1 % c.args.size()]);
+        const ParsedOptions parsed = parseReportOptions(c.args);
+        ASSERT_EQ(parsed.error, "");
+        ASSERT_TRUE(parsed.options.serve);
+        EXPECT_EQ(parsed.options.serve->address, c.address);
+        EXPECT_EQ(parsed.options.serve->port, c.port);
+        EXPECT_FALSE(parsed.options.watch);
+    }
+    const std::string what = "--serve is [ADDRESS:]PORT (a port from 0 to 65535, e.g. 8080 or 0.0.0.0:8080), not ";
+    const CombinationCase refused[] = {
+        {{"--serve", "65536"}, what + "65536"},
+        {{"--serve", "http"}, what + "http"},
+        {{"--serve", ""}, what},
+        {{"--serve", "1.2.3.4:"}, what + "1.2.3.4:"},
+        {{"--serve", ":80"}, what + ":80"},
+        {{"--serve", "-1"}, what + "-1"},
+        {{"--serve", "123456"}, what + "123456"},
+        {{"--serve", "::1:80"}, "--serve is [ADDRESS:]PORT (a port from 0 to 65535, e.g. 8080 or 0.0.0.0:8080); "
+                                "an IPv6 address goes in brackets, not ::1:80"},
+        {{"--serve", "80", "--format", "csv"}, "with --serve, --format is for --output FILE only"},
+        {{"--serve", "80", "--team", "Alfa"}, "with --serve, --team is for --output FILE only"},
+        {{"--serve", "80", "--list", "1"}, "with --serve, --list is for --output FILE only"},
+        {{"--serve", "80", "--encoding", "cp852"}, "with --serve, --encoding is for --output FILE only"},
+    };
+    for (const CombinationCase& c : refused) {
+        SCOPED_TRACE(c.args[1]);
+        EXPECT_EQ(parseReportOptions(c.args).error, c.error);
+    }
+    // Beside an output the options choose that report; the served pages
+    // take --refresh whatever the output's format.
+    const ParsedOptions beside =
+        parseReportOptions({"--serve", "8080", "--format", "csv", "--output", "e.csv", "--refresh", "5", "--quiet"});
+    EXPECT_EQ(beside.error, "");
+    EXPECT_EQ(beside.options.refreshSeconds, 5);
+    EXPECT_TRUE(beside.options.quiet);
+    const ParsedOptions htmlBeside = parseReportOptions({"--serve", "8080", "--format", "html", "--output", "e.html"});
+    EXPECT_EQ(htmlBeside.options.refreshSeconds, 10);
+}
+
 // After "--" every argument is a directory, "--format" too.
 TEST(ReportOptions, AfterTheEndOfOptionsNothingCountsAsARepeat) {
     const ParsedOptions parsed = parseReportOptions({"--format", "csv", "--", "--format"});
@@ -180,7 +237,13 @@ TEST(ReportOptions, HelpListsEveryOptionInItsColumns) {
         "                          (a temporary file beside it, then renamed)\n"
         "  --watch                 with --output: keep running and write FILE again\n"
         "                          whenever the data file changes; Ctrl-C ends it\n"
-        "  --quiet                 with --watch: tell only what goes wrong\n"
+        "  --serve [ADDRESS:]PORT  serve the pages over HTTP, kept current as --watch\n"
+        "                          does: the results at /, the board at /board, each\n"
+        "                          team at /csapat/N (N: 1.. in name order), the CSV at\n"
+        "                          /eredmeny.csv; ADDRESS 127.0.0.1 unless given,\n"
+        "                          0.0.0.0 for every phone in the room; --output\n"
+        "                          may be written beside it; Ctrl-C ends it\n"
+        "  --quiet                 with --watch or --serve: tell only what goes wrong\n"
         "  --light                 with --format board: dark text on white for a bright\n"
         "                          room (default: light text on black)\n"
         "  --help                  show this text and exit\n"

@@ -42,6 +42,19 @@ html.vilagos thead th { border-bottom-color: #000; }
 html.vilagos tbody tr:nth-child(even) { background: #e4e4e4; }
 )";
 
+// What a served board adds: beside the ranking, a column with where the
+// phones in the room open the results, its QR code above the address.
+// Only in a served board, so that the file's board stays as it is.
+constexpr std::string_view kServedStyle =
+    "main.mellette { display: flex; align-items: flex-start; gap: calc(2 * var(--u)); }\n"
+    "main.mellette table { flex: 1; width: auto; }\n"
+    ".cim { flex: none; width: calc(18 * var(--u)); font-size: calc(1.9 * var(--u)); line-height: 1.2; text-align: center; color: #ffd84d; }\n"
+    ".cim p { margin: 0 0 calc(0.6 * var(--u)); }\n"
+    ".cim svg { display: block; width: 100%; height: auto; margin: 0 0 calc(0.6 * var(--u)); }\n"
+    ".cim .url { font-size: calc(2.3 * var(--u)); font-weight: bold; color: #fff; overflow-wrap: anywhere; }\n"
+    "html.vilagos .cim { color: #0a3a8c; }\n"
+    "html.vilagos .cim .url { color: #000; }";
+
 // How many characters a UTF-8 text shows: its bytes that start a character.
 std::size_t shownLength(std::string_view utf8Text) {
     std::size_t count = 0;
@@ -75,6 +88,8 @@ public:
                                                                 24,
                                                             1);
         out.encodedLine("h1 { font-size: min(calc(4.6 * var(--u)), calc(95vw / " + std::to_string(letters) + ")); }");
+        served_ = page.served;
+        if (served_) out.encodedLine(kServedStyle);
         out.encodedLine("</style>");
         out.encodedLine("</head>");
         out.encodedLine("<body>");
@@ -82,7 +97,7 @@ public:
         out.encodedLine("<h1>" + title + "</h1>");
         out.encodedLine("<p class=\"frissitve\">" + updatedLine(page.madeAt) + "</p>");
         out.encodedLine("</header>");
-        out.encodedLine("<main>");
+        out.encodedLine(served_ ? "<main class=\"mellette\">" : "<main>");
     }
 
     void list(LineSink& out, int, const std::vector<RankingRow>& rows) override {
@@ -99,10 +114,24 @@ public:
     void teamSheet(LineSink&, const TeamSheet&) override {}
 
     void end(LineSink& out) override {
+        if (served_) {
+            out.encodedLine("<aside class=\"cim\">");
+            out.encodedLine("<p>" + htmlText("Az eredmények a telefonon:"_cp852.bytes()) + "</p>");
+            if (!served_->qrSvg.empty()) out.encodedLine(served_->qrSvg);
+            // As typed into a phone's browser: no scheme, no final slash.
+            std::string shown = served_->url;
+            if (shown.rfind("http://", 0) == 0) shown.erase(0, 7);
+            if (!shown.empty() && shown.back() == '/') shown.pop_back();
+            out.encodedLine("<p class=\"url\">" + htmlText(shown) + "</p>");
+            out.encodedLine("</aside>");
+        }
         out.encodedLine("</main>");
         out.encodedLine("</body>");
         out.encodedLine("</html>");
     }
+
+private:
+    std::optional<ServedAt> served_;
 };
 
 }  // namespace

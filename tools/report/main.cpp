@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     zk::tools::useBinaryStandardStreams();
     const std::vector<std::string> args = zk::programArguments(argc, argv);
     const zk::report::ParsedOptions parsed = zk::report::parseReportOptions(args);
+    if (zk::report::keepsWatching(parsed) && parsed.options.serve) return zk::report::serveReport(parsed, ZK_VERSION);
     if (zk::report::keepsWatching(parsed)) return zk::report::watchReport(parsed, ZK_VERSION);
     const zk::report::ReportResult result = zk::report::runReport(parsed, ZK_VERSION);
     // A report cut short by a full disk must not look like a finished one.

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,12 +25,21 @@
 
 namespace zk::report {
 
+// Where a served page can be opened: the address that phones in the room
+// open, and a QR code of it as an inline SVG picture (empty where the build
+// has no QR library).
+struct ServedAt {
+    std::string url;
+    std::string qrSvg;
+};
+
 // What a page says about itself besides the competition.
 struct PageInfo {
     std::optional<int> refreshSeconds;  // only for a format that refreshes
     std::time_t madeAt = 0;             // shown as "Frissítve: ..." (reportTime)
     bool lightScheme = false;           // the board in dark on light
     bool sheetsFollow = false;          // the team sheets come after the lists: names link to them
+    std::optional<ServedAt> served;     // a page served over HTTP: where the room opens it (the board shows it)
 };
 
 class ReportWriter {

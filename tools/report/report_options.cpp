@@ -132,6 +132,33 @@ std::string setWatch(ReportOptions& options, std::string_view) {
     return {};
 }
 
+// "[ADDRESS:]PORT": an IPv6 address in brackets ("[::]:8080"), the port
+// in plain digits up to 65535.
+std::string setServe(ReportOptions& options, std::string_view value) {
+    const std::string what = "[ADDRESS:]PORT (a port from 0 to 65535, e.g. 8080 or 0.0.0.0:8080)";
+    ServeAddress serve;
+    std::string_view port = value;
+    if (const std::size_t colon = value.rfind(':'); colon != std::string_view::npos) {
+        std::string_view address = value.substr(0, colon);
+        port = value.substr(colon + 1);
+        if (address.size() >= 2 && address.front() == '[' && address.back() == ']') {
+            address = address.substr(1, address.size() - 2);
+        } else if (address.find(':') != std::string_view::npos) {
+            return refused("--serve", what + "; an IPv6 address goes in brackets", value);
+        }
+        if (address.empty()) return refused("--serve", what, value);
+        serve.address = std::string(address);
+    }
+    if (port.empty() || port.size() > 5) return refused("--serve", what, value);
+    for (char ch : port) {
+        if (ch < '0' || ch > '9') return refused("--serve", what, value);
+        serve.port = serve.port * 10 + (ch - '0');
+    }
+    if (serve.port > 65535) return refused("--serve", what, value);
+    options.serve = serve;
+    return {};
+}
+
 std::string setQuiet(ReportOptions& options, std::string_view) {
     options.quiet = true;
     return {};
@@ -203,7 +230,15 @@ const std::vector<Option>& optionTable() {
          "with --output: keep running and write FILE again\n"
          "whenever the data file changes; Ctrl-C ends it",
          setWatch},
-        {"--quiet", "", "", "with --watch: tell only what goes wrong", setQuiet},
+        {"--serve", "", "[ADDRESS:]PORT",
+         "serve the pages over HTTP, kept current as --watch\n"
+         "does: the results at /, the board at /board, each\n"
+         "team at /csapat/N (N: 1.. in name order), the CSV at\n"
+         "/eredmeny.csv; ADDRESS 127.0.0.1 unless given,\n"
+         "0.0.0.0 for every phone in the room; --output\n"
+         "may be written beside it; Ctrl-C ends it",
+         setServe},
+        {"--quiet", "", "", "with --watch or --serve: tell only what goes wrong", setQuiet},
         {"--light", "", "", "with --format board: dark text on white for a bright\nroom (default: light text on black)", setLight},
         {"--help", "-h", "", "show this text and exit", setHelp},
         {"--version", "", "", "show the version and exit", setVersion},
@@ -349,7 +384,14 @@ ParsedOptions parseReportOptions(const std::vector<std::string>& args) {
     if (options.csvDialect == CsvDialect::Excel && options.encoding == OutputEncoding::Cp852) {
         return fail(tr("--csv-dialect excel is always UTF-8 and cannot be combined with --encoding cp852"));
     }
-    if (options.refreshSeconds && !format.refreshes) {
+    // The served pages have their own formats; the options that choose
+    // what a report holds and how it is written are for --output.
+    if (options.serve && !options.output) {
+        for (const char* name : {"--format", "--encoding", "--list", "--team"}) {
+            if (given.contains(name)) return fail(std::string("with --serve, ") + name + " is for --output FILE only");
+        }
+    }
+    if (options.refreshSeconds && !format.refreshes && !options.serve) {
         std::vector<std::string> refreshing;
         for (const ReportFormat& f : reportFormats()) {
             if (f.refreshes) refreshing.push_back("--format " + std::string(f.name));
@@ -359,10 +401,13 @@ ParsedOptions parseReportOptions(const std::vector<std::string>& args) {
     if (format.overallOnly && (options.team || (options.list && *options.list != OverallList))) {
         return fail("--format " + std::string(format.name) + " shows the overall ranking only: no --team, no day list");
     }
-    if (options.light && options.format != OutputFormat::Board) return fail("--light is for --format board only");
+    // The served board takes it too.
+    if (options.light && options.format != OutputFormat::Board && !options.serve) {
+        return fail("--light is for --format board or --serve only");
+    }
     if (options.watch && !options.output) return fail("--watch needs --output FILE");
-    if (options.quiet && !options.watch) return fail("--quiet is for --watch only");
-    if (options.watch && !options.refreshSeconds && format.refreshes) {
+    if (options.quiet && !options.watch && !options.serve) return fail("--quiet is for --watch or --serve only");
+    if ((options.watch || options.serve) && !options.refreshSeconds && format.refreshes) {
         options.refreshSeconds = WatchRefreshSeconds;
     }
     return parsed;

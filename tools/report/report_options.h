@@ -26,6 +26,14 @@ inline constexpr int MaxRefreshSeconds = 86400;
 // Which list: 0 for the overall ranking, 1..4 for a day.
 inline constexpr int OverallList = 0;
 
+// Where --serve listens: an IPv4 or IPv6 address as written (checked when
+// it is bound) and a port, 0 for one the system picks.
+inline constexpr std::string_view DefaultServeAddress = "127.0.0.1";
+struct ServeAddress {
+    std::string address{DefaultServeAddress};
+    int port = 0;
+};
+
 struct ReportOptions {
     OutputFormat format = OutputFormat::Text;
     OutputEncoding encoding = OutputEncoding::Utf8;
@@ -36,8 +44,9 @@ struct ReportOptions {
     std::string dataDirectory;       // joined to "15korvex.dat" as it stands
     std::optional<std::string> output;  // a file written atomically instead of standard output
     bool watch = false;                 // with output: written again whenever the data file changes
-    bool quiet = false;                 // with watch: only what goes wrong is told on standard error
-    bool light = false;                 // the board in dark on light instead of light on dark
+    std::optional<ServeAddress> serve;  // serve the pages there, kept current as --watch keeps the output
+    bool quiet = false;                 // with watch or serve: only what goes wrong is told on standard error
+    bool light = false;                 // the board in dark on light instead of light on dark (the output's or the served one)
     bool help = false;
     bool version = false;
 };

@@ -121,67 +121,98 @@ ReportResult runReport(const ParsedOptions& parsed, std::string_view version) {
 }
 
 bool keepsWatching(const ParsedOptions& parsed) {
-    return parsed.error.empty() && parsed.options.watch && !parsed.options.help && !parsed.options.version;
+    return parsed.error.empty() && (parsed.options.watch || parsed.options.serve) && !parsed.options.help &&
+           !parsed.options.version;
 }
 
-ReportResult produceReport(const ReportOptions& options) {
-    ReportResult result;
+LoadedReport loadForReport(const ReportOptions& options) {
+    LoadedReport loaded;
     const std::string path = dataFilePath(options.dataDirectory);
     if (!dataDirectoryFits(options.dataDirectory)) {
-        return failure(ExitFailed, std::string(kProgram) + overlongDataDirectoryMessage(options.dataDirectory) + "\n");
+        loaded.failure = failure(ExitFailed, std::string(kProgram) + overlongDataDirectoryMessage(options.dataDirectory) + "\n");
+        return loaded;
     }
     LoadResult load = loadCompetition(path);
     if (!load && load.error().isRuntimeError100()) {
-        return failure(ReadErrorCode, "Runtime error " + std::to_string(ReadErrorCode) + "\n");
+        loaded.failure = failure(ReadErrorCode, "Runtime error " + std::to_string(ReadErrorCode) + "\n");
+        return loaded;
     }
     if (!load) {
-        return failure(ExitFailed, std::string(kProgram) + cannotOpenDataFileMessage(path, load.error().reason()) + "\n");
+        loaded.failure =
+            failure(ExitFailed, std::string(kProgram) + cannotOpenDataFileMessage(path, load.error().reason()) + "\n");
+        return loaded;
     }
-    const std::unique_ptr<Competition> loaded = load.takeCompetition();
-    scoreCompetition(*loaded);
+    loaded.competition = load.takeCompetition();
+    scoreCompetition(*loaded.competition);
+    return loaded;
+}
 
-    const ReportFormat& format = reportFormat(options.format);
+std::string writeReport(Competition& competition, const ReportPage& page) {
+    const ReportFormat& format = reportFormat(page.format);
     const std::unique_ptr<ReportWriter> writer = format.makeWriter();
-    writer->configure(options);
-    result.encoding = options.encoding;
-    LineSink out(options.encoding, format.lineEnd);
-    PageInfo page;
-    page.refreshSeconds = options.refreshSeconds;
-    page.madeAt = reportTime();
-    page.lightScheme = options.light;
+    ReportOptions formatOptions;
+    formatOptions.csvDialect = page.csvDialect;
+    writer->configure(formatOptions);
+    LineSink out(page.encoding, format.lineEnd);
+    PageInfo info;
+    info.refreshSeconds = page.refreshSeconds;
+    info.madeAt = reportTime();
+    info.lightScheme = page.light;
+    info.served = page.served;
 
-    if (options.team) {
-        const TeamChoice choice = chooseTeam(*loaded, *options.team);
-        if (choice.outcome != TeamChoice::Outcome::Found) {
-            return failure(ExitFailed, std::string(kProgram) + teamRefusal(*loaded, *options.team, path, choice) + "\n");
-        }
-        const TeamSheet sheet = teamSheet(*loaded, choice.positions.front());
-        writer->begin(out, *loaded, page);
-        writer->teamSheet(out, sheet);
+    if (!page.teams.empty()) {
+        std::vector<TeamSheet> sheets;
+        for (int team : page.teams) sheets.push_back(teamSheet(competition, team));
+        writer->begin(out, competition, info);
+        for (const TeamSheet& sheet : sheets) writer->teamSheet(out, sheet);
         writer->end(out);
-        result.out = out.bytes();
-        return result;
+        return out.bytes();
     }
 
     std::vector<int> lists;
     if (format.overallOnly) {
         lists.push_back(OverallList);
-    } else if (options.list) {
-        lists.push_back(*options.list);
+    } else if (page.list) {
+        lists.push_back(*page.list);
     } else {
         for (int list = OverallList; list <= Days; ++list) lists.push_back(list);
     }
     // A page of every list goes on with every team's sheet, which the
     // names in its rankings link to. The sheets are made after the lists,
     // as the viewer's sheet would be opened after its rankings.
-    page.sheetsFollow = format.sheetsFollow && !options.list;
-    writer->begin(out, *loaded, page);
-    for (int list : lists) writer->list(out, list, rowsOf(*loaded, list));
-    if (page.sheetsFollow) {
-        for (int team = 1; team <= loaded->teamCount; ++team) writer->teamSheet(out, teamSheet(*loaded, team));
+    info.sheetsFollow = format.sheetsFollow && !page.list;
+    writer->begin(out, competition, info);
+    for (int list : lists) writer->list(out, list, rowsOf(competition, list));
+    if (info.sheetsFollow) {
+        for (int team = 1; team <= competition.teamCount; ++team) writer->teamSheet(out, teamSheet(competition, team));
     }
     writer->end(out);
-    result.out = out.bytes();
+    return out.bytes();
+}
+
+ReportResult produceReport(const ReportOptions& options) {
+    LoadedReport loaded = loadForReport(options);
+    if (!loaded.competition) return loaded.failure;
+    ReportPage page;
+    page.format = options.format;
+    page.encoding = options.encoding;
+    page.list = options.list;
+    page.refreshSeconds = options.refreshSeconds;
+    page.light = options.light;
+    page.csvDialect = options.csvDialect;
+    if (options.team) {
+        const TeamChoice choice = chooseTeam(*loaded.competition, *options.team);
+        if (choice.outcome != TeamChoice::Outcome::Found) {
+            return failure(ExitFailed, std::string(kProgram) +
+                                           teamRefusal(*loaded.competition, *options.team,
+                                                       dataFilePath(options.dataDirectory), choice) +
+                                           "\n");
+        }
+        page.teams = {choice.positions.front()};
+    }
+    ReportResult result;
+    result.encoding = options.encoding;
+    result.out = writeReport(*loaded.competition, page);
     return result;
 }
 

@@ -2,11 +2,15 @@
 // The whole of zerkam15-report short of the process: the command line in,
 // the bytes for standard output and standard error and the exit code out.
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/competition.h"
 #include "report/output_encoding.h"
+#include "report/report_format.h"
 #include "report/report_options.h"
 
 namespace zk::report {
@@ -32,8 +36,30 @@ ReportResult runReport(const ParsedOptions& parsed, std::string_view version);
 // written anywhere.
 ReportResult produceReport(const ReportOptions& options);
 
-// True when the command line asks to keep the output current (--watch)
-// rather than for one report, help or the version.
+// The competition of the data file, loaded and scored, or the result of
+// the run that failed to load it.
+struct LoadedReport {
+    std::unique_ptr<Competition> competition;
+    ReportResult failure;
+};
+LoadedReport loadForReport(const ReportOptions& options);
+
+// One report of a loaded competition: the sheets of the given teams (table
+// positions), else the one list, else every list.
+struct ReportPage {
+    OutputFormat format = OutputFormat::Text;
+    OutputEncoding encoding = OutputEncoding::Utf8;
+    std::optional<int> list;
+    std::vector<int> teams;
+    std::optional<int> refreshSeconds;
+    bool light = false;              // the board in dark on light
+    std::optional<CsvDialect> csvDialect;
+    std::optional<ServedAt> served;  // a page served over HTTP, and where
+};
+std::string writeReport(Competition& competition, const ReportPage& page);
+
+// True when the command line asks to keep the output current (--watch) or
+// to serve the pages (--serve) rather than for one report, help or the version.
 bool keepsWatching(const ParsedOptions& parsed);
 
 }  // namespace zk::report

@@ -19,4 +19,13 @@ namespace zk::report {
 // a stop is asked for.
 int watchReport(const ParsedOptions& parsed, std::string_view version);
 
+// zerkam15-report --serve [ADDRESS:]PORT: the pages of served_site.h
+// served from memory, made again whenever the data file has changed and
+// the save has ended, as --watch does (and --output written beside them).
+// Unless --quiet, standard error says where the pages are served and, for
+// an address the room reaches, the address phones open. The exit code is 1
+// when the address cannot be served or the first pages cannot be made,
+// otherwise 0 once a stop is asked for.
+int serveReport(const ParsedOptions& parsed, std::string_view version);
+
 }  // namespace zk::report

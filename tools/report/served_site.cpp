@@ -1,0 +1,78 @@
+#include "report/served_site.h"
+
+#include <boost/asio/ip/address.hpp>
+
+namespace zk::report {
+namespace {
+
+constexpr std::string_view kHtmlType = "text/html; charset=utf-8";
+constexpr std::string_view kCsvType = "text/csv; charset=utf-8";
+
+}  // namespace
+
+const ReportFormat* boardFormat() {
+    for (const ReportFormat& format : reportFormats()) {
+        if (format.name == "board") return &format;
+    }
+    return nullptr;
+}
+
+SiteBuild buildSite(const ReportOptions& options, const std::optional<ServedAt>& served) {
+    SiteBuild build;
+    LoadedReport loaded = loadForReport(options);
+    if (!loaded.competition) {
+        build.failure = std::move(loaded.failure);
+        return build;
+    }
+    Competition& competition = *loaded.competition;
+    const int refresh = options.refreshSeconds.value_or(WatchRefreshSeconds);
+    auto site = std::make_shared<ServedSite>();
+    site->made = std::chrono::system_clock::now();
+    const auto add = [&](std::string path, std::string_view type, const ReportPage& page) {
+        site->pages.emplace(std::move(path), servedPage(std::string(type), writeReport(competition, page)));
+    };
+    const auto page = [&](OutputFormat format) {
+        ReportPage made;
+        made.format = format;
+        if (reportFormat(format).refreshes) made.refreshSeconds = refresh;
+        return made;
+    };
+    add(std::string(ResultsPath), kHtmlType, page(OutputFormat::Html));
+    if (const ReportFormat* board = boardFormat()) {
+        ReportPage boardPage = page(board->format);
+        boardPage.served = served;
+        boardPage.light = options.light;
+        add(std::string(BoardPath), kHtmlType, boardPage);
+    }
+    for (int team = 1; team <= competition.teamCount; ++team) {
+        ReportPage teamPage = page(OutputFormat::Html);
+        teamPage.teams = {team};
+        add(std::string(TeamPathPrefix) + std::to_string(team), kHtmlType, teamPage);
+    }
+    add(std::string(CsvPath), kCsvType, page(OutputFormat::Csv));
+    build.site = std::move(site);
+    return build;
+}
+
+std::vector<std::string> servedUrls(const std::string& address, int port, const std::vector<std::string>& room) {
+    boost::system::error_code error;
+    const auto ip = boost::asio::ip::make_address(address, error);
+    const auto url = [port](const std::string& host) {
+        return "http://" + (host.find(':') != std::string::npos ? "[" + host + "]" : host) + ":" +
+               std::to_string(port) + "/";
+    };
+    if (!error && ip.is_unspecified()) {
+        std::vector<std::string> urls;
+        for (const std::string& host : room) urls.push_back(url(host));
+        return urls;
+    }
+    return {url(address)};
+}
+
+bool isLoopbackAddress(const std::string& address) {
+    boost::system::error_code error;
+    const auto ip = boost::asio::ip::make_address(address, error);
+    return !error && ip.is_loopback();
+}
+
+}  // namespace zk::report
