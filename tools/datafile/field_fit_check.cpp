@@ -143,7 +143,9 @@ private:
             points(day, "testPoints", s.testPoints, tr("the day sheet"));
             points(day, "dayPoints", s.dayPoints, tr("the day sheet, the day ranking and the report"));
             const DayEntry& e = r.days[static_cast<std::size_t>(d)];
-            if (!runTimeDerived(e)) number(day, "runSeconds", e.runSeconds, fields::DaySheetNumber, tr("the day sheet"));
+            if (!runTimeDerived(e)) {
+                number(day, "runSeconds", e.runSeconds, fields::DaySheetNumber, tr("the day sheet"));
+            }
             number(day, "vetel", e.vetel, fields::RankingVetel, tr("the day ranking"));
         }
         points(who, "frameGamePoints", r.frameGamePoints, tr("the team overall sheet"));

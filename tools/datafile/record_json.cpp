@@ -80,18 +80,21 @@ const Json* find(const Json& j, const char* name) {
 
 std::int64_t wholeNumber(const Json& j, const std::string& where, std::int64_t low, std::int64_t high) {
     std::string range = std::to_string(low) + ".." + std::to_string(high);
-    if (!j.is_number_integer()) throw FieldError(where, fillIn(tr("expected a whole number {0}, got {1}"), {range, describe(j)}));
+    const auto notWhole = [&] {
+        return FieldError(where, fillIn(tr("expected a whole number {0}, got {1}"), {range, describe(j)}));
+    };
+    if (!j.is_number_integer()) throw notWhole();
     std::int64_t v = 0;
     if (j.is_number_unsigned()) {
         auto u = j.get<std::uint64_t>();
         if (u > static_cast<std::uint64_t>(high)) {
-            throw FieldError(where, fillIn(tr("expected a whole number {0}, got {1}"), {range, describe(j)}));
+            throw notWhole();
         }
         v = static_cast<std::int64_t>(u);
     } else {
         v = j.get<std::int64_t>();
     }
-    if (v < low || v > high) throw FieldError(where, fillIn(tr("expected a whole number {0}, got {1}"), {range, describe(j)}));
+    if (v < low || v > high) throw notWhole();
     return v;
 }
 
@@ -106,7 +109,9 @@ void readWhole(const Json& j, const char* name, const std::string& where, T& out
 Real6 real6Of(const Json& j, const std::string& where) {
     if (!j.is_number()) throw FieldError(where, fillIn(tr("expected a number, got {0}"), {describe(j)}));
     const double v = j.get<double>();
-    if (!std::isfinite(v) || std::fabs(v) > largestReal6()) throw FieldError(where, fillIn(tr("too large for a Real6: {0}"), {describe(j)}));
+    if (!std::isfinite(v) || std::fabs(v) > largestReal6()) {
+        throw FieldError(where, fillIn(tr("too large for a Real6: {0}"), {describe(j)}));
+    }
     return Real6::fromExtended(Extended::fromDouble(v));
 }
 

@@ -308,7 +308,8 @@ bool keepBackup(const std::string& given, const std::string& path, const std::st
                 std::string& error) {
     struct stat info {};
     if (::lstat(backup.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-        error = fillIn(tr("cannot keep the old file as {0}: {1}"), {utf8::printable(backup), kindProblem(info.st_mode)});
+        error = fillIn(tr("cannot keep the old file as {0}: {1}"),
+                       {utf8::printable(backup), kindProblem(info.st_mode)});
         return false;
     }
     std::string temp = backup + ".XXXXXX";
