@@ -16,7 +16,9 @@
 
 #include "data/records.h"
 #include "support/data_files.h"
+#ifndef _WIN32
 #include "support/language_environment.h"
+#endif
 #include "support/program_run.h"
 #include "support/message_checks.h"
 #include "text/cp852.h"
@@ -308,7 +310,9 @@ TEST_F(DatafileTool, HelpGivenTwiceOrWithMoreIsAWrongCommandLine) {
     }
 }
 
-// The usage, the errors and the check's findings follow the locale:
+#ifndef _WIN32
+// The usage, the errors and the check's findings follow the locale (under
+// wine the same texts are compared with these, tests/cross):
 // Hungarian under a Hungarian one, English under any other (and where the
 // locale's name is no locale of the system).
 TEST_F(DatafileTool, MessagesInTheLanguageOfTheLocale) {
@@ -354,6 +358,8 @@ TEST_F(DatafileTool, MessagesInTheLanguageOfTheLocale) {
         EXPECT_EQ(checked.out, c.finding);
     }
 }
+
+#endif
 
 TEST_F(DatafileTool, VersionNamesTheProgramAndItsVersion) {
     const ToolRun r = run({"--version"});
