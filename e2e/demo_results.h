@@ -109,6 +109,7 @@ inline std::vector<OverallLine> overallRanking() {
 // Hozott,Súly,Pont,Max): the items in order, then the total, the total ÷ 5
 // and the place.
 struct OverallItem {
+    std::string day;    // "1" to "4", empty for the frame game
     std::string label;  // "Menetidő", "Keretjáték", ...
     std::string brought, weight, points, maximum;
 };
@@ -131,10 +132,29 @@ inline OverallSheet overallSheet(const std::string& file) {
         } else if (f[2] == "Helyezés") {
             sheet.place = std::stoi(f[5]);
         } else {
-            sheet.items.push_back({f[2], f[3], f[4], f[5], f[6]});
+            sheet.items.push_back({f[1], f[2], f[3], f[4], f[5], f[6]});
         }
     }
     return sheet;
+}
+
+// The items the viewer's overall sheet has lines for, in its order: the
+// report's sheet has every dimension of every day, the viewer's not the
+// test of any day, the point capture of days 1 and 3 and the running time
+// of day 2, and it shows day 2's and day 4's point capture before their
+// tasks.
+inline std::vector<OverallItem> viewerItems(const OverallSheet& sheet) {
+    static const std::pair<const char*, const char*> shown[] = {
+        {"1", "Menetidő"},  {"1", "Feladatok"}, {"2", "Pontfogás"}, {"2", "Feladatok"}, {"3", "Menetidő"},
+        {"3", "Feladatok"}, {"4", "Menetidő"},  {"4", "Pontfogás"}, {"4", "Feladatok"}, {"", "Keretjáték"},
+    };
+    std::vector<OverallItem> items;
+    for (const auto& [day, label] : shown) {
+        for (const OverallItem& item : sheet.items) {
+            if (item.day == day && item.label == label) items.push_back(item);
+        }
+    }
+    return items;
 }
 
 }  // namespace zk::test::demo

@@ -484,17 +484,18 @@ TEST_F(ScreensE2E, OverallRankingAndATeamsOverallSheet) {
     // (10395 s with Vétel 3): 30.000 and 50.000, the latter × 1.5 = 75.000;
     // the frame game's stored 100 points count half.
     const demo::OverallSheet sheet = demo::overallSheet("team-09.csv");
+    const std::vector<demo::OverallItem> items = demo::viewerItems(sheet);
     const std::vector<int> rows = {3, 4, 6, 7, 9, 10, 12, 13, 14, 16};
-    ASSERT_EQ(sheet.items.size(), rows.size());
-    EXPECT_EQ(sheet.items[2].brought, "30.000");
-    EXPECT_EQ(sheet.items[4].points, "75.000");
-    EXPECT_EQ(sheet.items[9].points, "50.000");
+    ASSERT_EQ(items.size(), rows.size());
+    EXPECT_EQ(items[2].brought, "30.000");
+    EXPECT_EQ(items[4].points, "75.000");
+    EXPECT_EQ(items[9].points, "50.000");
 
     Grid g = grid();
     expectWindow(g, kResults, "SÓLYOM (összesítő)");
     expectText(g, kResults.column(14), kResults.row(2), "Hozott:   Súly:  Pont:    Max:", kPlain);
     for (std::size_t k = 0; k < rows.size(); ++k) {
-        const demo::OverallItem& item = sheet.items[k];
+        const demo::OverallItem& item = items[k];
         const int row = rows[k];
         SCOPED_TRACE(row);
         const std::string label = item.label + ":" + std::string(static_cast<std::size_t>(10 - utf8Length(item.label)), ' ');

@@ -29,7 +29,7 @@ protected:
     TempDir dir_;
 };
 
-TEST_F(StartUpE2E, WithoutDataFileEveryStepAppearsAndTheEndIsClean) {
+TEST_F(StartUpE2E, WithoutDataFileEveryStepAppearsAndTheEndIsCleanAndSaysWhy) {
     auto s = start();
     ASSERT_TRUE(s->waitFor("2002.07.29.")) << s->screenText();
     ASSERT_TRUE(s->waitStable());
@@ -54,9 +54,17 @@ TEST_F(StartUpE2E, WithoutDataFileEveryStepAppearsAndTheEndIsClean) {
         for (int row : {1, 2, 7, 15, 24, 25}) EXPECT_TRUE(rowIsBlank(g, row)) << "row " << row << "\n" << s->screenText();
     }
 
+    // The run did not do its work: exit code 1, and once the terminal is
+    // given back, the path tried and why it failed (the line may wrap).
     s->sendKeys("Enter");
-    EXPECT_EQ(s->waitExit(), 0);
-    expectShellStateAfterExit(*s, 0);
+    EXPECT_EQ(s->waitExit(), 1);
+    expectShellStateAfterExit(*s, 1);
+    std::string after = s->screenText();
+    std::string joined = after;  // the rows as one text: a wrapped line joins up again
+    std::erase(joined, '\n');
+    EXPECT_NE(joined.find("zerkam15: cannot open the data file " + dir_.path() + "15korvex.dat: No such file or directory"),
+              std::string::npos)
+        << after;
 }
 
 TEST_F(StartUpE2E, TruncatedFileEndsWithRuntimeError100AndAUsableTerminal) {

@@ -14,15 +14,19 @@
 #                                            # dpkg, added when missing)
 #   sh scripts/ensure-packages.sh browser    # also chromium, in which the
 #                                            # tests look at the HTML page
+#   sh scripts/ensure-packages.sh spreadsheet  # also LibreOffice Calc, which
+#                                            # the tests let open the CSV
+#                                            # report (soffice --headless)
 set -eu
 
-PACKAGES="cmake make g++ libncurses-dev libgtest-dev libbenchmark-dev nlohmann-json3-dev tmux clang libclang-rt-14-dev valgrind gettext locales"
+PACKAGES="cmake make g++ libncurses-dev libgtest-dev libbenchmark-dev nlohmann-json3-dev tmux clang libclang-rt-14-dev valgrind gettext locales python3"
 for set in "$@"; do
     case "$set" in
         windows) PACKAGES="$PACKAGES g++-mingw-w64-x86-64-posix wine wine64 googletest zip" ;;
         aarch64) PACKAGES="$PACKAGES g++-aarch64-linux-gnu qemu-user libncurses-dev:arm64 libgtest-dev:arm64 libstdc++6:arm64" ;;
         browser) PACKAGES="$PACKAGES chromium" ;;
-        *) echo "ensure-packages.sh: unknown package set '$set' (known: windows, aarch64, browser)" >&2; exit 2 ;;
+        spreadsheet) PACKAGES="$PACKAGES libreoffice-calc-nogui" ;;
+        *) echo "ensure-packages.sh: unknown package set '$set' (known: windows, aarch64, browser, spreadsheet)" >&2; exit 2 ;;
     esac
 done
 [ "${ZK_EXTRA_PACKAGES:-}" ] && PACKAGES="$PACKAGES $ZK_EXTRA_PACKAGES"

@@ -83,7 +83,7 @@ TEST_F(WineStartAndEndE2E, CtrlCInTheDayMenuEndsWith130) {
     ASSERT_NO_FATAL_FAILURE(expectConsoleGivenBack(*s, 130));
 }
 
-TEST_F(WineStartAndEndE2E, WithoutDataFileTheMessageThenANormalEnd) {
+TEST_F(WineStartAndEndE2E, WithoutDataFileTheMessageThenTheEndWithExitCode1) {
     TempDir dir;
     auto s = start(windowsPath(dir.path()));
     ASSERT_TRUE(s);
@@ -101,7 +101,8 @@ TEST_F(WineStartAndEndE2E, WithoutDataFileTheMessageThenANormalEnd) {
         EXPECT_TRUE(rowIsBlank(g, 25));
     }
     s->sendKeys("Enter");
-    ASSERT_NO_FATAL_FAILURE(expectConsoleGivenBack(*s, 0));
+    // Exit code 1: the data file could not be opened.
+    ASSERT_NO_FATAL_FAILURE(expectConsoleGivenBack(*s, 1));
 }
 
 TEST_F(WineStartAndEndE2E, TruncatedFileEndsWithRuntimeError100) {

@@ -18,4 +18,11 @@ void showTasksPanel(Toolkit& toolkit, const DayEntryValues& values);
 void showTestPanel(Toolkit& toolkit, const DayEntryValues& values);
 void showFrameGamePanel(Toolkit& toolkit, const FrameGameValues& values);
 
+// The sheet's columns beside the panels: the bests, points and maxima of
+// the shown dimensions, the day total and the place (rows 7 to 17); and
+// the frame game's best and points (row 19). The viewer's sheet and the
+// entry program's day form draw them alike.
+void drawDaySheetValues(Toolkit& toolkit, const DaySheetValues& values);
+void drawFrameGameValues(Toolkit& toolkit, const FrameGameValues& values);
+
 }  // namespace zk

@@ -98,12 +98,14 @@ void drawSheetValues(Toolkit& tk, const DaySheetValues& v, const SheetTexts& tx)
                ColourScheme::Highlight);
 }
 
+}  // namespace
+
+void drawDaySheetValues(Toolkit& tk, const DaySheetValues& values) { drawSheetValues(tk, values, texts()); }
+
 void drawFrameGameValues(Toolkit& tk, const FrameGameValues& v) {
     showBest(tk, FrameGameRow, v.best);
     showPoints(tk, FrameGameRow, v.points);
 }
-
-}  // namespace
 
 void showDaySheet(ScreenContext& context, int team, int day) {
     Toolkit& tk = context.toolkit;
@@ -130,7 +132,7 @@ void showDaySheet(ScreenContext& context, int team, int day) {
     if (values.tasks.shown) showTasksPanel(tk, entry);
     if (values.test.shown) showTestPanel(tk, entry);
 
-    drawSheetValues(tk, values, tx);
+    drawDaySheetValues(tk, values);
 
     if (values.warning == DaySheetWarning::Disqualified) {
         tk.showMessage(StatusRow, tx.disqualified, context.statusLine, ColourScheme::Alert);

@@ -1,8 +1,9 @@
 #pragma once
 // What the viewer's command line settles before the screen is touched:
-// --help and --version as the first argument, and the refusal of a data
-// directory the program cannot hold. Only the first argument is read;
-// further arguments are ignored.
+// --help (-h) and --version as the first argument, the refusal of an
+// unknown option and of a data directory the program cannot hold. Only the
+// first argument is read (after a leading "--", the one after it); further
+// arguments are ignored.
 
 #include <optional>
 #include <string>
@@ -10,13 +11,19 @@
 
 namespace zk {
 
-// A wrong command line, as in zerkam15-report. The viewer's other codes are
-// taken: 0 is every normal end (a data file that cannot be opened included),
-// 1 an unusable terminal, 100 a truncated file, 128 + n a signal.
+// A wrong command line (an unknown option, an overlong data directory), as
+// in zerkam15-report. The viewer's other codes: 0 every normal end, 1 a
+// failure said on standard error (an unusable terminal, a data file that
+// cannot be opened, the usage that cannot be written), 100 a truncated
+// file, 128 + n a signal.
 inline constexpr int WrongCommandLineCode = 2;
+// The data file could not be opened: the message slid along the status
+// line and the closing box was shown, as on a normal end, but the run did
+// not do what it was started for. The same code as zerkam15-report gives.
+inline constexpr int CannotOpenDataFileCode = 1;
 // The usage or the version could not be written (a full disk), as in
-// zerkam15-report; the viewer shares 1 with an unusable terminal, neither
-// of which lets it say what it set out to.
+// zerkam15-report; the viewer shares 1 with an unusable terminal and a data
+// file that cannot be opened, none of which lets it do what it set out to.
 inline constexpr int OutputErrorCode = 1;
 
 struct CommandLineAnswer {
@@ -27,5 +34,10 @@ struct CommandLineAnswer {
 
 // Empty when the program is to run; args are those after the program name.
 std::optional<CommandLineAnswer> answerCommandLine(const std::vector<std::string>& args);
+
+// The data directory argument as given: the first argument, or the one
+// after a leading "--" (so that a folder whose name begins with "-" can be
+// given); empty when there is none.
+std::string dataDirectoryArgument(const std::vector<std::string>& args);
 
 }  // namespace zk

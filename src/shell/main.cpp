@@ -50,5 +50,6 @@ int main(int argc, char** argv) {
         std::fputs("\n", stdout);
         std::fflush(stdout);
     }
+    zk::writeWhole(stderr, result.error);
     return result.exitCode;
 }

@@ -7,12 +7,6 @@ namespace zk {
 
 namespace {
 
-constexpr int MenuColumn = 3;
-constexpr int DayMenuRow = 2;
-constexpr int TeamMenuRow = 11;
-constexpr int TeamMenuHeight = 11;
-constexpr int MenuWidth = 26;
-
 // The team loop under one day menu row; ends when the team menu is left
 // with Escape.
 void runTeamLoop(ScreenContext& context, MainMenuState& state, const TeamMenuLabels& labels) {

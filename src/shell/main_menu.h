@@ -12,6 +12,14 @@ inline constexpr int BasicDataRow = 5;
 inline constexpr int TeamsRow = 6;
 inline constexpr int SummaryRow = 7;
 
+// Where the two menus stand: the day menu's window (3, 2)-(30, 10), the
+// team menu's (3, 11)-(30, v + 12).
+inline constexpr int MenuColumn = 3;
+inline constexpr int DayMenuRow = 2;
+inline constexpr int TeamMenuRow = 11;
+inline constexpr int TeamMenuHeight = 11;
+inline constexpr int MenuWidth = 26;
+
 struct MainMenuState {
     std::int16_t currentDay = 1;   // day menu row, 1..7
     std::int16_t currentTeam = 1;  // team menu row, 1..teamCount + 1

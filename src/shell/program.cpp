@@ -19,14 +19,6 @@ namespace {
 
 constexpr int StatusRow = 25;
 
-void shutDown(Console& console, Toolkit& tk) {
-    console.clearScreen();
-    tk.closeWindow(1, 1, 78, 24);
-    showTitleBox(tk);
-    console.readKey();
-    tk.closeWindow(28, 8, 52, 14);
-}
-
 }  // namespace
 
 ProgramResult runProgram(Console& console, const std::vector<std::string>& args) {
@@ -37,8 +29,8 @@ ProgramResult runProgram(Console& console, const std::vector<std::string>& args)
 ProgramResult runProgram(Toolkit& tk, const std::vector<std::string>& args) {
     Console& console = tk.console();
     // Refused before anything is drawn; main() says why (answerCommandLine).
-    if (!args.empty() && !dataDirectoryFits(args[0])) return ProgramResult{WrongCommandLineCode, ""};
-    const std::string dataDirectory = args.empty() ? std::string() : args[0];
+    const std::string dataDirectory = resolveDataDirectory(dataDirectoryArgument(args));
+    if (!dataDirectoryFits(dataDirectory)) return ProgramResult{WrongCommandLineCode, "", ""};
     const Cp852Text statusLine = makeStatusLine();
 
     tk.initToolkit();
@@ -49,7 +41,8 @@ ProgramResult runProgram(Toolkit& tk, const std::vector<std::string>& args) {
     tk.closeWindow(28, 8, 52, 14);
     tk.openWindow(1, 1, 80, 24, "Zerkam 15 kiértékelés (csak olvasás)"_cp852);
 
-    LoadResult load = loadCompetition(dataFilePath(dataDirectory));
+    const std::string path = dataFilePath(dataDirectory);
+    LoadResult load = loadCompetition(path);
     if (load) {
         const std::unique_ptr<Competition> competition = load.takeCompetition();
         competition->dataDirectory = dataDirectory;
@@ -58,11 +51,14 @@ ProgramResult runProgram(Toolkit& tk, const std::vector<std::string>& args) {
         MainMenuState state;
         runMainMenu(context, state);
     } else if (load.error().isRuntimeError100()) {
-        return ProgramResult{ReadErrorCode, "Runtime error " + std::to_string(ReadErrorCode)};
+        return ProgramResult{ReadErrorCode, "Runtime error " + std::to_string(ReadErrorCode), ""};
     } else {
         tk.showMessage(StatusRow, "Az adatállományt nem lehet megnyitni."_cp852, statusLine, ColourScheme::Alert);
+        showClosingBox(tk);
+        return ProgramResult{CannotOpenDataFileCode, "",
+                             "zerkam15: " + cannotOpenDataFileMessage(path, load.error().reason()) + "\n"};
     }
-    shutDown(console, tk);
+    showClosingBox(tk);
     return ProgramResult{};
 }
 

@@ -14,6 +14,9 @@ struct ProgramResult {
     // The run-time error report ("Runtime error 100"), printed by the caller
     // once the terminal is restored; empty on a normal end.
     std::string report;
+    // For standard error once the terminal is given back (why the data
+    // file could not be opened), with its line end; empty when all went well.
+    std::string error;
 };
 
 // args are the command-line arguments after the program name, as

@@ -8,4 +8,13 @@ void showTitleBox(Toolkit& toolkit) {
     toolkit.writeAt(13, 5, "2002.07.29."_cp852, ColourScheme::Plain);
 }
 
+void showClosingBox(Toolkit& toolkit) {
+    Console& console = toolkit.console();
+    console.clearScreen();
+    toolkit.closeWindow(1, 1, 78, 24);
+    showTitleBox(toolkit);
+    console.readKey();
+    toolkit.closeWindow(28, 8, 52, 14);
+}
+
 }  // namespace zk

@@ -9,4 +9,8 @@ namespace zk {
 // closeWindow(28, 8, 52, 14).
 void showTitleBox(Toolkit& toolkit);
 
+// The shut-down: the screen cleared, the main window's closing animation,
+// the closing box until a key is pressed, the box removed.
+void showClosingBox(Toolkit& toolkit);
+
 }  // namespace zk

@@ -33,7 +33,8 @@ Cp852Text fieldText(Cp852View value, int width) {
     return text;
 }
 
-FieldEdit::FieldEdit(Cp852View value, int width) : passed_(value), width_(width) {
+FieldEdit::FieldEdit(Cp852View value, int width, FieldEditOptions options)
+    : passed_(value), width_(width), replaceArmed_(options.replaceOnFirstType) {
     chars_.fill(' ');
     for (int p = 1; p <= width_ && p <= static_cast<int>(value.size()); ++p) {
         cell(p) = value[static_cast<std::size_t>(p - 1)];
@@ -66,6 +67,7 @@ FieldEdit::Step FieldEdit::onKey(int code) const {
             step.end = FieldEnd::Tab;
             break;
         case key::Backspace:
+            next.replaceArmed_ = false;
             if (next.pos_ > 1) {
                 --next.pos_;
                 next.cell(next.pos_) = ' ';
@@ -97,6 +99,7 @@ void FieldEdit::onScanCode(int scanCode) {
             while (pos_ > 1 && cell(pos_ - 1) == ' ') --pos_;
             break;
         case key::Del:
+            replaceArmed_ = false;
             for (int p = pos_; p < width_; ++p) cell(p) = cell(p + 1);
             cell(width_) = ' ';
             break;
@@ -125,6 +128,7 @@ void FieldEdit::onFullStop() {
         remembered_ = '.';
     }
     if (remembered_ != '.') {
+        beforeChange();
         cell(pos_) = '.';
         if (pos_ < width_) ++pos_;
     }
@@ -133,9 +137,17 @@ void FieldEdit::onFullStop() {
 // Overwrite mode: the character replaces the one at the cursor, and the
 // cursor stays on the last position.
 void FieldEdit::type(char c) {
+    beforeChange();
     cell(pos_) = c;
     if (pos_ < width_) ++pos_;
     remembered_ = c;
+}
+
+void FieldEdit::beforeChange() {
+    if (replaceArmed_ && pos_ == 1) {
+        for (int p = 1; p <= width_; ++p) cell(p) = ' ';
+    }
+    replaceArmed_ = false;
 }
 
 FlagEdit::Step FlagEdit::onKey(int code) const {

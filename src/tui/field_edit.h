@@ -25,17 +25,27 @@ enum class FieldEnd : std::uint8_t { None, Enter, Tab, Escape };
 // characters.
 Cp852Text fieldText(Cp852View value, int width);
 
+// How a field takes its keys beyond the viewer's way of typing.
+struct FieldEditOptions {
+    // The first character typed on position 1, before anything of the text
+    // has changed, blanks the whole area first: typing a new value over an
+    // old one from its first column leaves nothing of the old one's tail.
+    // Moving the cursor changes nothing of the text and keeps the option
+    // armed; any change of the text (a character, Backspace, Del) disarms it.
+    bool replaceOnFirstType = false;
+};
+
 // A text field of width positions being edited, in overwrite mode, with its
 // accepted characters and the expansions of "u." into "utca " and "t." into
-// "tér ". Options of a field's own (a way of typing other than the viewer's)
-// would be given to the constructor; the keys reach them through onKey alone.
+// "tér ". Options of a field's own (FieldEditOptions) are given to the
+// constructor; the keys reach them through onKey alone.
 class FieldEdit {
 public:
     struct Step;
 
     // The edit's start: the value as passed kept for cancelling, the cursor
     // on position 1, no character remembered.
-    FieldEdit(Cp852View value, int width);
+    FieldEdit(Cp852View value, int width, FieldEditOptions options = {});
 
     // The state after one key code (an extended key is two codes: 0, then
     // its scan code) and how it ended the edit.
@@ -60,6 +70,9 @@ private:
     void onScanCode(int scanCode);
     void onFullStop();
     void type(char c);
+    // The area blanked when the option asks for it, before a character is
+    // typed on the cursor; every change of the text disarms it.
+    void beforeChange();
 
     // Room for 255 characters whatever the width, index 0 unused: a write
     // at position 1 of a zero-width field lands in the spare room and is
@@ -70,6 +83,7 @@ private:
     int pos_ = 1;
     char remembered_ = '\0';
     bool scanCodeNext_ = false;
+    bool replaceArmed_ = false;
 };
 
 struct FieldEdit::Step {

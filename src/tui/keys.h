@@ -13,7 +13,9 @@ inline constexpr int Tab = 9;
 inline constexpr int Enter = 13;
 inline constexpr int Esc = 27;
 // Scan codes, the second code of an extended key.
+inline constexpr int ShiftTab = 15;
 inline constexpr int F1 = 59;
+inline constexpr int F2 = 60;
 inline constexpr int Home = 71;
 inline constexpr int Up = 72;
 inline constexpr int PgUp = 73;

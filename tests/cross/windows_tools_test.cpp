@@ -8,7 +8,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +58,10 @@ protected:
         ::setenv("WINEPREFIX", (windowsBuild + "/wineprefix").c_str(), 1);
         ::setenv("WINEDEBUG", "-all", 1);
         ::setenv("WINEDLLOVERRIDES", "mscoree=d;mshtml=d", 1);
+        // A page says when it was made: the same moment in the same zone
+        // for both builds (UTC0 reads alike to the C libraries of both).
+        ::setenv("SOURCE_DATE_EPOCH", "1798207357", 1);
+        ::setenv("TZ", "UTC0", 1);
     }
 
     // The tool of both builds with the same arguments; a difference in any
@@ -93,6 +99,8 @@ TEST_F(WindowsTools, ReportGivesTheSameBytes) {
         {"--format", "csv", "--encoding", "cp852"},
         {"--format", "html"},
         {"--format", "html", "--list", "2", "--refresh", "30"},
+        {"--format", "board"},
+        {"--format", "board", "--light", "--refresh", "10"},
     };
     for (const Competition& c : competitions()) {
         SCOPED_TRACE(c.name);
@@ -135,10 +143,82 @@ TEST_F(WindowsTools, ReportFailsTheSameWay) {
     }
 }
 
+// The folder however it is typed, given straight to both builds: without
+// its separator, as the data file's own path, and a folder that is not
+// there (the same message on both: the separator added is the kind the
+// argument uses).
+TEST_F(WindowsTools, ReportFindsTheFolderHoweverItIsTyped) {
+    test::TempDir dir;
+    test::writeDataFileBytes(dir.path(), test::bytesOf(test::twelveTeams()));
+    const std::string folder = dir.path().substr(0, dir.path().size() - 1);
+    test::TempDir empty;
+    for (const std::string& argument : {folder, dir.path() + "15korvex.dat", empty.path().substr(0, empty.path().size() - 1),
+                                        empty.path() + "nincs"}) {
+        expectSame("zerkam15-report", {"--list", "overall", argument});
+    }
+}
+
+// The Windows path of a Linux one, as wine's drive Z: shows it.
+std::string onDriveZ(const std::string& path) {
+    std::string windows = "Z:" + path;
+    for (char& ch : windows) {
+        if (ch == '/') ch = '\\';
+    }
+    return windows;
+}
+
+// The command prompt's quoting, typed into a batch file as a user types
+// it and run by wine's cmd: "C:\Verseny 2024\" reaches the program as
+// C:\Verseny 2024" (the backslash before the closing quote makes the quote
+// a character), and the program still finds the folder. Each form gives
+// the Linux report of the same folder.
+TEST_F(WindowsTools, CommandPromptQuotingOfAFolderWithASpace) {
+    test::TempDir dir;
+    const std::string folder = dir.path() + "Verseny 2024";
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    test::writeDataFileBytes(folder + "/", test::bytesOf(test::twelveTeams()));
+    const test::ProgramRun linux =
+        test::runProgramCapturing(test::builtProgram("zerkam15-report"), {"--list", "overall", folder + "/"});
+    ASSERT_EQ(linux.exitCode, 0) << linux.err;
+
+    const std::string z = onDriveZ(folder);
+    std::string forward = z;
+    for (char& ch : forward) {
+        if (ch == '\\') ch = '/';
+    }
+    const std::string forms[] = {
+        "\"" + z + "\\\"",                 // "Z:\...\Verseny 2024\"
+        "\"" + z + "\"",                    // "Z:\...\Verseny 2024"
+        "\"" + z + "\\15korvex.dat\"",     // "Z:\...\Verseny 2024\15korvex.dat"
+        "\"" + forward + "/\"",             // "Z:/.../Verseny 2024/"
+        "\"" + z + "\\\\\"",               // "Z:\...\Verseny 2024\\", the escaped backslash
+    };
+    const std::string batch = dir.path() + "report.bat";
+    for (const std::string& form : forms) {
+        SCOPED_TRACE(form);
+        {
+            std::ofstream out(batch, std::ios::binary | std::ios::trunc);
+            out << "@\"" << onDriveZ(windowsBuild + "/zerkam15-report.exe") << "\" --list overall " << form
+                << "\r\n@exit /b %errorlevel%\r\n";
+            ASSERT_TRUE(out.good());
+        }
+        const test::ProgramRun windows = test::runProgramCapturing(ZK_WINE_PROGRAM, {"cmd", "/c", onDriveZ(batch)});
+        EXPECT_EQ(windows.exitCode, 0) << windows.err;
+        EXPECT_TRUE(windows.out == linux.out) << "standard output differs:\n--- Linux\n"
+                                              << linux.out << "\n--- Windows\n"
+                                              << windows.out;
+        EXPECT_EQ(windows.err, "");
+    }
+}
+
 // The messages in the user's language on both: wine takes the display
 // language from LANG, as Linux takes the messages' locale.
 TEST_F(WindowsTools, MessagesInTheSameLanguage) {
     const std::string overlong = std::string(300, 'x') + "/";
+    // LANG as it was is put back at the end: wine reads the arguments of
+    // the tests after this one in the locale's character set.
+    const char* before = std::getenv("LANG");
+    const std::optional<std::string> lang0 = before ? std::optional<std::string>(before) : std::nullopt;
     for (const char* lang : {"hu_HU.UTF-8", "C"}) {
         SCOPED_TRACE(lang);
         const test::LanguageEnvironment language(lang);
@@ -166,6 +246,7 @@ TEST_F(WindowsTools, MessagesInTheSameLanguage) {
                                        : "zerkam15-datafile: dump takes one FILE\n"
                                          "Try 'zerkam15-datafile --help'.\n");
     }
+    if (lang0) ::setenv("LANG", lang0->c_str(), 1);
 }
 
 // The viewer's own texts, written before any screen: its lines end with LF

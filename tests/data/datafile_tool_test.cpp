@@ -411,5 +411,21 @@ TEST_F(DatafileTool, EveryCommandTakesTheFileOrItsFolder) {
     EXPECT_NE(missing.err.find(dir.path() + "15korvex.dat"), std::string::npos) << missing.err;
 }
 
+// "-" is no FILE in any program of the viewer: neither standard input nor
+// standard output stands for it, also when a file of that name is in the
+// current folder ("./-" names that one).
+TEST_F(DatafileTool, ADashIsNoFile) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"dump", "-"}, {"check", "-"}, {"build", "-", "x.dat"}, {"build", "x.json", "-"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args[0] + " " + args[1]);
+        const ToolRun r = run(args);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind("zerkam15-datafile: - is no FILE: a file named - is ./-\n", 0), 0u) << r.err;
+    }
+}
+
 }  // namespace
 }  // namespace zk

@@ -49,7 +49,58 @@ TEST(CommandLine, HelpAndVersionOnlyAsTheFirstArgument) {
     EXPECT_EQ(version->exitCode, 0);
     EXPECT_FALSE(answerCommandLine({}).has_value());
     EXPECT_FALSE(answerCommandLine({"dir/", "--help"}).has_value());
-    EXPECT_FALSE(answerCommandLine({"-h"}).has_value());
+    auto shortHelp = answerCommandLine({"-h"});
+    ASSERT_TRUE(shortHelp.has_value());
+    EXPECT_EQ(shortHelp->out, help->out);
+    EXPECT_EQ(shortHelp->exitCode, 0);
+}
+
+// Anything that begins with "-" and is no option of the viewer is refused
+// with the usage before the screen is touched; a lone "-" and what follows
+// "--" are data directories as any other text.
+TEST(CommandLine, AnUnknownOptionIsRefusedWithTheUsage) {
+    struct Case {
+        std::vector<std::string> args;
+        bool refused;
+        std::string quoted;  // as the refusal names it
+    };
+    const Case cases[] = {
+        {{"--hlep"}, true, "--hlep"},
+        {{"--bogus"}, true, "--bogus"},
+        {{"-x"}, true, "-x"},
+        {{"--help=yes"}, true, "--help=yes"},
+        {{"--version", "x"}, false, ""},
+        {{"-\x1B[2J"}, true, "-\\x1B[2J"},
+        {{"--bogus", "dir/"}, true, "--bogus"},
+        {{"-"}, false, ""},
+        {{"--"}, false, ""},
+        {{"--", "--bogus"}, false, ""},
+        {{"dir/", "--bogus"}, false, ""},  // only the first argument is read
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        const auto answer = answerCommandLine(c.args);
+        if (!c.refused) {
+            if (answer) {
+                EXPECT_NE(answer->exitCode, WrongCommandLineCode) << answer->err;
+            }
+            continue;
+        }
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_EQ(answer->exitCode, WrongCommandLineCode);
+        EXPECT_EQ(answer->out, "");
+        const std::string first = "zerkam15: unknown option: " + c.quoted + "\n";
+        EXPECT_EQ(answer->err.substr(0, first.size()), first);
+        EXPECT_NE(answer->err.find("Usage: zerkam15 [DATADIR/]"), std::string::npos);
+    }
+}
+
+TEST(CommandLine, TheDataDirectoryIsTheFirstArgumentOrTheOneAfterTwoDashes) {
+    EXPECT_EQ(dataDirectoryArgument({}), "");
+    EXPECT_EQ(dataDirectoryArgument({"a/", "b/"}), "a/");
+    EXPECT_EQ(dataDirectoryArgument({"--", "-a/"}), "-a/");
+    EXPECT_EQ(dataDirectoryArgument({"--"}), "");
+    EXPECT_EQ(dataDirectoryArgument({"-"}), "-");
 }
 
 TEST(CommandLine, DataDirectoryOfMoreThan255BytesIsRefused) {
@@ -117,6 +168,20 @@ TEST(ViewerBinary, OverlongDirectoryIsRefusedOnStandardErrorWithExitCode2) {
     EXPECT_EQ(run.err, "zerkam15: cannot open the data file " + overlong + "15korvex.dat: " + kRefusal + kLineEnd);
 }
 
+// The real program refuses before it looks at its terminal: standard
+// output stays empty (nothing drawn), standard error has the usage.
+TEST(ViewerBinary, UnknownOptionsAreRefusedWithTheUsageAndExitCode2) {
+    for (const char* option : {"--hlep", "--bogus", "-x"}) {
+        SCOPED_TRACE(option);
+        const test::ProgramRun run = test::runProgramCapturing(test::builtProgram("zerkam15"), {option});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.rfind("zerkam15: unknown option: " + std::string(option) + kLineEnd + "Usage: zerkam15 [DATADIR/]", 0),
+                  0u)
+            << run.err;
+    }
+}
+
 TEST(ViewerBinary, HelpAndVersionGoToStandardOutput) {
     const test::ProgramRun help = test::runProgramCapturing(test::builtProgram("zerkam15"), {"--help"});
     EXPECT_EQ(help.exitCode, 0);
@@ -138,18 +203,25 @@ TEST(ViewerBinary, MessagesInTheLanguageOfTheLocale) {
         const char* lang;
         std::string helpStart;
         std::string refusal;
+        std::string unknownOption;
     };
     const Case cases[] = {
-        {"hu_HU.UTF-8", "Használat: zerkam15 [ADATMAPPA/]", "a mappa neve hosszabb 255 bájtnál"},
-        {"C", "Usage: zerkam15 [DATADIR/]", kRefusal},
-        {"en_GB.UTF-8", "Usage: zerkam15 [DATADIR/]", kRefusal},
-        {"hu_HU.ISO-8859-99", "Usage: zerkam15 [DATADIR/]", kRefusal},
+        {"hu_HU.UTF-8", "Használat: zerkam15 [ADATMAPPA/]", "a mappa neve hosszabb 255 bájtnál",
+         "zerkam15: ismeretlen kapcsoló: --hlep\nHasználat: zerkam15 [ADATMAPPA/]\n"},
+        {"C", "Usage: zerkam15 [DATADIR/]", kRefusal, "zerkam15: unknown option: --hlep\nUsage: zerkam15 [DATADIR/]\n"},
+        {"en_GB.UTF-8", "Usage: zerkam15 [DATADIR/]", kRefusal,
+         "zerkam15: unknown option: --hlep\nUsage: zerkam15 [DATADIR/]\n"},
+        {"hu_HU.ISO-8859-99", "Usage: zerkam15 [DATADIR/]", kRefusal,
+         "zerkam15: unknown option: --hlep\nUsage: zerkam15 [DATADIR/]\n"},
     };
     const std::string overlong = std::string(300, 'x') + "/";
     for (const Case& c : cases) {
         const test::LanguageEnvironment language(c.lang);
         const test::ProgramRun help = test::runProgramCapturing(test::builtProgram("zerkam15"), {"--help"});
         const test::ProgramRun refused = test::runProgramCapturing(test::builtProgram("zerkam15"), {overlong});
+        const test::ProgramRun unknown = test::runProgramCapturing(test::builtProgram("zerkam15"), {"--hlep"});
+        EXPECT_EQ(unknown.exitCode, 2) << c.lang;
+        EXPECT_EQ(unknown.err.rfind(c.unknownOption, 0), 0u) << c.lang << ": " << unknown.err;
         EXPECT_EQ(help.exitCode, 0) << c.lang;
         EXPECT_EQ(help.out.rfind(c.helpStart + "\n", 0), 0u) << c.lang << ": " << help.out;
         EXPECT_EQ(refused.exitCode, 2) << c.lang;

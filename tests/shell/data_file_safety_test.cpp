@@ -30,6 +30,7 @@
 #include <thread>
 #include <vector>
 
+#include "shell/command_line.h"
 #include "shell/program.h"
 #include "support/data_files.h"
 #include "support/sample_competitions.h"
@@ -227,10 +228,12 @@ struct CannotOpenRun {
     int keyReads = 0;
     bool messageShown = false;
     bool closingBoxLast = false;
+    std::string path;  // the data file looked for
 };
 
 CannotOpenRun runWithoutData(const std::string& dir) {
     CannotOpenRun run;
+    run.path = dir + "15korvex.dat";
     HeadlessConsole con;
     for (int i = 0; i < 3; ++i) con.pushKey(' ');
     con.beforeKeyRead = [&] {
@@ -251,8 +254,14 @@ void expectCannotOpenPath(const CannotOpenRun& run, const std::string& what) {
     EXPECT_EQ(run.keyReads, 3) << what;
     EXPECT_TRUE(run.messageShown) << what;
     EXPECT_TRUE(run.closingBoxLast) << what;
-    EXPECT_EQ(run.result.exitCode, 0) << what;
+    // A run that could not do its work: said on standard error once the
+    // screen is given back, with the path tried and why it failed.
+    EXPECT_EQ(run.result.exitCode, CannotOpenDataFileCode) << what;
     EXPECT_TRUE(run.result.report.empty()) << what << ": " << run.result.report;
+    EXPECT_EQ(run.result.error.rfind("zerkam15: cannot open the data file " + run.path + ": ", 0), 0u)
+        << what << ": " << run.result.error;
+    EXPECT_GT(run.result.error.size(), ("zerkam15: cannot open the data file " + run.path + ": \n").size()) << what;
+    EXPECT_EQ(run.result.error.back(), '\n') << what;
 }
 
 // Runs the program on dir in a thread; a run that has not ended after a few
@@ -378,7 +387,8 @@ TEST(DataFilePath, UnreadableFileGetsTheCannotOpenPath) {
         // Make sure the test means something: the file is unreadable here.
         if (::open(path.c_str(), O_RDONLY) >= 0) ::_exit(3);
         const CannotOpenRun run = runWithoutData(dir.path());
-        const bool ok = run.keyReads == 3 && run.messageShown && run.closingBoxLast && run.result.exitCode == 0 &&
+        const bool ok = run.keyReads == 3 && run.messageShown && run.closingBoxLast &&
+                        run.result.exitCode == CannotOpenDataFileCode &&
                         run.result.report.empty();
         ::_exit(ok ? 0 : 1);
     }

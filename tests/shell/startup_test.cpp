@@ -46,13 +46,17 @@ std::string line(const std::string& screen, int row) {
 
 const std::string kBlankRow(80, ' ');
 
-TEST(StartUp, WithoutDataFileShowsTitleMessageAndClosingBoxThenEndsWithZero) {
+// The screens as on any end; the exit code and standard error then say that
+// the run did not do what it was started for.
+TEST(StartUp, WithoutDataFileShowsTitleMessageAndClosingBoxThenEndsWithOne) {
     TempDir dir;  // empty: no data file
     ProgramRun run({dir.path()}, 3);
 
     ASSERT_EQ(run.keysRead(), 3);
-    EXPECT_EQ(run.result.exitCode, 0);
+    EXPECT_EQ(run.result.exitCode, 1);
     EXPECT_TRUE(run.result.report.empty());
+    EXPECT_EQ(run.result.error,
+              "zerkam15: cannot open the data file " + dir.path() + "15korvex.dat: No such file or directory\n");
     EXPECT_EQ(run.console.pendingKeys(), 0u);
 
     // First key: the title box over the status line, after its four frames.
@@ -108,15 +112,39 @@ TEST(StartUp, ColoursOfStatusLineAndTitleBox) {
     EXPECT_TRUE(checked);
 }
 
-TEST(StartUp, DirectoryWithoutTrailingSeparatorDoesNotFindTheFile) {
+// A folder typed without its separator, or the data file's own path, is
+// the folder: the file is read and the day menu shown.
+TEST(StartUp, FolderWithoutItsSeparatorAndTheDataFilesPathFindTheFile) {
     TempDir dir;
-    writeDataFileBytes(dir.path(), rawFile({}));
-    // Three keys: title, message, closing box.
-    // The directory without its trailing separator.
+    writeDataFileBytes(dir.path(), rawFile({"Alfa"}));
+    const std::string folder = dir.path().substr(0, dir.path().size() - 1);
+    for (const std::string& argument : {folder, dir.path() + "15korvex.dat"}) {
+        SCOPED_TRACE(argument);
+        // Title box, then the day menu waits for its key; Esc ends it.
+        HeadlessConsole console;
+        console.pushKey(' ');
+        console.pushKey(key::Esc);
+        console.pushKey(' ');
+        bool menuShown = false;
+        console.beforeKeyRead = [&] {
+            if (console.screenText().find(" Versenynap ") != std::string::npos) menuShown = true;
+        };
+        const ProgramResult result = runProgram(console, {argument});
+        EXPECT_TRUE(menuShown);
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(result.error, "");
+    }
+}
+
+// A folder that holds no data file: the path tried is the folder's file.
+TEST(StartUp, FolderWithoutItsSeparatorNamesItsFileWhenThatIsMissing) {
+    TempDir dir;
     ProgramRun run({dir.path().substr(0, dir.path().size() - 1)}, 3);
     EXPECT_EQ(run.keysRead(), 3);
-    EXPECT_EQ(run.result.exitCode, 0);
+    EXPECT_EQ(run.result.exitCode, 1);
     EXPECT_NE(line(run.atKeys[1].screen, 25).find("Az adatállományt nem lehet megnyitni."), std::string::npos);
+    EXPECT_EQ(run.result.error,
+              "zerkam15: cannot open the data file " + dir.path() + "15korvex.dat: No such file or directory\n");
 }
 
 TEST(StartUp, IncompleteFilesEndWithRuntimeError100) {
@@ -135,9 +163,24 @@ TEST(StartUp, IncompleteFilesEndWithRuntimeError100) {
 
 TEST(StartUp, FurtherArgumentsAreIgnored) {
     TempDir dir;
-    ProgramRun run({dir.path(), "--help", "x"}, 3);
-    EXPECT_EQ(run.keysRead(), 3);
-    EXPECT_EQ(run.result.exitCode, 0);
+    writeDataFileBytes(dir.path(), rawFile({"Alfa"}));
+    HeadlessConsole console;
+    for (int key : {int{' '}, int{key::Esc}, int{' '}}) console.pushKey(key);
+    const ProgramResult result = runProgram(console, {dir.path(), "--help", "x"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(console.pendingKeys(), 0u);
+}
+
+// After "--" the next argument is the data directory, whatever it begins
+// with.
+TEST(StartUp, AfterTwoDashesTheNextArgumentIsTheDataDirectory) {
+    TempDir dir;
+    writeDataFileBytes(dir.path(), rawFile({"Alfa"}));
+    HeadlessConsole console;
+    for (int key : {int{' '}, int{key::Esc}, int{' '}}) console.pushKey(key);
+    const ProgramResult result = runProgram(console, {"--", dir.path()});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(console.pendingKeys(), 0u);
 }
 
 }  // namespace

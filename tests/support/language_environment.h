@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#ifndef _WIN32
 namespace zk::test {
 
 namespace detail {
@@ -61,3 +62,4 @@ private:
 };
 
 }  // namespace zk::test
+#endif

@@ -257,6 +257,15 @@ private:
     rlimit before_{};
 };
 
+// AddressSanitizer handles the signals of a fault itself (a report, then
+// exit code 1), so that a program built with it cannot show its own way out
+// of a crash.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 // A program run with its write paused, the signal sent while the temporary
 // file exists: the program dies of the signal, as it would have, after the
 // write ended one way or the other.
@@ -295,6 +304,7 @@ TEST(OutputSignals, EverySignalThatEndsTheReportLeavesNoTemporaryFile) {
         // for its own work; an emulated program cannot be sent them as such.
         const bool emulatorsOwn = c.signal == SIGRTMIN || !c.written;
         if (!test::emulatorWords().empty() && emulatorsOwn) continue;
+        if (kSanitized && !c.written) continue;  // AddressSanitizer takes the signals of a fault
         test::TempDir target;
         const std::string output = target.path() + "eredmeny.txt";
         writeFile(output, "the last good report\n");
@@ -324,6 +334,7 @@ TEST(OutputSignals, ASignalDuringABuiltDataFileLeavesNoTemporaryFile) {
     const std::string built = test::fileContents(demo + "15korvex.dat");
     for (const SignalCase& c : {SignalCase{"SIGALRM", SIGALRM, true}, SignalCase{"SIGSEGV", SIGSEGV, false}}) {
         if (!test::emulatorWords().empty() && !c.written) continue;  // as above
+        if (kSanitized && !c.written) continue;
         test::TempDir target;
         const std::string output = target.path() + "15korvex.dat";
         writeFile(output, "old");

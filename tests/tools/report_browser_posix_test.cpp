@@ -15,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "report/report_run.h"
@@ -59,11 +60,12 @@ protected:
         return test::runProgramCapturing(chromium, all);
     }
 
-    std::string pageOf(const std::vector<std::uint8_t>& competition, std::vector<std::string> args) {
+    std::string pageOf(const std::vector<std::uint8_t>& competition, std::vector<std::string> args,
+                       const std::string& format = "html") {
         const std::string dir = pages.path() + std::to_string(++count) + "/";
         std::filesystem::create_directory(dir);
         test::writeDataFileBytes(dir, competition);
-        args.insert(args.begin(), {"--format", "html"});
+        args.insert(args.begin(), {"--format", format});
         args.push_back(dir);
         const ReportResult r = runReport(args, "9.9");
         EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -161,14 +163,15 @@ int pdfPages(const std::string& pdf) {
     return pages;
 }
 
-// The five lists of the demo fit a page each: printed, they take five
-// pages, one each, and the team sheet one.
+// The five lists of the demo fit a page each, and so does each of the 15
+// teams' sheets that follow them: printed, the whole page takes 20 pages,
+// one list takes one, and a team sheet one.
 TEST_F(ReportInBrowser, PrintedEveryListTakesAPageOfItsOwn) {
     struct Case {
         std::vector<std::string> args;
         int pages;
     };
-    for (const Case& c : std::vector<Case>{{{}, 5}, {{"--list", "3"}, 1}, {{"--team", "Üstökös"}, 1}}) {
+    for (const Case& c : std::vector<Case>{{{}, 20}, {{"--list", "3"}, 1}, {{"--team", "Üstökös"}, 1}}) {
         SCOPED_TRACE(c.pages);
         const std::string page = write(std::to_string(++count) + ".html", pageOf(demo(), c.args));
         const std::string pdf = pages.path() + std::to_string(count) + ".pdf";
@@ -179,6 +182,128 @@ TEST_F(ReportInBrowser, PrintedEveryListTakesAPageOfItsOwn) {
         EXPECT_EQ(pdfPages(bytes), c.pages);
         // A4: 595 x 842 points.
         EXPECT_NE(bytes.find("/MediaBox [0 0 594.95996 841.91998]"), std::string::npos);
+    }
+}
+
+// The board in a frame of the projector's size, measured by the test page
+// around it: the page's scroll size, the window's size, how many team rows
+// there are and how far down and right the last of them reaches, whether
+// any cell's text is wider than its cell (cut), the smallest text of a
+// team row in pixels, the table's width, and the colours of the text and
+// the background.
+struct BoardMeasured {
+    int scrollWidth = -1, scrollHeight = -1, windowWidth = -1, windowHeight = -1;
+    int rows = -1, rowsBottom = -1, cellsRight = -1, cutCells = -1;
+    double smallestText = -1;
+    int tableWidth = -1, headerBottom = -1;
+    std::string color, background;
+};
+
+std::string boardMeasuringPage(const std::string& framed, int width, int height) {
+    return "<!DOCTYPE html>\n<html><body style=\"margin:0\">\n"
+           "<iframe src=\"" + framed + "\" style=\"width:" + std::to_string(width) + "px;height:" +
+           std::to_string(height) + "px;border:0\"></iframe>\n"
+           "<script>\n"
+           "const frame = document.querySelector('iframe');\n"
+           "frame.addEventListener('load', () => {\n"
+           "  const page = frame.contentDocument, win = frame.contentWindow;\n"
+           "  const rows = page.querySelectorAll('tbody tr');\n"
+           "  let bottom = 0, right = 0, cut = 0, smallest = 1e9;\n"
+           "  for (const row of rows) {\n"
+           "    bottom = Math.max(bottom, row.getBoundingClientRect().bottom);\n"
+           "    for (const c of row.children) {\n"
+           "      right = Math.max(right, c.getBoundingClientRect().right);\n"
+           "      if (c.scrollWidth > c.clientWidth || c.scrollHeight > c.clientHeight + 1) ++cut;\n"
+           "      smallest = Math.min(smallest, parseFloat(win.getComputedStyle(c).fontSize));\n"
+           "    }\n"
+           "  }\n"
+           "  for (const e of page.querySelectorAll('h1, .frissitve, thead th'))\n"
+           "    if (e.scrollWidth > e.clientWidth) ++cut;\n"
+           "  const body = win.getComputedStyle(page.body);\n"
+           "  const p = document.createElement('p');\n"
+           "  p.id = 'measured';\n"
+           "  p.textContent = [page.documentElement.scrollWidth, page.documentElement.scrollHeight,\n"
+           "    win.innerWidth, win.innerHeight, rows.length, Math.ceil(bottom), Math.ceil(right), cut,\n"
+           "    smallest, Math.floor(page.querySelector('table').getBoundingClientRect().width),\n"
+           "    Math.ceil(page.querySelector('header').getBoundingClientRect().bottom),\n"
+           "    body.color.replace(/ /g, ''), body.backgroundColor.replace(/ /g, ''), 'end'].join(' ');\n"
+           "  document.body.appendChild(p);\n"
+           "});\n"
+           "</script>\n</body></html>\n";
+}
+
+BoardMeasured boardMeasuredIn(const std::string& dom) {
+    BoardMeasured m;
+    const std::string mark = "<p id=\"measured\">";
+    const std::size_t at = dom.find(mark);
+    if (at == std::string::npos) return m;
+    std::istringstream(dom.substr(at + mark.size())) >> m.scrollWidth >> m.scrollHeight >> m.windowWidth >>
+        m.windowHeight >> m.rows >> m.rowsBottom >> m.cellsRight >> m.cutCells >> m.smallestText >> m.tableWidth >>
+        m.headerBottom >> m.color >> m.background;
+    return m;
+}
+
+// The width and height a PNG file says it has.
+std::pair<int, int> pngSize(const std::string& png) {
+    if (png.size() < 24 || png.compare(1, 3, "PNG") != 0) return {-1, -1};
+    auto word = [&](std::size_t at) {
+        return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
+               (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+    };
+    return {static_cast<int>(word(16)), static_cast<int>(word(20))};
+}
+
+// The board of the 30 teams (a 20-character name, stars, the widest
+// numbers) on a 1920 x 1080 projector and in a 1280 x 720 window, in both
+// schemes: every team's row inside the window, no cell's text cut, nothing
+// to scroll either way, the table across the width, the rows' text at least
+// 28 pixels on the projector (the board is one picture at every 16:9 size,
+// so 28 x 720 / 1080 = 18.7 in the smaller window), light on black unless
+// --light. A screenshot of each is taken as well; with
+// ZK_BOARD_SCREENSHOTS=DIR they are kept there to be looked at.
+TEST_F(ReportInBrowser, TheBoardShowsEveryTeamOnOneScreen) {
+    const std::vector<std::uint8_t> thirty = test::bytesOf(test::thirtyTeams());
+    struct Case {
+        int width, height;
+        bool light;
+        double smallestText;
+    };
+    const char* keep = std::getenv("ZK_BOARD_SCREENSHOTS");
+    for (const Case& c : std::vector<Case>{{1920, 1080, false, 28.0},
+                                           {1280, 720, false, 18.6},
+                                           {1920, 1080, true, 28.0},
+                                           {1280, 720, true, 18.6}}) {
+        const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+        SCOPED_TRACE(size + (c.light ? " light" : " dark"));
+        std::vector<std::string> args;
+        if (c.light) args.push_back("--light");
+        const std::string name = std::to_string(++count) + ".html";
+        const std::string board = write(name, pageOf(thirty, args, "board"));
+        const std::string page = write("measuring-" + name, boardMeasuringPage(name, c.width, c.height));
+        const test::ProgramRun run = browse(page, {"--allow-file-access-from-files", "--dump-dom"});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const BoardMeasured m = boardMeasuredIn(run.out);
+        ASSERT_EQ(m.windowWidth, c.width) << run.out;
+        ASSERT_EQ(m.windowHeight, c.height);
+        EXPECT_EQ(m.rows, 30);
+        EXPECT_LE(m.scrollWidth, c.width);
+        EXPECT_LE(m.scrollHeight, c.height);
+        EXPECT_LE(m.rowsBottom, c.height);
+        EXPECT_LE(m.cellsRight, c.width);
+        EXPECT_EQ(m.cutCells, 0);
+        EXPECT_GE(m.smallestText, c.smallestText);
+        EXPECT_GE(m.tableWidth, c.width * 95 / 100);
+        EXPECT_GT(m.headerBottom, 0);
+        EXPECT_EQ(m.color, c.light ? "rgb(0,0,0)" : "rgb(255,255,255)");
+        EXPECT_EQ(m.background, c.light ? "rgb(255,255,255)" : "rgb(0,0,0)");
+
+        const std::string shot = (keep ? std::string(keep) + "/" : pages.path()) + "board-" + size +
+                                 (c.light ? "-light" : "-dark") + ".png";
+        const test::ProgramRun picture =
+            browse(board, {"--window-size=" + std::to_string(c.width) + "," + std::to_string(c.height),
+                           "--screenshot=" + shot});
+        ASSERT_EQ(picture.exitCode, 0) << picture.err;
+        EXPECT_EQ(pngSize(test::fileContents(shot)), std::make_pair(c.width, c.height));
     }
 }
 

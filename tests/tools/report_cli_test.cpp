@@ -21,7 +21,10 @@ TEST(ReportBinary, PrintsTheRankingsOfAWrittenFile) {
     const auto r = runBinary({"--list", "overall", dir.path()});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.err, "");
-    EXPECT_NE(r.out.find("\n  1.  Alfa                   34.000\n"), std::string::npos) << r.out;
+    // 34 task points on day 1, nothing else.
+    EXPECT_NE(r.out.find("\n  1.  Alfa                   34.000   0.000   0.000   0.000      0.000   34.000\n"),
+              std::string::npos)
+        << r.out;
 }
 
 TEST(ReportBinary, MissingFileIsReportedOnStandardErrorWithExitCode1) {
@@ -32,14 +35,38 @@ TEST(ReportBinary, MissingFileIsReportedOnStandardErrorWithExitCode1) {
     EXPECT_NE(r.err.find(dir.path() + "15korvex.dat"), std::string::npos) << r.err;
 }
 
-TEST(ReportBinary, DirectoryIsJoinedToTheFileNameAsItStands) {
+// The folder however it is typed: as given first, then with its separator,
+// and the data file's own path; what names no file is told with the path
+// tried.
+TEST(ReportBinary, TheFolderIsFoundHoweverItIsTyped) {
     test::TempDir dir;
-    test::writeDataFile(dir.path(), test::plainCompetitionRecord(), {});
-    std::string withoutSeparator = dir.path();
-    withoutSeparator.pop_back();
-    const auto r = runBinary({withoutSeparator});
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.err.find(withoutSeparator + "15korvex.dat"), std::string::npos) << r.err;
+    test::writeDataFile(dir.path(), test::plainCompetitionRecord(), {teamWithDay("Alfa", 1, {.tasks = 3})});
+    test::TempDir empty;
+    const std::string folder = dir.path().substr(0, dir.path().size() - 1);
+    const std::string emptyFolder = empty.path().substr(0, empty.path().size() - 1);
+    struct Case {
+        std::string argument;
+        int exitCode;
+        std::string err;
+    };
+    const Case cases[] = {
+        {dir.path(), 0, ""},
+        {folder, 0, ""},
+        {dir.path() + "15korvex.dat", 0, ""},
+        {emptyFolder, 1,
+         "zerkam15-report: cannot open the data file " + empty.path() + "15korvex.dat: No such file or directory\n"},
+        {emptyFolder + "x", 1,
+         "zerkam15-report: cannot open the data file " + emptyFolder + "x15korvex.dat: No such file or directory\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.argument);
+        const auto r = runBinary({"--list", "overall", c.argument});
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        EXPECT_EQ(r.err, c.err);
+        if (c.exitCode == 0) {
+            EXPECT_NE(r.out.find("  1.  Alfa "), std::string::npos) << r.out;
+        }
+    }
 }
 
 TEST(ReportBinary, DataFileThatIsNoRegularFileCannotBeOpened) {
@@ -147,6 +174,62 @@ TEST(ReportBinary, NoTeamOfTheNameIsExitCode1) {
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find("Béta"), std::string::npos);
+}
+
+// --team names one team, or says why not: the nearest names, the teams a
+// name fits equally well with their numbers, or the numbers there are.
+TEST(ReportBinary, TeamIsChosenByNameOrNumberOrTheRefusalSaysWhy) {
+    test::TempDir dir;
+    test::writeDataFile(dir.path(), test::plainCompetitionRecord(),
+                        {test::namedTeam("Üstökös"), test::namedTeam("Zebra"), test::namedTeam("Zebra"),
+                         test::namedTeam("Zebra ")});
+    // The table in name order: Üstökös (Ü comes before Z), then the three
+    // Zebra names, equal in the order, the later in the file first:
+    // #2 "Zebra ", #3 and #4 "Zebra".
+    const std::string file = dir.path() + "15korvex.dat";
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        std::string team;  // the sheet printed
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"--team", "Ustokos"}, 1, "", "zerkam15-report: no team named Ustokos in " + file + "; did you mean Üstökös?\n"},
+        {{"--team", "Zebra"}, 1, "",
+         "zerkam15-report: 2 teams match Zebra in " + file +
+             ": #3 \"Zebra\", #4 \"Zebra\"; choose one by its number, as --team \"#3\"\n"},
+        {{"--team", "Zebra "}, 0, "Zebra ", ""},
+        {{"--team", "#3"}, 0, "Zebra", ""},
+        {{"--team", "#1"}, 0, "Üstökös", ""},
+        {{"--team", "#5"}, 1, "", "zerkam15-report: no team #5 in " + file + ": its teams are #1 to #4\n"},
+        {{"--team", "Béta"}, 1, "", "zerkam15-report: no team named Béta in " + file + "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[1]);
+        std::vector<std::string> args = c.args;
+        args.push_back(dir.path());
+        const auto r = runBinary(args);
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        EXPECT_EQ(r.err, c.err);
+        if (c.exitCode != 0) {
+            EXPECT_EQ(r.out, "");
+            continue;
+        }
+        EXPECT_NE(r.out.find(c.team), std::string::npos) << r.out;
+    }
+}
+
+// A blank name, "-" as FILE and an option word as a value are wrong
+// command lines, refused before the data file is read.
+TEST(ReportBinary, BlankTeamDashFileAndOptionWordValuesAreWrongCommandLines) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--team", ""}, {"--output", "-"}, {"--output", "--watch", "d/"}, {"--team", "--list", "1"}}) {
+        SCOPED_TRACE(args[1]);
+        const auto r = runBinary(args);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("Usage: zerkam15-report"), std::string::npos) << r.err;
+    }
 }
 
 TEST(ReportBinary, FileIsLeftAsItWas) {

@@ -72,7 +72,9 @@ struct GoldenRun {
 
 // Everything the report prints in text and CSV: all the rankings (in both
 // encodings, the code page's bytes being a conversion of their own) and
-// each team's overall sheet, by its place in the loaded team table.
+// each team's overall sheet, by its place in the loaded team table: by its
+// name where that name is the team's alone, else by its number ("#7"), as a
+// name that several teams carry (or a blank one) is refused.
 std::vector<GoldenRun> runsOf(const std::vector<std::uint8_t>& dataFile) {
     std::vector<GoldenRun> runs{
         {"rankings.txt", {}},
@@ -82,7 +84,12 @@ std::vector<GoldenRun> runsOf(const std::vector<std::uint8_t>& dataFile) {
     };
     const std::unique_ptr<Competition> loaded = loadBytes(dataFile);
     for (int team = 1; team <= loaded->teamCount; ++team) {
-        const std::string name = cp852::toUtf8(loaded->teams[team].teamName.text());
+        std::string name = cp852::toUtf8(loaded->teams[team].teamName.text());
+        bool shared = name.find_first_not_of(' ') == std::string::npos;
+        for (int other = 1; other <= loaded->teamCount; ++other) {
+            if (other != team && loaded->teams[other].teamName.view() == loaded->teams[team].teamName.view()) shared = true;
+        }
+        if (shared) name = "#" + std::to_string(team);
         char stem[16];
         std::snprintf(stem, sizeof stem, "team-%02d", team);
         runs.push_back({std::string(stem) + ".txt", {"--team", name}});

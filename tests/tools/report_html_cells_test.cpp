@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -65,8 +66,14 @@ void expectSameTable(const ReportTable& text, const ReportTable& html) {
     EXPECT_EQ(html.legend, text.legend);
 }
 
-void expectSamePage(const std::string& text, const std::string& html) {
-    const ReportPage fromText = test::readTextReport(text);
+// The page of every list goes on with the sheets of every team in table
+// order, which the text report prints one name at a time: those of
+// sheetTexts are added to the text's tables.
+void expectSamePage(const std::string& text, const std::string& html, const std::vector<std::string>& sheetTexts = {}) {
+    ReportPage fromText = test::readTextReport(text);
+    for (const std::string& sheet : sheetTexts) {
+        for (const ReportTable& table : test::readTextReport(sheet).tables) fromText.tables.push_back(table);
+    }
     const ReportPage fromHtml = test::readHtmlReport(test::parseHtml(html));
     EXPECT_EQ(fromHtml.header.terrain, fromText.header.terrain);
     EXPECT_EQ(fromHtml.header.days, fromText.header.days);
@@ -93,7 +100,14 @@ TEST(ReportHtmlCells, EveryCellIsTheTextReportsOwn) {
         ASSERT_EQ(text.exitCode, 0);
         ASSERT_EQ(html.exitCode, 0) << html.err;
         EXPECT_EQ(html.err, "");
-        ASSERT_NO_THROW(expectSamePage(text.out, html.out));
+
+        // The text sheets of every team in table order, each by its number.
+        auto loaded = test::loadFrom(dir.path());
+        std::vector<std::string> sheetTexts;
+        for (int team = 1; team <= loaded->teamCount; ++team) {
+            sheetTexts.push_back(runReport({"--team", "#" + std::to_string(team), dir.path()}, "9.9").out);
+        }
+        ASSERT_NO_THROW(expectSamePage(text.out, html.out, sheetTexts));
 
         for (const ReportTable& table : test::readTextReport(text.out).tables) {
             for (std::size_t k = 0; k < table.rows.size(); ++k) {
@@ -103,11 +117,11 @@ TEST(ReportHtmlCells, EveryCellIsTheTextReportsOwn) {
             }
         }
 
-        // Every team's sheet; a name that several teams carry gives each
-        // one's sheet in both.
+        // Every team's sheet, each by its number in the team table (a name
+        // may be carried by several teams, or be blank).
         auto competition = test::loadFrom(dir.path());
         for (int team = 1; team <= competition->teamCount; ++team) {
-            const std::string name = test::utf8(competition->teams[static_cast<std::size_t>(team)].teamName.str());
+            const std::string name = "#" + std::to_string(team);
             SCOPED_TRACE("--team " + name);
             const ReportResult textSheet = runReport({"--team", name, dir.path()}, "9.9");
             const ReportResult htmlSheet = runReport({"--format=html", "--team", name, dir.path()}, "9.9");
@@ -146,7 +160,10 @@ TEST(ReportHtmlCells, DayRankingOfTheAwkwardNames) {
     };
     EXPECT_EQ(day.rows, rows);
     EXPECT_EQ(day.lineBefore, (std::vector<bool>{false, false, true, false}));
-    EXPECT_EQ(day.legend, "Jel: × kizárva (Disco), + teljes táv, - résztáv");
+    EXPECT_EQ(day.legend,
+              "Jel: × kizárva (Disco), + teljes táv, - résztáv Sorrend: a több pont. Résztávon a nap minden pontja "
+              "a felére csökken, kizárva a napi pont 0, így ők hátrébb állnak. A vonal az első résztávos csapat "
+              "előtt áll.");
 }
 
 }  // namespace

@@ -68,8 +68,11 @@ protected:
 TEST_F(ReportHtmlPage, TheDataFilesTextsReachThePageEscaped) {
     const ReportResult r = run({"--format", "html"});
     ASSERT_EQ(r.exitCode, 0);
-    EXPECT_NE(r.out.find("<th scope=\"row\">A&lt;b&gt;&amp;&quot;c&quot;&#39;d&#39;</th>"), std::string::npos);
-    EXPECT_NE(r.out.find("<th scope=\"row\">Cs←[2J•♪◙◘ap</th>"), std::string::npos);
+    // The names in the rankings link to the sheets below them.
+    EXPECT_NE(r.out.find("<th scope=\"row\"><a href=\"#csapat-1\">A&lt;b&gt;&amp;&quot;c&quot;&#39;d&#39;</a></th>"),
+              std::string::npos);
+    EXPECT_NE(r.out.find("<th scope=\"row\"><a href=\"#csapat-2\">Cs←[2J•♪◙◘ap</a></th>"), std::string::npos);
+    EXPECT_NE(r.out.find("<caption>A&lt;b&gt;&amp;&quot;c&quot;&#39;d&#39; (összesítő)</caption>"), std::string::npos);
     EXPECT_NE(r.out.find("<li>2. &lt;script&gt;x()&lt;/script&gt;</li>"), std::string::npos);
     EXPECT_NE(r.out.find("<dd>T←]0;x• &amp; &quot;k&quot;</dd>"), std::string::npos);
     EXPECT_EQ(r.out.find("<script"), std::string::npos);
@@ -112,7 +115,7 @@ TEST_F(ReportHtmlPage, ThePageNeedsNothingFromElsewhere) {
         const HtmlNode html = test::parseHtml(run(args).out);
         const std::set<std::string> allowed = {"head", "meta", "title", "style", "body", "header", "h1", "dl",
                                                "dt", "dd", "ul", "li", "main", "section", "table", "caption",
-                                               "thead", "tbody", "tr", "th", "td", "p"};
+                                               "thead", "tbody", "tr", "th", "td", "p", "a", "span", "time"};
         std::vector<const HtmlNode*> elements;
         for (const std::string& name : allowed) {
             for (const HtmlNode* e : html.all(name)) elements.push_back(e);
@@ -129,6 +132,11 @@ TEST_F(ReportHtmlPage, ThePageNeedsNothingFromElsewhere) {
         EXPECT_EQ(elements.size(), total) << "an element outside the page's own set";
         for (const HtmlNode* e : elements) {
             for (const char* attribute : {"src", "href", "style", "srcset", "action", "onload"}) {
+                // A link leads only to a place on the page itself.
+                if (e->name == "a" && std::string_view(attribute) == "href") {
+                    EXPECT_EQ(e->attribute(attribute).value_or("").rfind("#csapat-", 0), 0u);
+                    continue;
+                }
                 EXPECT_FALSE(e->attribute(attribute)) << "<" << e->name << " " << attribute << ">";
             }
         }
@@ -181,7 +189,8 @@ TEST_F(ReportHtmlPage, PrintStyleAsksForA4AndAPagePerList) {
     EXPECT_NE(printed.find("@page { size: A4;"), std::string::npos);
     EXPECT_NE(printed.find(".lista + .lista { break-before: page;"), std::string::npos);
     EXPECT_NE(printed.find("thead { display: table-header-group; }"), std::string::npos);
-    EXPECT_EQ(html.all("section").size(), 5u);  // the overall ranking and four days
+    // The overall ranking, four days and the sheets of the three teams.
+    EXPECT_EQ(html.all("section").size(), 8u);
 }
 
 TEST_F(ReportHtmlPage, CommandLinesOfThePage) {
@@ -197,8 +206,19 @@ TEST_F(ReportHtmlPage, CommandLinesOfThePage) {
          "zerkam15-report: --format html is always UTF-8 and cannot be combined with --encoding cp852\n"},
         {{"--encoding=cp852", "--format=html"}, ExitUsage,
          "zerkam15-report: --format html is always UTF-8 and cannot be combined with --encoding cp852\n"},
-        {{"--refresh", "30"}, ExitUsage, "zerkam15-report: --refresh is for --format html only\n"},
-        {{"--format", "csv", "--refresh", "30"}, ExitUsage, "zerkam15-report: --refresh is for --format html only\n"},
+        {{"--refresh", "30"}, ExitUsage, "zerkam15-report: --refresh is for --format html or --format board only\n"},
+        {{"--format", "csv", "--refresh", "30"}, ExitUsage,
+         "zerkam15-report: --refresh is for --format html or --format board only\n"},
+        {{"--format", "board", "--refresh", "30"}, ExitDone, ""},
+        {{"--format", "board", "--list", "overall"}, ExitDone, ""},
+        {{"--format", "board", "--light"}, ExitDone, ""},
+        {{"--format", "board", "--list", "2"}, ExitUsage,
+         "zerkam15-report: --format board shows the overall ranking only: no --team, no day list\n"},
+        {{"--format", "board", "--team", "Dél"}, ExitUsage,
+         "zerkam15-report: --format board shows the overall ranking only: no --team, no day list\n"},
+        {{"--format", "board", "--encoding", "cp852"}, ExitUsage,
+         "zerkam15-report: --format board is always UTF-8 and cannot be combined with --encoding cp852\n"},
+        {{"--light"}, ExitUsage, "zerkam15-report: --light is for --format board only\n"},
         {{"--format", "html", "--refresh", "0"}, ExitUsage,
          "zerkam15-report: --refresh is a number of seconds from 1 to 86400, not 0\n"},
         {{"--format", "html", "--refresh=86401"}, ExitUsage,
@@ -209,7 +229,7 @@ TEST_F(ReportHtmlPage, CommandLinesOfThePage) {
          "zerkam15-report: --refresh is a number of seconds from 1 to 86400, not 1e3\n"},
         {{"--format", "html", "--refresh", "30", "--refresh", "30"}, ExitUsage,
          "zerkam15-report: --refresh is given more than once\n"},
-        {{"--format", "pdf"}, ExitUsage, "zerkam15-report: --format is text, csv or html, not pdf\n"},
+        {{"--format", "pdf"}, ExitUsage, "zerkam15-report: --format is text, csv, html or board, not pdf\n"},
     };
     for (const Case& c : cases) {
         std::string line;
@@ -225,6 +245,71 @@ TEST_F(ReportHtmlPage, CommandLinesOfThePage) {
             EXPECT_EQ(r.out, "");
         }
     }
+}
+
+}  // namespace
+}  // namespace zk::report
+
+namespace zk::report {
+namespace {
+
+std::string demoDirectory() { return std::string(ZK_SOURCE_DIR) + "/examples/"; }
+
+// Every team's name in the five rankings of the demo links to its sheet,
+// which follows on the page with that id; the --team page and a page of
+// one list have no links, since no sheet is there to lead to.
+TEST(ReportHtmlLinks, EveryNameLeadsToItsSheetOnThePage) {
+    const ReportResult r = runReport({"--format", "html", demoDirectory()}, "9.9");
+    ASSERT_EQ(r.exitCode, 0);
+    const HtmlNode html = test::parseHtml(r.out);
+    std::set<std::string> ids;
+    for (const HtmlNode* section : html.all("section")) {
+        if (const auto id = section->attribute("id")) ids.insert(*id);
+    }
+    EXPECT_EQ(ids.size(), 15u);  // the demo's 15 teams
+    const auto links = html.all("a");
+    EXPECT_EQ(links.size(), 5u * 15u);
+    for (const HtmlNode* link : links) {
+        const std::string href = link->attribute("href").value_or("");
+        ASSERT_EQ(href.rfind('#', 0), 0u);
+        EXPECT_EQ(ids.count(href.substr(1)), 1u) << href;
+    }
+    // The sheet a name leads to is that team's.
+    for (const HtmlNode* section : html.all("section")) {
+        const auto id = section->attribute("id");
+        if (!id) continue;
+        const std::string caption = section->all("caption")[0]->textContent();
+        for (const HtmlNode* link : links) {
+            if (link->attribute("href") == "#" + *id) {
+                EXPECT_EQ(link->textContent() + " (összesítő)", caption);
+            }
+        }
+    }
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--team", "Zebra"}, {"--list", "overall"}, {"--list", "3"}}) {
+        std::vector<std::string> all{"--format", "html"};
+        all.insert(all.end(), args.begin(), args.end());
+        all.push_back(demoDirectory());
+        const HtmlNode one = test::parseHtml(runReport(all, "9.9").out);
+        EXPECT_EQ(one.all("a").size(), 0u) << args.back();
+    }
+}
+
+// On day 3 of the demo the first team, Farkasok (Vétel 4 on a day of 3),
+// ran part of the distance: the dividing line would stand above the first
+// row, where it divides nothing, so neither the text nor the page has it.
+TEST(ReportHtmlLinks, NoDividingLineAboveTheFirstTeam) {
+    const ReportResult text = runReport({"--list", "3", demoDirectory()}, "9.9");
+    EXPECT_NE(text.out.find("Hely  Csapat                   Pont  Vétel  Jel\n  1.  Farkasok               48.123      4  -\n"),
+              std::string::npos)
+        << text.out;
+    EXPECT_EQ(text.out.find("---"), std::string::npos);
+    const ReportResult page = runReport({"--format", "html", "--list", "3", demoDirectory()}, "9.9");
+    const HtmlNode html = test::parseHtml(page.out);
+    const auto bodies = html.all("tbody");
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_FALSE(bodies[0]->attribute("class"));
+    EXPECT_EQ(bodies[0]->childElements("tr").size(), 15u);
 }
 
 }  // namespace

@@ -54,10 +54,51 @@ TEST(ReportOptions, OneOfEachOptionIsAccepted) {
     EXPECT_TRUE(lists.options.version);
     EXPECT_EQ(lists.options.dataDirectory, "d/");
 
-    const ParsedOptions team = parseReportOptions({"--team", "--format", "--format", "text"});
+    const ParsedOptions team = parseReportOptions({"--team=--format", "--format", "text"});
     EXPECT_EQ(team.error, "");
     EXPECT_EQ(team.options.team, "--format");  // a value, not the option
     EXPECT_EQ(team.options.format, OutputFormat::Text);
+}
+
+// "--output --watch DIR/" is a value forgotten, not a file named
+// "--watch": a value that looks like an option is taken only as
+// --name=VALUE. A lone "-" is no FILE in any program, and a blank team
+// name picks no team.
+TEST(ReportOptions, AnOptionWordIsNoValueAndADashNoFile) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;  // empty: accepted
+    };
+    const std::string looksLikeAnOption = "; a value that looks like an option is given as ";
+    const std::string dash =
+        "--output - is refused: without --output the report goes to standard output; a file named - is ./-";
+    const std::string blankTeam = "--team needs a team name or a number in the team table (#N)";
+    const Case cases[] = {
+        {{"--output", "--watch", "d/"}, "option --output needs a value, not the option --watch" + looksLikeAnOption + "--output=VALUE"},
+        {{"--output", "--bogus", "d/"}, "option --output needs a value, not the option --bogus" + looksLikeAnOption + "--output=VALUE"},
+        {{"--output", "-h"}, "option --output needs a value, not the option -h" + looksLikeAnOption + "--output=VALUE"},
+        {{"--output", "--"}, "option --output needs a value, not the option --" + looksLikeAnOption + "--output=VALUE"},
+        {{"--team", "--list", "1"}, "option --team needs a value, not the option --list" + looksLikeAnOption + "--team=VALUE"},
+        {{"--format", "--csv"}, "option --format needs a value, not the option --csv" + looksLikeAnOption + "--format=VALUE"},
+        {{"--output=--watch", "d/"}, ""},
+        {{"--team=--list"}, ""},
+        {{"--team", "-Farkas-"}, ""},  // one dash: a name
+        {{"--team", "-"}, ""},
+        {{"--output", "-x.html"}, ""},
+        {{"--output", "-"}, dash},
+        {{"--output=-"}, dash},
+        {{"--output", "./-"}, ""},
+        {{"--team", ""}, blankTeam},
+        {{"--team="}, blankTeam},
+        {{"--team", "  "}, blankTeam},
+        {{"--team", "#7"}, ""},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const std::string& a : c.args) line += a + " ";
+        SCOPED_TRACE(line);
+        EXPECT_EQ(parseReportOptions(c.args).error, c.error);
+    }
 }
 
 struct CombinationCase {
@@ -121,17 +162,27 @@ TEST(ReportOptions, AfterTheEndOfOptionsNothingCountsAsARepeat) {
 TEST(ReportOptions, HelpListsEveryOptionInItsColumns) {
     const std::string options =
         "  --list overall|1|2|3|4  only the overall ranking or one day's ranking\n"
-        "  --team NAME             the team's overall sheet instead of the rankings\n"
-        "                          (exact name first, then regardless of case)\n"
-        "  --format text|csv|html  plain text for printing (default), CSV (RFC 4180)\n"
-        "                          or one self-contained HTML page (always UTF-8)\n"
+        "  --team NAME|#N          the team's overall sheet instead of the rankings:\n"
+        "                          the exact name first, then without the blanks\n"
+        "                          around it, then regardless of case; #N is the N-th\n"
+        "                          team of the team table (name order)\n"
+        "  --format text|csv|html|board\n"
+        "                          plain text for printing (default), CSV (RFC 4180),\n"
+        "                          one self-contained HTML page (always UTF-8)\n"
+        "                          or one HTML screen for a projector\n"
         "  --encoding utf-8|cp852  output in UTF-8 (default) or in code page 852\n"
+        "  --csv-dialect rfc4180|excel\n"
+        "                          with --format csv: rfc4180 as above (default)\n"
+        "                          or excel: UTF-8 with a byte-order mark, \";\"\n"
+        "                          between fields, a decimal comma, names as text\n"
         "  --refresh SECONDS       the HTML page reloads itself every SECONDS (1-86400)\n"
         "  --output FILE           write FILE instead of standard output, atomically\n"
         "                          (a temporary file beside it, then renamed)\n"
         "  --watch                 with --output: keep running and write FILE again\n"
         "                          whenever the data file changes; Ctrl-C ends it\n"
         "  --quiet                 with --watch: tell only what goes wrong\n"
+        "  --light                 with --format board: dark text on white for a bright\n"
+        "                          room (default: light text on black)\n"
         "  --help                  show this text and exit\n"
         "  --version               show the version and exit\n"
         "Each option may be given once; a repeated one is a wrong command line.\n";
@@ -148,8 +199,8 @@ struct RefusedValue {
 
 TEST(ReportOptions, AValueAnOptionDoesNotTakeIsRefusedNamingWhatItTakes) {
     const RefusedValue cases[] = {
-        {{"--format", "xml"}, "--format is text, csv or html, not xml"},
-        {{"--format="}, "--format is text, csv or html, not "},
+        {{"--format", "xml"}, "--format is text, csv, html or board, not xml"},
+        {{"--format="}, "--format is text, csv, html or board, not "},
         {{"--encoding", "latin2"}, "--encoding is utf-8 or cp852, not latin2"},
         {{"--list=5"}, "--list is overall, 1, 2, 3 or 4, not 5"},
         {{"--list", "0"}, "--list is overall, 1, 2, 3 or 4, not 0"},
@@ -173,6 +224,7 @@ TEST(ReportOptions, EachFormatIsTakenByItsNameInAnyCase) {
     const std::pair<std::string, OutputFormat> names[] = {
         {"text", OutputFormat::Text}, {"TEXT", OutputFormat::Text}, {"csv", OutputFormat::Csv},
         {"Csv", OutputFormat::Csv},   {"html", OutputFormat::Html}, {"HTML", OutputFormat::Html},
+        {"board", OutputFormat::Board}, {"Board", OutputFormat::Board},
     };
     for (const auto& [name, format] : names) {
         SCOPED_TRACE(name);
@@ -183,6 +235,47 @@ TEST(ReportOptions, EachFormatIsTakenByItsNameInAnyCase) {
     EXPECT_EQ(parseReportOptions({"--format", "csv", "--encoding", "cp852"}).error, "");
     EXPECT_EQ(parseReportOptions({"--format", "text", "--encoding", "cp852"}).error, "");
     EXPECT_EQ(parseReportOptions({"--format", "html", "--refresh", "5"}).options.refreshSeconds, 5);
+}
+
+// The CSV dialect: by its name in any case, with --format csv only, and
+// excel (whose byte-order mark is UTF-8's) never in code page 852.
+TEST(ReportOptions, CsvDialectIsForCsvAndExcelOnlyInUtf8) {
+    const std::pair<std::string, CsvDialect> names[] = {
+        {"rfc4180", CsvDialect::Rfc4180}, {"RFC4180", CsvDialect::Rfc4180},
+        {"excel", CsvDialect::Excel},     {"Excel", CsvDialect::Excel},
+    };
+    for (const auto& [name, dialect] : names) {
+        SCOPED_TRACE(name);
+        const ParsedOptions parsed = parseReportOptions({"--format", "csv", "--csv-dialect", name, "d/"});
+        EXPECT_EQ(parsed.error, "");
+        EXPECT_EQ(parsed.options.csvDialect, dialect);
+    }
+    EXPECT_EQ(parseReportOptions({"--format=csv", "d/"}).options.csvDialect, std::nullopt);
+    EXPECT_EQ(parseReportOptions({"--csv-dialect=excel", "--format=csv", "--encoding=utf-8"}).error, "");
+    EXPECT_EQ(parseReportOptions({"--csv-dialect", "rfc4180", "--format", "csv", "--encoding", "cp852"}).error, "");
+    EXPECT_EQ(parseReportOptions({"--csv-dialect", "excel", "--format", "csv", "--team", "A", "--output", "a.csv",
+                                  "--watch"})
+                  .error,
+              "");
+
+    const CombinationCase refused[] = {
+        {{"--csv-dialect", "excel"}, "--csv-dialect is for --format csv only"},
+        {{"--csv-dialect", "rfc4180", "--format", "text"}, "--csv-dialect is for --format csv only"},
+        {{"--format", "html", "--csv-dialect", "excel"}, "--csv-dialect is for --format csv only"},
+        {{"--format", "csv", "--csv-dialect", "excel", "--encoding", "cp852"},
+         "--csv-dialect excel is always UTF-8 and cannot be combined with --encoding cp852"},
+        {{"--format", "csv", "--csv-dialect", "xls"}, "--csv-dialect is rfc4180 or excel, not xls"},
+        {{"--format", "csv", "--csv-dialect="}, "--csv-dialect is rfc4180 or excel, not "},
+        {{"--format", "csv", "--csv-dialect"}, "option --csv-dialect needs a value"},
+        {{"--csv-dialect", "excel", "--format", "csv", "--csv-dialect", "excel"},
+         "--csv-dialect is given more than once"},
+    };
+    for (const CombinationCase& c : refused) {
+        std::string line;
+        for (const std::string& a : c.args) line += a + " ";
+        SCOPED_TRACE(line);
+        EXPECT_EQ(parseReportOptions(c.args).error, c.error);
+    }
 }
 
 }  // namespace

@@ -67,10 +67,12 @@ TEST_F(ReportOutput, TextOverallRanking) {
                          "\n"
                          "Főösszesítő\n"
                          "\n"
-                         "Hely  Csapat                   Pont\n"
-                         "  1.  Alfa                   34.000\n"
-                         "  2.  Béta                   17.000\n"
-                         "  3.  Dél                     0.000\n");
+                         "Hely  Csapat                 1. nap  2. nap  3. nap  4. nap Keretjáték Összesen\n"
+                         "  1.  Alfa                   34.000   0.000   0.000   0.000      0.000   34.000\n"
+                         "  2.  Béta                   17.000   0.000   0.000   0.000      0.000   17.000\n"
+                         "  3.  Dél                     0.000   0.000   0.000   0.000      0.000    0.000\n"
+                         "\n"
+                         "Összesen = 1. nap + 2. nap + 1.5 × 3. nap + 4. nap + 0.5 × keretjáték\n");
 }
 
 TEST_F(ReportOutput, TextDayRankingWithSeparatorAndMarks) {
@@ -86,7 +88,10 @@ TEST_F(ReportOutput, TextDayRankingWithSeparatorAndMarks) {
                          "  2.  Béta                   17.000      0  -\n"
                          "  3.  Dél                     0.000      0  ×\n"
                          "\n"
-                         "Jel: × kizárva (Disco), + teljes táv, - résztáv\n");
+                         "Jel: × kizárva (Disco), + teljes táv, - résztáv\n"
+                         "Sorrend: a több pont.\n"
+                         "Résztávon a nap minden pontja a felére csökken, kizárva a napi pont 0,\n"
+                         "így ők hátrébb állnak. A vonal az első résztávos csapat előtt áll.\n");
 }
 
 TEST_F(ReportOutput, TextWithoutListGivesOverallThenEveryDay) {
@@ -114,16 +119,23 @@ TEST_F(ReportOutput, TextTeamSheet) {
                          "\n"
                          "1. nap  Menetidő:     0.000  * 1.00 =   0.000   66.0\n"
                          "        Feladatok:   17.000  * 1.00 =  17.000   34.0\n"
+                         "        Teszt:        0.000  * 1.00 =   0.000    0.0\n"
+                         "        Pontfogás:    0.000  * 1.00 =   0.000    0.0\n"
                          "\n"
-                         "2. nap  Pontfogás:    0.000  * 1.00 =   0.000    0.0\n"
+                         "2. nap  Menetidő:     0.000  * 1.00 =   0.000   66.0\n"
                          "        Feladatok:    0.000  * 1.00 =   0.000   34.0\n"
+                         "        Teszt:        0.000  * 1.00 =   0.000    0.0\n"
+                         "        Pontfogás:    0.000  * 1.00 =   0.000    0.0\n"
                          "\n"
                          "3. nap  Menetidő:     0.000  * 1.50 =   0.000   99.0\n"
                          "        Feladatok:    0.000  * 1.50 =   0.000   51.0\n"
+                         "        Teszt:        0.000  * 1.50 =   0.000    0.0\n"
+                         "        Pontfogás:    0.000  * 1.50 =   0.000    0.0\n"
                          "\n"
                          "4. nap  Menetidő:     0.000  * 1.00 =   0.000   66.0\n"
-                         "        Pontfogás:    0.000  * 1.00 =   0.000    0.0\n"
                          "        Feladatok:    0.000  * 1.00 =   0.000   34.0\n"
+                         "        Teszt:        0.000  * 1.00 =   0.000    0.0\n"
+                         "        Pontfogás:    0.000  * 1.00 =   0.000    0.0\n"
                          "\n"
                          "        Keretjáték:   0.000  * 0.50 =   0.000   50.0\n"
                          "\n"
@@ -183,12 +195,24 @@ TEST_F(ReportOutput, CsvTeamSheet) {
     const auto& t = tables[0];
     ASSERT_EQ(t.size(), 1u + TeamSheetItems + 3);
     EXPECT_EQ(t[0], (test::CsvRecord{"Csapat", "Nap", "Tétel", "Hozott", "Súly", "Pont", "Max"}));
+    EXPECT_EQ(t[1], (test::CsvRecord{"Alfa", "1", "Menetidő", "0.000", "1.00", "0.000", "66.0"}));
     EXPECT_EQ(t[2], (test::CsvRecord{"Alfa", "1", "Feladatok", "34.000", "1.00", "34.000", "34.0"}));
-    EXPECT_EQ(t[5], (test::CsvRecord{"Alfa", "3", "Menetidő", "0.000", "1.50", "0.000", "99.0"}));
-    EXPECT_EQ(t[10], (test::CsvRecord{"Alfa", "", "Keretjáték", "0.000", "0.50", "0.000", "50.0"}));
-    EXPECT_EQ(t[11], (test::CsvRecord{"Alfa", "", "Összesen", "", "", "34.000", "500.0"}));
-    EXPECT_EQ(t[12], (test::CsvRecord{"Alfa", "", "Összesen ÷ 5", "", "", "6.800", "100.0"}));
-    EXPECT_EQ(t[13], (test::CsvRecord{"Alfa", "", "Helyezés", "", "", "1", ""}));
+    EXPECT_EQ(t[3], (test::CsvRecord{"Alfa", "1", "Teszt", "0.000", "1.00", "0.000", "0.0"}));
+    EXPECT_EQ(t[4], (test::CsvRecord{"Alfa", "1", "Pontfogás", "0.000", "1.00", "0.000", "0.0"}));
+    EXPECT_EQ(t[9], (test::CsvRecord{"Alfa", "3", "Menetidő", "0.000", "1.50", "0.000", "99.0"}));
+    EXPECT_EQ(t[17], (test::CsvRecord{"Alfa", "", "Keretjáték", "0.000", "0.50", "0.000", "50.0"}));
+    EXPECT_EQ(t[18], (test::CsvRecord{"Alfa", "", "Összesen", "", "", "34.000", "500.0"}));
+    EXPECT_EQ(t[19], (test::CsvRecord{"Alfa", "", "Összesen ÷ 5", "", "", "6.800", "100.0"}));
+    EXPECT_EQ(t[20], (test::CsvRecord{"Alfa", "", "Helyezés", "", "", "1", ""}));
+
+    // Dél is disqualified on day 1: its 34 task points weigh nothing, and
+    // a record after the day's four says so.
+    const auto del = csvTables(run({"--format", "csv", "--team", "Dél"}).out)[0];
+    ASSERT_EQ(del.size(), 1u + TeamSheetItems + 1 + 3);
+    EXPECT_EQ(del[2], (test::CsvRecord{"Dél", "1", "Feladatok", "34.000", "1.00", "0.000", "34.0"}));
+    EXPECT_EQ(del[5], (test::CsvRecord{"Dél", "1", "Kizárva", "", "", "", ""}));
+    EXPECT_EQ(del[6], (test::CsvRecord{"Dél", "2", "Menetidő", "0.000", "1.00", "0.000", "66.0"}));
+    EXPECT_EQ(del[19], (test::CsvRecord{"Dél", "", "Összesen", "", "", "0.000", "500.0"}));
 }
 
 TEST_F(ReportOutput, CsvQuotesCommasAndQuotesInNames) {
@@ -268,40 +292,130 @@ TEST_F(ReportOutput, ControlBytesInNamesNeverReachTheOutput) {
 
 
 // A name a spreadsheet would run as a formula keeps its text through a
-// leading apostrophe; numbers, a lone "-" and every other name stay as
-// they are.
-TEST(CsvSpreadsheetText, FormulaLikeNamesGetAnApostrophe) {
+// leading apostrophe, also behind blanks and characters it does not see;
+// numbers, a lone "-" and every other name stay as they are. The excel
+// dialect writes every name a spreadsheet could turn into a number, a date
+// or a formula as the formula ="name" instead, its quotes doubled.
+// Names and fields in code page 852: 0xFF is the no-break space, 0xF0 the
+// soft hyphen, 0x00 a NUL byte (a blank in UTF-8, "?" in code page 852),
+// 0x09 a tab and 0x01 a control byte (PC glyphs in UTF-8, "?" there too).
+TEST(CsvSpreadsheetText, FormulaLikeNamesGetAnApostropheAndExcelKeepsNamesAsText) {
     struct Case {
         std::string name;
-        std::string field;
+        std::string rfc4180;       // --encoding utf-8
+        std::string rfc4180Cp852;  // --encoding cp852, where it differs
+        std::string excel;
     };
+    const std::string nul(1, '\0');
     const std::vector<Case> cases = {
-        {"=1+1", "'=1+1"},
-        {"=HYPERLINK(\"x\")", "'=HYPERLINK(\"x\")"},
-        {"+36 30 123", "'+36 30 123"},
-        {"-Farkas-", "'-Farkas-"},
-        {"@SUM(A1)", "'@SUM(A1)"},
-        {"-1+1", "'-1+1"},
-        {"+", "'+"},
-        {"-.", "'-."},
-        {"-1e", "'-1e"},
-        {"-", "-"},
-        {"-5", "-5"},
-        {"+3.5", "+3.5"},
-        {"-.5", "-.5"},
-        {"-2.250", "-2.250"},
-        {"+1e3", "+1e3"},
-        {"-1E-2", "-1E-2"},
-        {"Alfa", "Alfa"},
-        {"Alfa=Béta", "Alfa=Béta"},
-        {" =1", " =1"},
-        {"'=1", "'=1"},
-        {"", ""},
+        // Formulas at the start.
+        {"=1+1", "'=1+1", "", "=\"=1+1\""},
+        {"=HYPERLINK(\"x\")", "'=HYPERLINK(\"x\")", "", "=\"=HYPERLINK(\"\"x\"\")\""},
+        {"+36 30 123", "'+36 30 123", "", "=\"+36 30 123\""},
+        {"-Farkas-", "'-Farkas-", "", "=\"-Farkas-\""},
+        {"@SUM(A1)", "'@SUM(A1)", "", "=\"@SUM(A1)\""},
+        {"-1+1", "'-1+1", "", "=\"-1+1\""},
+        {"+", "'+", "", "=\"+\""},
+        {"-.", "'-.", "", "=\"-.\""},
+        {"-1e", "'-1e", "", "=\"-1e\""},
+        // Behind what a spreadsheet trims or does not see; the apostrophe
+        // goes first.
+        {" =1", "' =1", "", "=\" =1\""},
+        {"   @x", "'   @x", "", "=\"   @x\""},
+        {"\xFF=1+1", "'\xFF=1+1", "", "=\"\xFF=1+1\""},
+        {"\xF0=1+1", "'\xF0=1+1", "", "=\"\xF0=1+1\""},
+        {" \xFF\xF0 -Farkas", "' \xFF\xF0 -Farkas", "", "=\" \xFF\xF0 -Farkas\""},
+        {nul + "=1+1", "'" + nul + "=1+1", nul + "=1+1", "=\"" + nul + "=1+1\""},
+        // A control byte shows as a glyph or "?": seen, so nothing follows.
+        {"\x09=1+1", "\x09=1+1", "", "\x09=1+1"},
+        {"\x01=1+1", "\x01=1+1", "", "\x01=1+1"},
+        {"\x01" "007", "\x01" "007", "", "\x01" "007"},
+        // Numbers: as they are, or text in the excel dialect.
+        {"-", "-", "", "-"},
+        {"  -", "  -", "", "  -"},
+        {"-5", "-5", "", "=\"-5\""},
+        {"+3.5", "+3.5", "", "=\"+3.5\""},
+        {"-.5", "-.5", "", "=\"-.5\""},
+        {"-2.250", "-2.250", "", "=\"-2.250\""},
+        {"+1e3", "+1e3", "", "=\"+1e3\""},
+        {"-1E-2", "-1E-2", "", "=\"-1E-2\""},
+        {"-1e5", "-1e5", "", "=\"-1e5\""},
+        {"+1", "+1", "", "=\"+1\""},
+        {"007", "007", "", "=\"007\""},
+        {"1,5", "1,5", "", "=\"1,5\""},
+        {".5", ".5", "", "=\".5\""},
+        {",5", ",5", "", "=\",5\""},
+        {" \xFF-5", " \xFF-5", "", "=\" \xFF-5\""},
+        // Dates, times, amounts and names that start like a number.
+        {"2024.05.01", "2024.05.01", "", "=\"2024.05.01\""},
+        {"12:30", "12:30", "", "=\"12:30\""},
+        {"(5)", "(5)", "", "=\"(5)\""},
+        {"$5", "$5", "", "=\"$5\""},
+        {"3 Kecske", "3 Kecske", "", "=\"3 Kecske\""},
+        {"1\"2", "1\"2", "", "=\"1\"\"2\""},
+        // Every other name.
+        {"Alfa", "Alfa", "", "Alfa"},
+        {" Alfa", " Alfa", "", " Alfa"},
+        {"Alfa=Béta", "Alfa=Béta", "", "Alfa=Béta"},
+        {"Alfa 2", "Alfa 2", "", "Alfa 2"},
+        {"\x99" "b\x94l", "\x99" "b\x94l", "", "\x99" "b\x94l"},  // Öböl
+        {"'=1", "'=1", "", "'=1"},
+        {"", "", "", ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(utf8(spreadsheetText(std::string(cp852::fromUtf8(c.name).bytes()))), c.field);
+        SCOPED_TRACE(utf8(c.name));
+        EXPECT_EQ(utf8(spreadsheetText(c.name, OutputEncoding::Utf8, CsvDialect::Rfc4180)), utf8(c.rfc4180));
+        EXPECT_EQ(utf8(spreadsheetText(c.name, OutputEncoding::Cp852, CsvDialect::Rfc4180)),
+                  utf8(c.rfc4180Cp852.empty() ? c.rfc4180 : c.rfc4180Cp852));
+        EXPECT_EQ(utf8(spreadsheetText(c.name, OutputEncoding::Utf8, CsvDialect::Excel)), utf8(c.excel));
     }
+}
+
+// The excel dialect: the byte-order mark, ";" between fields, quotes where
+// a field holds ";", a quote or a line break (a comma needs none), decimal
+// commas in the points, weights and maxima; the rest as in RFC 4180.
+TEST(CsvField, QuotedWhereItHoldsTheSeparatorAQuoteOrALineBreak) {
+    struct Case {
+        std::string text;
+        std::string comma;
+        std::string semicolon;
+    };
+    const std::vector<Case> cases = {
+        {"Alfa", "Alfa", "Alfa"},
+        {"A,B", "\"A,B\"", "A,B"},
+        {"A;B", "A;B", "\"A;B\""},
+        {"A\"B", "\"A\"\"B\"", "\"A\"\"B\""},
+        {"A\rB", "\"A\rB\"", "\"A\rB\""},
+        {"A\nB", "\"A\nB\"", "\"A\nB\""},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(csvField(c.text), c.comma);
+        EXPECT_EQ(csvField(c.text, ';'), c.semicolon);
+    }
+}
+
+TEST_F(ReportOutput, ExcelCsvHasAByteOrderMarkSemicolonsAndDecimalCommas) {
+    write(test::plainCompetitionRecord(), {teamWithDay("Ökör", 1, {.tasks = 1}), teamWithDay("007", 1, {.tasks = 1}),
+                                           teamWithDay("A;B", 1, {.tasks = 0})});
+    EXPECT_EQ(run({"--format", "csv", "--csv-dialect", "excel", "--list", "overall"}).out,
+              "\xEF\xBB\xBFHely;Csapat;Pont\r\n1;Ökör;34,000\r\n1;\"=\"\"007\"\"\";34,000\r\n3;\"A;B\";0,000\r\n");
+    const std::string day = run({"--format", "csv", "--csv-dialect", "excel", "--list", "1"}).out;
+    EXPECT_EQ(day.rfind("\xEF\xBB\xBFNap;Hely;Csapat;Pont;Vétel;Jel;Vonal előtte\r\n1;1;Ökör;34,000;0;+;0\r\n", 0), 0u);
+    const std::string sheet = run({"--format", "csv", "--csv-dialect", "excel", "--team", "Ökör"}).out;
+    EXPECT_EQ(sheet.rfind("\xEF\xBB\xBF" "Csapat;Nap;Tétel;Hozott;Súly;Pont;Max\r\n"
+                          "Ökör;1;Menetidő;0,000;1,00;0,000;66,0\r\n", 0),
+              0u);
+    EXPECT_NE(sheet.find("\r\nÖkör;;Összesen ÷ 5;;;6,800;100,0\r\n"), std::string::npos);
+    // All the lists: one byte-order mark, the lists between empty lines.
+    const std::string all = run({"--format", "csv", "--csv-dialect", "excel"}).out;
+    EXPECT_EQ(all.rfind("\xEF\xBB\xBF", 0), 0u);
+    EXPECT_EQ(all.find("\xEF\xBB\xBF", 1), std::string::npos);
+    EXPECT_NE(all.find("\r\n\r\nNap;Hely;"), std::string::npos);
+    // The default dialect is RFC 4180 as it was, also when named.
+    EXPECT_EQ(run({"--format", "csv", "--csv-dialect", "rfc4180", "--list", "overall"}).out,
+              run({"--format", "csv", "--list", "overall"}).out);
 }
 
 TEST_F(ReportOutput, CsvGuardsFormulaLikeNamesInEveryTable) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "report/ranking_rows.h"
 #include "report/team_sheet.h"
@@ -144,7 +145,9 @@ TEST(ReportMatchesScreens, TeamSheetsShowTheSameValues) {
     writeSmallCompetition(dir.path());
     constexpr int left = 33;
     constexpr int top = 2;
-    const int itemRows[TeamSheetItems] = {3, 4, 6, 7, 9, 10, 12, 13, 14, 16};
+    // The report's lines that the screen has, by their rows on it: the ten
+    // lines of the screen, top to bottom.
+    const std::vector<int> screenRows = {3, 4, 6, 7, 9, 10, 12, 13, 14, 16};
     auto forReport = loadFrom(dir.path());
     for (int team = 1; team <= forReport->teamCount; ++team) {
         SCOPED_TRACE("team " + std::to_string(team));
@@ -160,14 +163,24 @@ TEST(ReportMatchesScreens, TeamSheetsShowTheSameValues) {
         bool checked = false;
         console.beforeKeyRead = [&] {
             checked = true;
-            for (int k = 0; k < TeamSheetItems; ++k) {
-                const TeamSheetItem& item = sheet.items[static_cast<std::size_t>(k)];
-                const int row = top + itemRows[k];
+            std::vector<int> rowsSeen;
+            for (const TeamSheetItem& item : sheet.items) {
+                if (item.screenRow == 0) continue;
+                rowsSeen.push_back(item.screenRow);
+                const int row = top + item.screenRow;
                 EXPECT_EQ(trimSpaces(cp852::fromUtf8(console.text(left + 2, row, 11)).bytes()), item.label);
                 EXPECT_EQ(console.text(left + 14, row, 7), cp852::toUtf8(Cp852View::fromBytes(item.brought)));
-                EXPECT_EQ(console.text(left + 31, row, 7), cp852::toUtf8(Cp852View::fromBytes(item.weighted)));
+                // On a disqualified day the screen shows the product all the
+                // same; the report weighs the day's lines 0, as the total does.
+                if (item.day != 0 && sheet.disqualified[static_cast<std::size_t>(item.day)]) {
+                    EXPECT_EQ(item.weighted, "  0.000");
+                } else {
+                    EXPECT_EQ(console.text(left + 31, row, 7), cp852::toUtf8(Cp852View::fromBytes(item.weighted)));
+                }
                 EXPECT_EQ(console.text(left + 39, row, 5), cp852::toUtf8(Cp852View::fromBytes(item.maximum)));
             }
+            std::sort(rowsSeen.begin(), rowsSeen.end());
+            EXPECT_EQ(rowsSeen, screenRows);
             EXPECT_EQ(console.text(left + 31, top + 18, 7), sheet.total);
             EXPECT_EQ(console.text(left + 31, top + 19, 7), sheet.fifth);
             const std::string place = "(" + std::to_string(sheet.place) + ". helyezés)";

@@ -1,6 +1,7 @@
 #include "tools/report_tables.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "text/utf8.h"
 
@@ -90,6 +91,11 @@ ReportTable textSheet(const std::vector<std::string>& all, std::size_t& k) {
             k += 2;
             break;
         }
+        if (label == "Kizárva:") {
+            table.rows.push_back({"", "Kizárva", columns(line, 20), "", "", ""});
+            ++k;
+            continue;
+        }
         std::string weight = columns(line, 29, 37);  // "* 1.00 ="
         if (weight.size() != 8 || weight.rfind("* ", 0) != 0) throw std::runtime_error("text: weight " + weight);
         table.rows.push_back({columns(line, 0, 8), withoutColon(label), columns(line, 20, 27), weight.substr(2, 4),
@@ -104,8 +110,18 @@ ReportTable textRanking(const std::vector<std::string>& all, std::size_t& k) {
     ReportTable table;
     table.title = all[k++];
     ++k;  // blank
-    table.heading = words(all[k++]);
+    const std::string headingLine = all[k++];
+    table.heading = words(headingLine);
     const bool day = table.heading.size() == 5;
+    // The overall ranking: place, team, the four days, the frame game and
+    // the total in their columns, under headings of two words.
+    const bool overall = !day;
+    const std::vector<std::pair<std::size_t, std::size_t>> overallColumns = {
+        {0, 4}, {6, 26}, {28, 35}, {36, 43}, {44, 51}, {52, 59}, {60, 70}, {71, 79}};
+    if (overall) {
+        table.heading.clear();
+        for (const auto& [from, to] : overallColumns) table.heading.push_back(columns(headingLine, from, to));
+    }
     bool line = false;
     while (k < all.size() && !all[k].empty()) {
         const std::string& text = all[k++];
@@ -114,6 +130,10 @@ ReportTable textRanking(const std::vector<std::string>& all, std::size_t& k) {
             continue;
         }
         std::vector<std::string> row{columns(text, 0, 4), columns(text, 6, 26), columns(text, 28, 35)};
+        if (overall) {
+            row.clear();
+            for (const auto& [from, to] : overallColumns) row.push_back(columns(text, from, to));
+        }
         if (day) {
             row.push_back(columns(text, 37, 42));
             row.push_back(columns(text, 44));
@@ -122,10 +142,9 @@ ReportTable textRanking(const std::vector<std::string>& all, std::size_t& k) {
         table.lineBefore.push_back(line);
         line = false;
     }
-    if (day) {
-        ++k;  // blank
-        table.legend = all.at(k++);
-    }
+    // The lines under the table, up to the next blank one.
+    ++k;  // blank
+    while (k < all.size() && !all[k].empty()) table.legend += (table.legend.empty() ? "" : " ") + all[k++];
     return table;
 }
 
@@ -197,7 +216,9 @@ ReportPage readHtmlReport(const HtmlNode& html) {
                 first = false;
             }
         }
-        for (const HtmlNode* p : section->childElements("p")) read.legend = p->textContent();
+        for (const HtmlNode* p : section->childElements("p")) {
+            read.legend += (read.legend.empty() ? "" : " ") + p->textContent();
+        }
         page.tables.push_back(read);
     }
     return page;

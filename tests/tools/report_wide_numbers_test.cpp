@@ -57,12 +57,14 @@ TEST_F(ReportWideNumbers, TextOverallRankingFillsTheColumnsOfWideTotals) {
     EXPECT_EQ(withoutHeader(run({"--list", "overall"})),
               "Főösszesítő\n"
               "\n"
-              "Hely  Csapat                   Pont\n"
-              "  1.  Alfa                  *******\n"
-              "  2.  Béta                  4752000\n"
-              "  3.  Gamma                 1234.56\n"
-              "  4.  Epszilon              -999999\n"
-              "  5.  Delta                 *******\n");
+              "Hely  Csapat                 1. nap  2. nap  3. nap  4. nap Keretjáték Összesen\n"
+              "  1.  Alfa                  *******   0.000   0.000   0.000      0.000  *******\n"
+              "  2.  Béta                  4752000   0.000   0.000   0.000      0.000  4752000\n"
+              "  3.  Gamma                   0.000   0.000   0.000   0.000    2469.13  1234.56\n"
+              "  4.  Epszilon                0.000   0.000   0.000   0.000    *******  -999999\n"
+              "  5.  Delta                   0.000   0.000   0.000   0.000    *******  *******\n"
+              "\n"
+              "Összesen = 1. nap + 2. nap + 1.5 × 3. nap + 4. nap + 0.5 × keretjáték\n");
 }
 
 TEST_F(ReportWideNumbers, TextDayRankingFillsTheColumnsOfWideDayPoints) {
@@ -76,7 +78,10 @@ TEST_F(ReportWideNumbers, TextDayRankingFillsTheColumnsOfWideDayPoints) {
               "  3.  Epszilon                0.000      0  +\n"
               "  3.  Gamma                   0.000      0  +\n"
               "\n"
-              "Jel: × kizárva (Disco), + teljes táv, - résztáv\n");
+              "Jel: × kizárva (Disco), + teljes táv, - résztáv\n"
+              "Sorrend: előbb a nagyobb Vétel (a nap Vétele: 1), azon belül a több pont.\n"
+              "Résztávon a nap minden pontja a felére csökken, kizárva a napi pont 0,\n"
+              "így azonos Vételen belül hátrébb állnak. A vonal az első résztávos előtt áll.\n");
 }
 
 TEST_F(ReportWideNumbers, TextTeamSheetFillsTheColumnsOfWidePointsAndMaxima) {
@@ -112,11 +117,11 @@ TEST_F(ReportWideNumbers, CsvTeamSheetCarriesWideValuesAndMaximaWhole) {
     const auto tables = csvTables(run({"--format", "csv", "--team", "Alfa"}));
     ASSERT_EQ(tables.size(), 1u);
     const auto& t = tables[0];
-    ASSERT_EQ(t.size(), 14u);
+    ASSERT_EQ(t.size(), 21u);  // the heading, 17 items, total, total / 5, place
     EXPECT_EQ(t[1], (CsvRecord{"Alfa", "1", "Menetidő", "12359952000.000", "1.00", "12359952000.000", "66.0"}));
-    EXPECT_EQ(t[5], (CsvRecord{"Alfa", "3", "Menetidő", "0.000", "1.50", "0.000", "150000.0"}));
-    EXPECT_EQ(t[11], (CsvRecord{"Alfa", "", "Összesen", "", "", "12359952000.000", "500.0"}));
-    EXPECT_EQ(t[12], (CsvRecord{"Alfa", "", "Összesen ÷ 5", "", "", "2471990400.000", "100.0"}));
+    EXPECT_EQ(t[9], (CsvRecord{"Alfa", "3", "Menetidő", "0.000", "1.50", "0.000", "150000.0"}));
+    EXPECT_EQ(t[18], (CsvRecord{"Alfa", "", "Összesen", "", "", "12359952000.000", "500.0"}));
+    EXPECT_EQ(t[19], (CsvRecord{"Alfa", "", "Összesen ÷ 5", "", "", "2471990400.000", "100.0"}));
 }
 
 }  // namespace

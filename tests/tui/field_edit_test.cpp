@@ -131,6 +131,45 @@ TEST(FieldEditState, KeySequences) {
     }
 }
 
+// replaceOnFirstType: the first character typed on position 1 before the
+// text has changed blanks the area; a field whose text was changed, or a
+// character typed elsewhere, behaves as without the option.
+TEST(FieldEditState, TypingFromTheFirstColumnReplacesTheText) {
+    struct Case {
+        const char* name;
+        int width;
+        const char* value;  // UTF-8
+        std::vector<int> keys;
+        const char* text;   // the value area after the keys, UTF-8
+        int pos;
+    };
+    const Case cases[] = {
+        {"a shorter name over a longer one", 20, "Vincze Lőrinc", typed("Teszt Elek"), "Teszt Elek          ", 11},
+        {"no key leaves the text", 8, "abc", {}, "abc     ", 1},
+        {"moving away and back keeps it armed", 8, "abc", std::vector<int>{Right, Home} + typed("X"), "X       ", 2},
+        {"a character typed elsewhere overwrites only itself", 8, "abcdef", std::vector<int>{Right} + typed("X"),
+         "aXcdef  ", 3},
+        {"after one character the rest is typed over", 8, "abcdef", typed("XY"), "XY      ", 3},
+        {"Backspace disarms it", 8, "abcdef", std::vector<int>{End, key::Backspace, Home} + typed("X"), "Xbcde   ", 2},
+        {"Del disarms it", 8, "abcdef", std::vector<int>{Del} + typed("X"), "Xcdef   ", 2},
+        {"a full stop first replaces too", 8, "abc", typed("."), ".       ", 2},
+        {"u. first expands in the blanked area", 8, "abcdefgh", typed("u."), "utca    ", 6},
+        {"a refused character changes nothing and keeps it armed", 8, "abc", typed("!X"), "X       ", 2},
+        {"a new value in a time field", 8, "00:00:00", typed("8:30"), "8:30    ", 5},
+    };
+    for (const Case& c : cases) {
+        const FieldEdit::Step step =
+            feed(FieldEdit(cp(c.value), c.width, FieldEditOptions{true}), c.keys, c.name);
+        EXPECT_EQ(step.end, FieldEnd::None) << c.name;
+        EXPECT_EQ(cp852::toUtf8(step.state.text()), c.text) << c.name;
+        EXPECT_EQ(step.state.pos(), c.pos) << c.name;
+        EXPECT_EQ(step.state.passed(), cp(c.value)) << c.name;
+    }
+    // Without the option the old tail stays, as in the viewer.
+    const FieldEdit::Step plain = feed(FieldEdit(cp("Vincze Lőrinc"), 20), typed("Teszt Elek"), "plain");
+    EXPECT_EQ(cp852::toUtf8(plain.state.text()), "Teszt Elekinc       ");
+}
+
 TEST(FieldEditState, EndingKeysAndTheirResults) {
     struct Case {
         const char* name;

@@ -218,6 +218,11 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    // "-" is no file name in any program of the viewer (no standard input
+    // or output in its place): a file named so is "./-".
+    for (std::size_t k = 1; k < args.size(); ++k) {
+        if (args[k] == "-") return usageError(zk::tr("- is no FILE: a file named - is ./-"));
+    }
     if (command == "dump") {
         if (args.size() != 2) return usageError(zk::tr("dump takes one FILE"));
         return dump(zk::datafile::dataFileArgument(args[1]));

@@ -6,11 +6,18 @@ namespace zk::report {
 // whole table row to fit, large on a projector. Nothing has a fixed width;
 // team names break anywhere when a line has no room for them, the numbers
 // never. Printed, the page is A4, every list starts a page of its own and a
-// table that runs over a page repeats its heading.
+// table that runs over a page repeats its heading; the page's own margin
+// boxes (written beside this sheet) name the competition and the time on
+// every printed page. On a phone the overall ranking leaves out its day
+// columns, which would not fit beside the total: each team's name leads
+// to its sheet, which has every part of the total.
 std::string_view htmlStyleSheet() {
     return R"(html { -webkit-text-size-adjust: 100%; text-size-adjust: 100%; }
 body { margin: 0 auto; max-width: 60em; padding: 0.5em 0.75em 2em; font-family: "DejaVu Sans", Verdana, Arial, sans-serif; font-size: clamp(0.8125rem, 0.75rem + 0.5vw, 2rem); line-height: 1.35; color: #111; background: #fff; }
 h1 { font-size: 1.4em; margin: 0.3em 0; }
+.frissitve { margin: 0 0 0.6em; font-weight: bold; }
+.suly { font-weight: normal; white-space: nowrap; }
+tbody th a { color: inherit; }
 .fejlec { margin: 0 0 1em; display: grid; grid-template-columns: auto 1fr; gap: 0.1em 0.6em; }
 .fejlec dt { font-weight: bold; }
 .fejlec dd { margin: 0; min-width: 0; overflow-wrap: anywhere; }
@@ -33,6 +40,7 @@ tbody.osszesen th { font-weight: bold; }
 tr.kizarva { color: #8a1111; }
 @media (max-width: 30em) {
   body { padding: 0.25em 0.35em 1em; }
+  .osszesito .napi { display: none; }
   th, td { padding: 0.15em 0.15em; }
   .nap tbody th, .osszesito tbody th { min-width: 0; }
 }
@@ -46,6 +54,7 @@ tr.kizarva { color: #8a1111; }
   tr { break-inside: avoid; page-break-inside: avoid; }
   caption { break-after: avoid; }
   tr.kizarva { color: #000; }
+  tbody th a { text-decoration: none; }
 }
 )";
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "screens/ranking_lines.h"
+#include "values/number_texts.h"
 
 namespace zk::report {
 namespace {
@@ -26,7 +27,14 @@ std::vector<RankingRow> overallRanking(Competition& competition) {
     std::vector<RankingRow> rows;
     for (const RankingLine& line : computeOverallRanking(competition)) {
         RankingRow row = rowOf(competition, line);
-        row.value = competition.teams[static_cast<std::size_t>(line.team)].totalPoints;
+        const TeamRecord& team = competition.teams[static_cast<std::size_t>(line.team)];
+        row.value = team.totalPoints;
+        for (int d = 1; d <= Days; ++d) {
+            row.dayValues[static_cast<std::size_t>(d)] = team.scores[static_cast<std::size_t>(d)].dayPoints;
+            row.dayPoints[static_cast<std::size_t>(d)] = pointsText(row.dayValues[static_cast<std::size_t>(d)]);
+        }
+        row.frameGameValue = team.frameGamePoints;
+        row.frameGame = pointsText(row.frameGameValue);
         rows.push_back(row);
     }
     return rows;

@@ -5,6 +5,7 @@
 // table order). The order, the separator and the marks are the ranking
 // screens' own (screens/ranking_lines.h).
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,6 +20,14 @@ struct RankingRow {
     std::string name;    // teamName, code page 852
     std::string points;  // pointsText of totalPoints or of the day's dayPoints: 7 characters
     Real6 value;         // the points themselves, which the CSV writes whole
+    // Overall ranking only: the day points of days 1..4 (index 0 unused)
+    // and the frame game points, unweighted, as the day rankings and the
+    // day-4 sheet show them; the total weighs day 3 by 1.5 and the frame
+    // game by 0.5.
+    std::array<std::string, Days + 1> dayPoints;  // pointsText, 7 characters
+    std::array<Real6, Days + 1> dayValues;
+    std::string frameGame;                        // pointsText, 7 characters
+    Real6 frameGameValue;
     // Day ranking only.
     int vetel = 0;
     char mark = 0;                 // completionMark: "×", "+" or "-", code page 852

@@ -9,6 +9,7 @@
 // reportFormats(): --format, --help and the checks of the command line are
 // made from the table.
 
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <span>
@@ -23,12 +24,22 @@
 
 namespace zk::report {
 
+// What a page says about itself besides the competition.
+struct PageInfo {
+    std::optional<int> refreshSeconds;  // only for a format that refreshes
+    std::time_t madeAt = 0;             // shown as "Frissítve: ..." (reportTime)
+    bool lightScheme = false;           // the board in dark on light
+    bool sheetsFollow = false;          // the team sheets come after the lists: names link to them
+};
+
 class ReportWriter {
 public:
     virtual ~ReportWriter() = default;
-    // Before the first list or sheet. refreshSeconds only for a format
-    // that refreshes.
-    virtual void begin(LineSink& out, const Competition& competition, std::optional<int> refreshSeconds) = 0;
+    // Before begin: what of the command line concerns the format itself
+    // (the CSV dialect); most formats take nothing.
+    virtual void configure(const ReportOptions&) {}
+    // Before the first list or sheet.
+    virtual void begin(LineSink& out, const Competition& competition, const PageInfo& page) = 0;
     // One ranking: OverallList or a day 1..4.
     virtual void list(LineSink& out, int list, const std::vector<RankingRow>& rows) = 0;
     // One team's overall sheet.
@@ -44,6 +55,8 @@ struct ReportFormat {
     std::string_view lineEnd;
     bool utf8Only;   // never written in code page 852
     bool refreshes;  // takes --refresh (and the refresh of --watch)
+    bool overallOnly;   // shows the overall ranking alone: no --list, no --team
+    bool sheetsFollow;  // the full report has every team's sheet after the lists
     std::unique_ptr<ReportWriter> (*makeWriter)();
 };
 

@@ -9,6 +9,8 @@
 #include "extended/extended.h"
 #include "report/output_encoding.h"
 #include "report/report_format.h"
+#include "shell/data_directory_argument.h"
+#include "text/messages.h"
 #include "text/printable.h"
 
 namespace zk::report {
@@ -63,6 +65,18 @@ std::string setEncoding(ReportOptions& options, std::string_view value) {
     return {};
 }
 
+std::string setCsvDialect(ReportOptions& options, std::string_view value) {
+    const std::string v = lowered(value);
+    if (v == "rfc4180") {
+        options.csvDialect = CsvDialect::Rfc4180;
+    } else if (v == "excel") {
+        options.csvDialect = CsvDialect::Excel;
+    } else {
+        return fillIn(tr("--csv-dialect is rfc4180 or excel, not {0}"), {utf8::printable(value)});
+    }
+    return {};
+}
+
 std::string setList(ReportOptions& options, std::string_view value) {
     const std::string v = lowered(value);
     if (v == "overall") {
@@ -75,7 +89,14 @@ std::string setList(ReportOptions& options, std::string_view value) {
     return {};
 }
 
+bool isBlank(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+// A blank name would pick a team nobody named, or the first of several
+// teams left without a name: such a team is taken by its number.
 std::string setTeam(ReportOptions& options, std::string_view value) {
+    if (isBlank(value)) return tr("--team needs a team name or a number in the team table (#N)");
     options.team = std::string(value);
     return {};
 }
@@ -96,6 +117,12 @@ std::string setRefresh(ReportOptions& options, std::string_view value) {
 
 std::string setOutput(ReportOptions& options, std::string_view value) {
     if (value.empty()) return "--output needs a file name";
+    // "-" is no file name in any program of the viewer: standard output is
+    // what the report goes to without --output, and a file named so is
+    // "./-".
+    if (value == "-") {
+        return tr("--output - is refused: without --output the report goes to standard output; a file named - is ./-");
+    }
     options.output = std::string(value);
     return {};
 }
@@ -107,6 +134,11 @@ std::string setWatch(ReportOptions& options, std::string_view) {
 
 std::string setQuiet(ReportOptions& options, std::string_view) {
     options.quiet = true;
+    return {};
+}
+
+std::string setLight(ReportOptions& options, std::string_view) {
+    options.light = true;
     return {};
 }
 
@@ -148,12 +180,19 @@ struct Option {
 const std::vector<Option>& optionTable() {
     static const std::vector<Option> table{
         {"--list", "", "overall|1|2|3|4", "only the overall ranking or one day's ranking", setList},
-        {"--team", "", "NAME",
-         "the team's overall sheet instead of the rankings\n"
-         "(exact name first, then regardless of case)",
+        {"--team", "", "NAME|#N",
+         tr("the team's overall sheet instead of the rankings:\n"
+            "the exact name first, then without the blanks\n"
+            "around it, then regardless of case; #N is the N-th\n"
+            "team of the team table (name order)"),
          setTeam},
         {"--format", "", formatValueName(), formatHelp(), setFormat},
         {"--encoding", "", "utf-8|cp852", "output in UTF-8 (default) or in code page 852", setEncoding},
+        {"--csv-dialect", "", "rfc4180|excel",
+         tr("with --format csv: rfc4180 as above (default)\n"
+            "or excel: UTF-8 with a byte-order mark, \";\"\n"
+            "between fields, a decimal comma, names as text"),
+         setCsvDialect},
         {"--refresh", "", "SECONDS",
          "the HTML page reloads itself every SECONDS (1-" + std::to_string(MaxRefreshSeconds) + ")", setRefresh},
         {"--output", "", "FILE",
@@ -165,6 +204,7 @@ const std::vector<Option>& optionTable() {
          "whenever the data file changes; Ctrl-C ends it",
          setWatch},
         {"--quiet", "", "", "with --watch: tell only what goes wrong", setQuiet},
+        {"--light", "", "", "with --format board: dark text on white for a bright\nroom (default: light text on black)", setLight},
         {"--help", "-h", "", "show this text and exit", setHelp},
         {"--version", "", "", "show the version and exit", setVersion},
     };
@@ -224,6 +264,16 @@ std::string optionLines(const Option& option) {
     return text;
 }
 
+// An argument that reads as an option: "--" and whatever begins with "--",
+// and the spellings of the option table ("-h"). A lone "-" is not one.
+bool isOptionWord(std::string_view arg) {
+    if (arg.rfind("--", 0) == 0) return true;
+    for (const Option& option : optionTable()) {
+        if (!option.alias.empty() && arg == option.alias) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 ParsedOptions parseReportOptions(const std::vector<std::string>& args) {
@@ -247,7 +297,7 @@ ParsedOptions parseReportOptions(const std::vector<std::string>& args) {
         const bool isOption = !optionsEnded && arg.size() > 1 && arg[0] == '-';
         if (!isOption) {
             if (haveDirectory) return fail("more than one data directory: " + utf8::printable(arg));
-            options.dataDirectory = arg;
+            options.dataDirectory = resolveDataDirectory(arg);
             haveDirectory = true;
             continue;
         }
@@ -272,6 +322,13 @@ ParsedOptions parseReportOptions(const std::vector<std::string>& args) {
         if (!option) return fail("unknown option: " + utf8::printable(arg));
         if (!value) {
             if (k + 1 >= args.size()) return fail("option " + name + " needs a value");
+            // "--output --watch" is a forgotten value, not a file named
+            // "--watch": a value that looks like an option is only taken
+            // as --name=VALUE.
+            if (isOptionWord(args[k + 1])) {
+                return fail(fillIn(tr("option {0} needs a value, not the option {1}; a value that looks like an option is given as {0}=VALUE"),
+                                   {name, utf8::printable(args[k + 1])}));
+            }
             value = args[++k];
         }
         if (givenTwice(name)) return fail(name + " is given more than once");
@@ -285,6 +342,13 @@ ParsedOptions parseReportOptions(const std::vector<std::string>& args) {
         return fail("--format " + std::string(format.name) +
                     " is always UTF-8 and cannot be combined with --encoding cp852");
     }
+    if (options.csvDialect && options.format != OutputFormat::Csv) return fail(tr("--csv-dialect is for --format csv only"));
+    // The byte-order mark by which Excel knows the encoding exists in UTF-8
+    // only, and Excel reads a file without one in the Windows code page
+    // (1250 in Hungary), never in 852.
+    if (options.csvDialect == CsvDialect::Excel && options.encoding == OutputEncoding::Cp852) {
+        return fail(tr("--csv-dialect excel is always UTF-8 and cannot be combined with --encoding cp852"));
+    }
     if (options.refreshSeconds && !format.refreshes) {
         std::vector<std::string> refreshing;
         for (const ReportFormat& f : reportFormats()) {
@@ -292,6 +356,10 @@ ParsedOptions parseReportOptions(const std::vector<std::string>& args) {
         }
         return fail("--refresh is for " + spokenList(refreshing) + " only");
     }
+    if (format.overallOnly && (options.team || (options.list && *options.list != OverallList))) {
+        return fail("--format " + std::string(format.name) + " shows the overall ranking only: no --team, no day list");
+    }
+    if (options.light && options.format != OutputFormat::Board) return fail("--light is for --format board only");
     if (options.watch && !options.output) return fail("--watch needs --output FILE");
     if (options.quiet && !options.watch) return fail("--quiet is for --watch only");
     if (options.watch && !options.refreshSeconds && format.refreshes) {
@@ -305,18 +373,24 @@ std::string usageText() {
         "Usage: zerkam15-report [options] [DATADIR/]\n"
         "Prints the rankings of the Zerkam 15 team competition as the viewer computes\n"
         "them, every team of every list, for printing or for spreadsheets.\n"
-        "Reads DATADIR/15korvex.dat (the directory is joined to the file name as given,\n"
-        "so it needs its trailing separator); without DATADIR the current directory.\n"
+        "Reads DATADIR/15korvex.dat; without DATADIR the current directory.\n";
+    text += tr("DATADIR is joined to the file name as given; when that names no file, a\n"
+               "folder without its trailing separator gets one, and the path of the data\n"
+               "file itself is taken too.\n");
+    text +=
         "The file is only read.\n"
         "\n";
     for (const Option& option : optionTable()) text += optionLines(option);
     text +=
         "Each option may be given once; a repeated one is a wrong command line.\n"
-        "\n"
-        "Exit codes: 0 done (--watch: ended by Ctrl-C or SIGTERM); 1 the data file\n"
-        "cannot be opened, no team of that name, or the output cannot be written\n"
-        "(an old FILE then stays as it was); 2 wrong command line; 100 the data file\n"
-        "is truncated (\"Runtime error 100\").\n";
+        "\n";
+    text += tr("A value that looks like an option (--watch, -h) is given as --option=VALUE.\n"
+               "- is no FILE: without --output the report goes to standard output.\n");
+    text += "\n";
+    text += tr("Exit codes: 0 done (--watch: ended by Ctrl-C or SIGTERM); 1 the data file\n"
+               "cannot be opened, no team or more than one team of that name, or the output\n"
+               "cannot be written (an old FILE then stays as it was); 2 wrong command line;\n"
+               "100 the data file is truncated (\"Runtime error 100\").\n");
     return text;
 }
 

@@ -10,7 +10,15 @@
 
 namespace zk::report {
 
-enum class OutputFormat { Text, Csv, Html };
+enum class OutputFormat { Text, Csv, Html, Board };
+
+// The spelling of a CSV report. Rfc4180 (the default): UTF-8 or code page
+// 852 as --encoding says, "," between fields, a decimal point, CR LF, no
+// byte-order mark. Excel, for a spreadsheet of a Hungarian office: UTF-8
+// with a byte-order mark, ";" between fields, a decimal comma, CR LF, and
+// a name a spreadsheet would turn into a number or a formula written as
+// the formula ="name", whose value is the name as text.
+enum class CsvDialect { Rfc4180, Excel };
 
 // The longest --refresh: a day.
 inline constexpr int MaxRefreshSeconds = 86400;
@@ -21,6 +29,7 @@ inline constexpr int OverallList = 0;
 struct ReportOptions {
     OutputFormat format = OutputFormat::Text;
     OutputEncoding encoding = OutputEncoding::Utf8;
+    std::optional<CsvDialect> csvDialect;  // given only with --format csv; Rfc4180 when empty
     std::optional<int> list;         // all lists when empty
     std::optional<std::string> team; // a team's overall sheet instead of the lists
     std::optional<int> refreshSeconds; // the HTML page reloads itself this often when given
@@ -28,6 +37,7 @@ struct ReportOptions {
     std::optional<std::string> output;  // a file written atomically instead of standard output
     bool watch = false;                 // with output: written again whenever the data file changes
     bool quiet = false;                 // with watch: only what goes wrong is told on standard error
+    bool light = false;                 // the board in dark on light instead of light on dark
     bool help = false;
     bool version = false;
 };

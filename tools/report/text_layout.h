@@ -26,6 +26,8 @@ public:
     // A line made of pieces that have been encoded already.
     void encodedLine(std::string_view bytes);
     void blank() { bytes_ += lineEnd_; }
+    // Encoded bytes without a line end (a byte-order mark).
+    void encodedText(std::string_view bytes) { bytes_ += bytes; }
     OutputEncoding encoding() const { return encoding_; }
     const std::string& bytes() const { return bytes_; }
 

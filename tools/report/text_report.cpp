@@ -1,5 +1,6 @@
 #include "report/text_report.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,15 @@ constexpr std::size_t kVetelColumn = 37;
 constexpr std::size_t kVetelWidth = 5;
 constexpr std::size_t kMarkColumn = 44;
 constexpr std::size_t kDayTableWidth = 47;
+
+// The overall ranking's further columns: the day points of days 1..4, the
+// frame game points (under its 10-letter heading) and the total, 79
+// columns in all.
+constexpr std::size_t kDayColumns[] = {0, 28, 36, 44, 52};
+constexpr std::size_t kFrameGameColumn = 60;
+constexpr std::size_t kFrameGameWidth = 10;
+constexpr std::size_t kTotalColumn = 71;
+constexpr std::size_t kTotalWidth = 8;
 
 // Columns of the team sheet.
 constexpr std::size_t kItemLabelColumn = 8;
@@ -56,12 +66,25 @@ void writeTextOverallRanking(LineSink& out, const std::vector<RankingRow>& rows)
     out.blank();
     std::string heading = hu("Hely"_cp852);
     placeAt(heading, kNameColumn, hu("Csapat"_cp852));
-    placeAt(heading, kPointsColumn, padLeft(hu("Pont"_cp852), kPointsWidth));
+    for (int d = 1; d <= Days; ++d) {
+        placeAt(heading, kDayColumns[d], padLeft(std::to_string(d) + hu(". nap"_cp852), kPointsWidth));
+    }
+    placeAt(heading, kFrameGameColumn, padLeft(hu("Keretjáték"_cp852), kFrameGameWidth));
+    placeAt(heading, kTotalColumn, padLeft(hu("Összesen"_cp852), kTotalWidth));
     out.line(heading);
-    for (const RankingRow& row : rows) out.line(rankingLine(row));
+    for (const RankingRow& row : rows) {
+        std::string line = placeText(row.place);
+        placeAt(line, kNameColumn, padRight(row.name, kNameWidth));
+        for (int d = 1; d <= Days; ++d) placeAt(line, kDayColumns[d], row.dayPoints[static_cast<std::size_t>(d)]);
+        placeAt(line, kFrameGameColumn, padLeft(row.frameGame, kFrameGameWidth));
+        placeAt(line, kTotalColumn, padLeft(row.points, kTotalWidth));
+        out.line(line);
+    }
+    out.blank();
+    out.line(overallWeightsText());
 }
 
-void writeTextDayRanking(LineSink& out, int day, const std::vector<RankingRow>& rows) {
+void writeTextDayRanking(LineSink& out, int day, int dayVetel, const std::vector<RankingRow>& rows) {
     out.line(std::to_string(day) + hu(". nap (összesítő)"_cp852));
     out.blank();
     std::string heading = hu("Hely"_cp852);
@@ -70,8 +93,10 @@ void writeTextDayRanking(LineSink& out, int day, const std::vector<RankingRow>& 
     placeAt(heading, kVetelColumn, hu("Vétel"_cp852));
     placeAt(heading, kMarkColumn, hu("Jel"_cp852));
     out.line(heading);
-    for (const RankingRow& row : rows) {
-        if (row.separatorBefore) out.line(std::string(kDayTableWidth, '-'));
+    // Above the first team the dividing line would divide nothing.
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const RankingRow& row = rows[k];
+        if (row.separatorBefore && k > 0) out.line(std::string(kDayTableWidth, '-'));
         std::string line = rankingLine(row);
         placeAt(line, kVetelColumn, padLeft(std::to_string(row.vetel), kVetelWidth));
         placeAt(line, kMarkColumn, std::string(1, row.mark));
@@ -79,6 +104,7 @@ void writeTextDayRanking(LineSink& out, int day, const std::vector<RankingRow>& 
     }
     out.blank();
     out.line(hu("Jel: × kizárva (Disco), + teljes táv, - résztáv"_cp852));
+    for (const std::string& line : dayOrderText(day, dayVetel)) out.line(line);
 }
 
 void writeTextTeamSheet(LineSink& out, const TeamSheet& sheet) {
@@ -91,14 +117,13 @@ void writeTextTeamSheet(LineSink& out, const TeamSheet& sheet) {
     placeAt(heading, kMaximumColumn, hu("Max:"_cp852));
     out.line(heading);
 
-    int lastDay = -1;
-    for (const TeamSheetItem& item : sheet.items) {
+    for (std::size_t k = 0; k < sheet.items.size(); ++k) {
+        const TeamSheetItem& item = sheet.items[k];
         std::string line;
-        if (item.day != lastDay) {
+        if (k == 0 || sheet.items[k - 1].day != item.day) {
             // The days stand apart, as on the sheet.
             out.blank();
             if (item.day != 0) line = std::to_string(item.day) + hu(". nap"_cp852);
-            lastDay = item.day;
         }
         placeAt(line, kItemLabelColumn, item.label);
         placeAt(line, kBroughtColumn, item.brought);
@@ -106,6 +131,13 @@ void writeTextTeamSheet(LineSink& out, const TeamSheet& sheet) {
         placeAt(line, kWeightedColumn, item.weighted);
         placeAt(line, kMaximumColumn, item.maximum);
         out.line(line);
+        const bool lastOfDay = k + 1 == sheet.items.size() || sheet.items[k + 1].day != item.day;
+        if (lastOfDay && item.day != 0 && sheet.disqualified[static_cast<std::size_t>(item.day)]) {
+            std::string note;
+            placeAt(note, kItemLabelColumn, hu("Kizárva:"_cp852));
+            placeAt(note, kBroughtColumn, disqualifiedDayText());
+            out.line(note);
+        }
     }
 
     out.blank();
@@ -123,15 +155,16 @@ void writeTextTeamSheet(LineSink& out, const TeamSheet& sheet) {
 
 class TextWriter final : public ReportWriter {
 public:
-    void begin(LineSink& out, const Competition& competition, std::optional<int>) override {
+    void begin(LineSink& out, const Competition& competition, const PageInfo&) override {
         writeTextHeader(out, competition);
+        for (int d = 1; d <= Days; ++d) dayVetel_[static_cast<std::size_t>(d)] = competition.dayVetel[static_cast<std::size_t>(d)];
     }
     void list(LineSink& out, int list, const std::vector<RankingRow>& rows) override {
         out.blank();
         if (list == OverallList) {
             writeTextOverallRanking(out, rows);
         } else {
-            writeTextDayRanking(out, list, rows);
+            writeTextDayRanking(out, list, dayVetel_[static_cast<std::size_t>(list)], rows);
         }
     }
     void teamSheet(LineSink& out, const TeamSheet& sheet) override {
@@ -139,9 +172,33 @@ public:
         writeTextTeamSheet(out, sheet);
     }
     void end(LineSink&) override {}
+
+private:
+    std::array<int, Days + 1> dayVetel_{};
 };
 
 }  // namespace
+
+std::string disqualifiedDayText() { return hu("a nap pontja 0, tételei nem számítanak"_cp852); }
+
+std::string overallWeightsText() {
+    return hu("Összesen = 1. nap + 2. nap + 1.5 × 3. nap + 4. nap + 0.5 × keretjáték"_cp852);
+}
+
+std::vector<std::string> dayOrderText(int day, int dayVetel) {
+    std::vector<std::string> lines;
+    if (dayVetel != 0) {
+        lines.push_back(hu("Sorrend: előbb a nagyobb Vétel (a nap Vétele: "_cp852) + std::to_string(dayVetel) +
+                        hu("), azon belül a több pont."_cp852));
+    } else {
+        lines.push_back(hu("Sorrend: a több pont."_cp852));
+    }
+    if (day == 2 || day == 4) lines.push_back(hu("Egyenlő pontnál a rövidebb menetidő van előbb."_cp852));
+    lines.push_back(hu("Résztávon a nap minden pontja a felére csökken, kizárva a napi pont 0,"_cp852));
+    lines.push_back(dayVetel != 0 ? hu("így azonos Vételen belül hátrébb állnak. A vonal az első résztávos előtt áll."_cp852)
+                                  : hu("így ők hátrébb állnak. A vonal az első résztávos csapat előtt áll."_cp852));
+    return lines;
+}
 
 std::string dayName(const Competition& competition, int day) { return trimSpaces(competition.dayNames[day].bytes()); }
 

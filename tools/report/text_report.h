@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/competition.h"
 #include "report/report_format.h"
@@ -14,6 +15,16 @@
 namespace zk::report {
 
 std::unique_ptr<ReportWriter> makeTextWriter();
+
+// On a team sheet, beside "Kizárva:" under a day the team is disqualified
+// on (code page 852).
+std::string disqualifiedDayText();
+// Under the overall ranking: how the total weighs its columns (code page 852).
+std::string overallWeightsText();
+// Under a day ranking: the order of its teams, the Vétel rule of the day
+// (dayVetel, 0 for none) first (code page 852).
+// Its lines, each narrower than 80 columns.
+std::vector<std::string> dayOrderText(int day, int dayVetel);
 
 // The day's name as the day menu shows it after its number, without
 // surrounding spaces (code page 852).

@@ -1,0 +1,58 @@
+// The entry program's CPU per key in a form: whole sessions on the
+// headless console over a 30-team file, the day-4 form of a team opened,
+// then N rounds of three keys in it (Shift-Tab from the first field back
+// to the last, the frame game; a digit typed over its value; Enter, which
+// leaves the field with a new value, so that the competition as it would
+// be saved is made, its derived values computed and the sheet's values
+// drawn again, and goes on to the first field), then the form dropped and
+// the program left. The session without
+// form keys is the start-up, menus, animations and closing; the difference
+// per key of the two is the form's own time per key (under 1 ms wanted).
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "entry/screens/entry_program.h"
+#include "support/data_files.h"
+#include "support/key_scripts.h"
+#include "support/sample_competitions.h"
+#include "tui/headless_console.h"
+
+namespace {
+
+using zk::test::ext;
+
+void BM_DayFormSession(benchmark::State& state) {
+    zk::test::TempDir dir;
+    zk::test::writeDataFileBytes(dir.path(), zk::test::bytesOf(zk::test::thirtyTeams()));
+    const int rounds = static_cast<int>(state.range(0));
+    std::vector<int> keys = {'x', ext(zk::key::Home)};
+    for (int i = 1; i < 4; ++i) keys.push_back(ext(zk::key::Down));
+    keys.push_back(zk::key::Enter);                            // day 4
+    keys.insert(keys.end(), {ext(zk::key::Home), zk::key::Enter});  // the first team
+    for (int i = 0; i < rounds; ++i) {
+        keys.push_back(ext(zk::key::ShiftTab));
+        keys.push_back('1' + i % 9);
+        keys.push_back(zk::key::Enter);
+    }
+    keys.insert(keys.end(), {zk::key::Esc, 'n', zk::key::Esc, zk::key::Esc, 'x'});
+    for (auto _ : state) {
+        zk::HeadlessConsole console;
+        zk::test::pushKeys(console, keys);
+        zk::Toolkit toolkit(console);
+        const zk::ProgramResult result = zk::entry::runEntryProgram(toolkit, {dir.path()});
+        if (console.pendingKeys() != 0 || result.exitCode != 0) {
+            state.SkipWithError("the session did not end as scripted");
+            return;
+        }
+    }
+    state.counters["form keys"] = 3.0 * rounds;
+}
+
+BENCHMARK(BM_DayFormSession)->Arg(0)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,397 @@
+// The entry program on the headless console: whole sessions as tables of
+// keys, from the title box to the closing box, over a folder of the test's
+// own; what row 25 showed while keys were read, the beeps sounded and the
+// data file left behind.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/loader.h"
+#include "entry/data_document.h"
+#include "entry/folder_lock.h"
+#include "entry/screens/entry_program.h"
+#include "entry/store_fixtures.h"
+#include "support/data_files.h"
+#include "support/key_scripts.h"
+#include "support/texts.h"
+#include "tui/headless_console.h"
+#include "tui/keys.h"
+
+namespace zk::entry {
+namespace {
+
+using namespace zk::test;
+using zk::entry::test::readBytes;
+
+using Keys = std::vector<int>;
+
+Keys operator+(Keys a, const Keys& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+Keys typed(const char* utf8) {
+    Keys keys;
+    for (char ch : cp(utf8).bytes()) keys.push_back(static_cast<unsigned char>(ch));
+    return keys;
+}
+
+const int Down = ext(key::Down), Up = ext(key::Up), Home = ext(key::Home), Ins = ext(key::Ins),
+          Del = ext(key::Del), F2 = ext(key::F2), ShiftTab = ext(key::ShiftTab);
+constexpr int Enter = key::Enter, Esc = key::Esc, Tab = key::Tab;
+
+// The day menu's rows from its first: Down n times, then Enter.
+Keys dayRow(int row) {
+    Keys keys{Home};
+    for (int i = 1; i < row; ++i) keys.push_back(Down);
+    keys.push_back(Enter);
+    return keys;
+}
+// The team menu's row (1 from the top) chosen with Enter.
+Keys teamRow(int row) { return dayRow(row); }
+
+// The start (the title box's key), then the session's keys, then the
+// closing box's key.
+struct Session {
+    HeadlessConsole console{ConsoleRecording{false, true, false}};
+    ProgramResult result;
+    std::vector<std::string> row25;  // row 25 at every key read
+
+    Session(const std::string& folder, const Keys& keys, std::function<void(HeadlessConsole&)> hook = {}) {
+        pushKeys(console, Keys{'x'} + keys + Keys{'x'});
+        if (hook) {
+            console.beforeKeyRead = [this, hook] { hook(console); };
+        }
+        Toolkit toolkit(console);
+        try {
+            result = runEntryProgram(toolkit, {folder});
+        } catch (const KeysExhausted&) {
+            ADD_FAILURE() << "the program read more keys than the script holds; screen:\n" << console.screenText();
+        }
+        for (const ScreenModel& screen : console.screensAtKeyReads()) row25.push_back(textOf(screen, 1, 25, 80));
+        EXPECT_EQ(console.pendingKeys(), 0u) << "keys left over; screen:\n" << console.screenText();
+    }
+
+    // Row 25 showed the text (UTF-8) at some key read.
+    bool shown(const std::string& text) const {
+        for (const std::string& row : row25) {
+            if (row.find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
+    // The error beeps: three tones each.
+    int beeps() const {
+        int tones = 0;
+        for (const ConsoleEvent& e : console.events()) tones += e.kind == ConsoleEvent::Kind::ToneOn;
+        return tones / 3;
+    }
+};
+
+std::string dataFile(const TempDir& dir) { return dir.path() + "15korvex.dat"; }
+
+std::unique_ptr<Competition> loaded(const TempDir& dir) {
+    LoadResult load = loadCompetition(dataFile(dir));
+    EXPECT_TRUE(static_cast<bool>(load));
+    return load ? load.takeCompetition() : std::make_unique<Competition>();
+}
+
+// A new competition's keys: the question's i, then the teams row and Insert.
+const Keys NewCompetition{'i'};
+const Keys TeamsMenu = dayRow(6);
+const Keys LeaveMenus{Esc, Esc};
+
+TEST(EntryProgram, ANewCompetitionDeclinedWritesNothing) {
+    TempDir dir;
+    Session s(dir.path(), Keys{'n'});
+    EXPECT_TRUE(s.shown("Nincs adatállomány. Létrehozzam? (i/n)"));
+    EXPECT_EQ(s.result.exitCode, 0);
+    EXPECT_FALSE(std::filesystem::exists(dataFile(dir)));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() + "15korvex.bak"));
+}
+
+TEST(EntryProgram, ANewCompetitionLeftWithoutASaveWritesNothing) {
+    TempDir dir;
+    Session s(dir.path(), NewCompetition + Keys{Esc});
+    EXPECT_TRUE(s.shown("Zerkam 15 kiértékelés"));
+    EXPECT_FALSE(std::filesystem::exists(dataFile(dir)));
+}
+
+TEST(EntryProgram, InsertedTeamsAreSavedByTheirRosterForm) {
+    TempDir dir;
+    const Keys keys = NewCompetition + TeamsMenu +
+                      Keys{Ins} + typed("Zebra") + Keys{Enter} + typed("Kiss Anna") + Keys{Tab} + typed("Nagy Béla") +
+                      Keys{F2} +
+                      Keys{Ins} + typed("Alfa") + Keys{F2} +
+                      // Esc on a new team asks; n drops it.
+                      Keys{Ins} + typed("Béta") + Keys{Esc, 'n'} + LeaveMenus;
+    Session s(dir.path(), keys);
+    EXPECT_TRUE(s.shown("Enter/Tab: következő  Shift-Tab/Fel: előző  F2: mentés  Esc: bezárás"));
+    EXPECT_TRUE(s.shown("Mentsem a változásokat? (i/n)"));
+    const std::vector<std::uint8_t> bytes = readBytes(dataFile(dir));
+    ASSERT_EQ(bytes.size(), 3 * RecordSize);
+    // File order: the order of the saves.
+    TeamRecord zebra, alfa;
+    decodeRecord(bytes.data() + RecordSize, zebra);
+    decodeRecord(bytes.data() + 2 * RecordSize, alfa);
+    EXPECT_EQ(cp852::toUtf8(zebra.teamName.text()), "Zebra");
+    EXPECT_EQ(cp852::toUtf8(zebra.persons[1].text()), "Kiss Anna");
+    EXPECT_EQ(cp852::toUtf8(zebra.persons[2].text()), "Nagy Béla");
+    EXPECT_EQ(cp852::toUtf8(zebra.persons[3].text()), "-");
+    EXPECT_EQ(cp852::toUtf8(alfa.teamName.text()), "Alfa");
+    // Record 0 of a new competition: the maxima 25 on every day.
+    const auto competition = loaded(dir);
+    for (int d = 1; d <= Days; ++d) {
+        EXPECT_EQ(competition->dayMaxima[d].timeMax, 25);
+        EXPECT_EQ(competition->dayMaxima[d].testMax, 25);
+    }
+}
+
+TEST(EntryProgram, TheThirtyFirstTeamIsRefused) {
+    TempDir dir;
+    std::vector<TeamRecord> teams;
+    for (int i = 1; i <= MaxTeams; ++i) teams.push_back(namedTeam("Csapat " + std::to_string(i)));
+    writeDataFile(dir.path(), plainCompetitionRecord(), teams);
+    const std::vector<std::uint8_t> before = readBytes(dataFile(dir));
+    Session s(dir.path(), TeamsMenu + Keys{Ins, 'x'} + LeaveMenus);
+    EXPECT_TRUE(s.shown("Legfeljebb 30 csapat lehet"));
+    EXPECT_EQ(readBytes(dataFile(dir)), before);
+}
+
+TEST(EntryProgram, DeleteAsksAndRemovesTheHighlightedTeam) {
+    struct Case {
+        const char* name;
+        int answer;
+        int teamsLeft;
+    };
+    for (const Case& c : {Case{"yes", 'i', 1}, Case{"no", 'n', 2}, Case{"Esc is no", Esc, 2}}) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        // In the file Zebra comes first; the menu shows the names in order.
+        writeDataFile(dir.path(), plainCompetitionRecord(), {namedTeam("Zebra"), namedTeam("Alfa")});
+        Session s(dir.path(), TeamsMenu + Keys{Down, Del, c.answer} + LeaveMenus);
+        EXPECT_TRUE(s.shown("Biztosan törlöm: Zebra? (i/n)"));
+        const auto competition = loaded(dir);
+        ASSERT_EQ(competition->teamCount, c.teamsLeft);
+        EXPECT_EQ(cp852::toUtf8(competition->teams[1].teamName.text()), "Alfa");
+    }
+}
+
+TEST(EntryProgram, TypingOverANameFromItsFirstColumnReplacesIt) {
+    TempDir dir;
+    TeamRecord team = namedTeam("Sas");
+    team.persons[1] = cp("Vincze Lőrinc");
+    writeDataFile(dir.path(), plainCompetitionRecord(), {team});
+    Session s(dir.path(), TeamsMenu + teamRow(1) + Keys{Enter} + typed("Teszt Elek") + Keys{F2} + LeaveMenus);
+    EXPECT_EQ(cp852::toUtf8(loaded(dir)->teams[1].persons[1].text()), "Teszt Elek");
+}
+
+// The first day form of a team: the keys after the form opens, and what
+// the team's day 1 holds in the saved file.
+struct DayFormCase {
+    const char* name;
+    Keys keys;
+    int beeps;
+    const char* start;
+    const char* finish;
+    int vetel;
+    int capture;
+    std::uint8_t completed;
+};
+
+TEST(EntryProgram, TheDayFormChecksEachValueAsItIsLeft) {
+    const DayFormCase cases[] = {
+        {"times and counts", typed("08:00:00") + Keys{Enter} + typed("09:30:00") + Keys{Enter, Enter} + typed("3") +
+                                 Keys{Enter, Enter, Enter} + typed("12") + Keys{F2},
+         0, "08:00:00", "09:30:00", 3, 12, 1},
+        {"a Vétel above 255 beeps and keeps the field", Keys{Tab, Tab, Tab} + typed("300") + Keys{Enter} + typed("5") +
+                                                            Keys{Enter, F2},
+         1, "00:00:00", "00:00:00", 5, 0, 1},
+        {"a count above 65535 beeps and keeps the field",
+         Keys{Tab, Tab, Tab, Tab, Tab, Tab} + typed("70000") + Keys{Tab} + typed("65535") + Keys{F2}, 1, "00:00:00",
+         "00:00:00", 0, 65535, 1},
+        {"a wrong time beeps and keeps the field", typed("8:7x") + Keys{Enter} + typed("07:00:00") + Keys{F2}, -1,
+         "07:00:00", "00:00:00", 0, 0, 1},
+        {"Shift-Tab and Up go back", Keys{Tab, Tab} + Keys{ShiftTab} + typed("10:00:00") + Keys{Up} +
+                                         typed("09:00:00") + Keys{F2},
+         0, "09:00:00", "10:00:00", 0, 0, 1},
+        {"the completion flag takes 0, 1, + and -", Keys{Tab, Tab, Tab, Tab} + Keys{'0', F2}, 0, "00:00:00",
+         "00:00:00", 0, 0, 0},
+        {"Esc with changes, saved with i", typed("06:00:00") + Keys{Esc, 'i'}, 0, "06:00:00", "00:00:00", 0, 0, 1},
+        {"Esc with changes, dropped with n", typed("06:00:00") + Keys{Enter, Esc, 'n'}, 0, "00:00:00", "00:00:00", 0,
+         0, 1},
+    };
+    for (const DayFormCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        writeDataFile(dir.path(), DataDocument::fresh().record0(), {namedTeam("Sas")});
+        Session s(dir.path(), dayRow(1) + teamRow(1) + c.keys + LeaveMenus);
+        if (c.beeps >= 0) {
+            EXPECT_EQ(s.beeps(), c.beeps);
+        } else {
+            EXPECT_GT(s.beeps(), 0);
+        }
+        const auto competition = loaded(dir);
+        const DayEntry& day = competition->teams[1].days[1];
+        EXPECT_EQ(cp852::toUtf8(day.startTime.text()), c.start);
+        EXPECT_EQ(cp852::toUtf8(day.finishTime.text()), c.finish);
+        EXPECT_EQ(day.vetel, c.vetel);
+        EXPECT_EQ(day.captureResult, c.capture);
+        EXPECT_EQ(day.completed, c.completed);
+    }
+}
+
+TEST(EntryProgram, TheDerivedValuesAreRedrawnAsAFieldIsLeft) {
+    TempDir dir;
+    writeDataFile(dir.path(), DataDocument::fresh().record0(), {namedTeam("Sas")});
+    // After the finish time is left the running time and its points are
+    // on the sheet: 1:30:00 is the only running time, so the best, and
+    // gives the whole time maximum, 25 points, which is the day total.
+    Session s(dir.path(), dayRow(1) + teamRow(1) + typed("08:00:00") + Keys{Enter} + typed("09:30:00") +
+                              Keys{Enter, Esc, 'n'} + LeaveMenus);
+    bool seen = false;
+    for (const ScreenModel& screen : s.console.screensAtKeyReads()) {
+        if (textOf(screen, 35, 9, 42).find("Menetidő:  01:30:00 01:30:00") != std::string::npos &&
+            textOf(screen, 35, 11, 42).find("5400     5400  25.000  (25)") != std::string::npos &&
+            textOf(screen, 35, 19, 42).find("25.000 (100)") != std::string::npos) {
+            seen = true;
+        }
+    }
+    EXPECT_TRUE(seen) << s.console.screenText();
+}
+
+TEST(EntryProgram, ASecondProgramOnTheFolderIsReadOnlyAndRefusesToSave) {
+    TempDir dir;
+    writeDataFile(dir.path(), plainCompetitionRecord(), {namedTeam("Sas")});
+    const std::vector<std::uint8_t> before = readBytes(dataFile(dir));
+    FolderLock other;
+    std::string reason;
+    ASSERT_EQ(other.acquire(dir.path() + LockFileName, reason), LockOutcome::Held);
+    Session s(dir.path(), TeamsMenu + teamRow(1) + typed("Holló") + Keys{F2, 'x', Esc} + LeaveMenus);
+    EXPECT_TRUE(s.shown("Csak olvasás: az adatállományt egy másik adatbevitel írja."));
+    EXPECT_TRUE(s.shown("Nem mentettem: az adatállomány csak olvasható."));
+    EXPECT_EQ(readBytes(dataFile(dir)), before);
+}
+
+TEST(EntryProgram, AFileChangedBehindItsBackIsNotOverwrittenAndCanBeReloaded) {
+    struct Case {
+        const char* name;
+        int answer;
+    };
+    for (const Case& c : {Case{"reloaded", 'i'}, Case{"kept open", 'n'}}) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        writeDataFile(dir.path(), plainCompetitionRecord(), {namedTeam("Sas")});
+        const Keys tail = Keys{F2, 'x', c.answer} + (c.answer == 'n' ? Keys{Esc, 'n'} : Keys{}) + LeaveMenus + Keys{'x'};
+        const Keys keys = TeamsMenu + teamRow(1) + typed("Holló") + tail;
+        std::vector<std::uint8_t> theirs;
+        bool changed = false;
+        // Another program saves the file just before F2 is read.
+        Session s(dir.path(), std::vector<int>(keys.begin(), keys.end() - 1), [&](HeadlessConsole& con) {
+            if (!changed && con.pendingKeys() == tail.size() + 1) {
+                writeDataFile(dir.path(), plainCompetitionRecord(), {namedTeam("Sas"), namedTeam("Rigó")});
+                theirs = readBytes(dataFile(dir));
+                changed = true;
+            }
+        });
+        ASSERT_TRUE(changed);
+        EXPECT_TRUE(s.shown("Nem mentettem: az adatállományt közben más program módosította."));
+        EXPECT_TRUE(s.shown("Betöltsem újra az adatállományt? (i/n)"));
+        EXPECT_EQ(readBytes(dataFile(dir)), theirs);
+    }
+}
+
+TEST(EntryProgram, AFailedSaveKeepsTheFormAndItsValues) {
+    TempDir dir;
+    writeDataFile(dir.path(), plainCompetitionRecord(), {namedTeam("Sas")});
+    const std::vector<std::uint8_t> before = readBytes(dataFile(dir));
+    const std::string backup = dir.path() + "15korvex.bak";
+    // A folder where the backup goes: the save cannot write it, and the
+    // data file stays as it was.
+    std::filesystem::create_directory(backup);
+    const Keys second = Keys{F2} + LeaveMenus;
+    const Keys keys = TeamsMenu + teamRow(1) + typed("Holló") + Keys{F2, 'x'} + second;
+    std::vector<std::uint8_t> afterFailure;
+    bool removed = false;
+    Session s(dir.path(), keys, [&](HeadlessConsole& con) {
+        // Before the second F2 (and the closing box's key) is read.
+        if (!removed && con.pendingKeys() == second.size() + 2) {
+            afterFailure = readBytes(dataFile(dir));
+            std::filesystem::remove(backup);
+            removed = true;
+        }
+    });
+    ASSERT_TRUE(removed);
+    EXPECT_TRUE(s.shown("Nem sikerült menteni"));
+    EXPECT_EQ(afterFailure, before);
+    // The second F2 saved what the form still held.
+    EXPECT_EQ(cp852::toUtf8(loaded(dir)->teams[1].teamName.text()), "Holló");
+    EXPECT_EQ(readBytes(backup), before);
+}
+
+TEST(EntryProgram, AFileTheLoaderRefusesIsToldAndLeftAsItIs) {
+    TempDir dir;
+    const std::vector<std::uint8_t> bytes(RecordSize + 100, 0x20);
+    writeDataFileBytes(dir.path(), bytes);
+    Session s(dir.path(), Keys{'x'});
+    EXPECT_TRUE(s.shown("Az adatállomány hibás"));
+    EXPECT_EQ(s.result.exitCode, RefusedFileCode);
+    EXPECT_EQ(readBytes(dataFile(dir)), bytes);
+}
+
+TEST(EntryProgram, TheBasicDataFormSavesRecordZero) {
+    TempDir dir;
+    writeDataFile(dir.path(), DataDocument::fresh().record0(), {});
+    // Terrain, day 1's name and Vétel, then on to the title (7 fields on),
+    // then day 1's maxima 40, 20, 20, 20.
+    const Keys keys = dayRow(5) + typed("Bükk") + Keys{Enter} + typed("Éjszakai") + Keys{Enter} + typed("7") +
+                      Keys{Enter, Enter, Enter, Enter, Enter, Enter, Enter} + typed("Kupa") + Keys{Enter} +
+                      typed("40") + Keys{Enter} + typed("20") + Keys{Enter} + typed("20") + Keys{Enter} + typed("20") +
+                      Keys{F2, Esc};
+    Session s(dir.path(), keys);
+    const auto competition = loaded(dir);
+    EXPECT_EQ(cp852::toUtf8(competition->terrain.text()), "Bükk");
+    EXPECT_EQ(cp852::toUtf8(competition->dayNames[1]), "Éjszakai");
+    EXPECT_EQ(competition->dayVetel[1], 7);
+    EXPECT_EQ(competition->dayMaxima[1].timeMax, 40);
+    EXPECT_EQ(competition->dayMaxima[1].captureMax, 20);
+    EXPECT_EQ(competition->dayMaxima[1].tasksMax, 20);
+    EXPECT_EQ(competition->dayMaxima[1].testMax, 20);
+    EXPECT_EQ(competition->dayMaxima[2].timeMax, 25);
+    TeamRecord record0;
+    decodeRecord(readBytes(dataFile(dir)).data(), record0);
+    EXPECT_EQ(cp852::toUtf8(record0.teamName.text()), "Kupa");
+}
+
+TEST(EntryProgram, MaximaThatDoNotAddUpTo100AreNotSaved) {
+    TempDir dir;
+    writeDataFile(dir.path(), DataDocument::fresh().record0(), {});
+    const std::vector<std::uint8_t> before = readBytes(dataFile(dir));
+    Keys keys = dayRow(5);
+    for (int i = 0; i < 10; ++i) keys.push_back(Enter);
+    keys = keys + typed("30") + Keys{F2, 'x', Esc, 'n', Esc};
+    Session s(dir.path(), keys);
+    EXPECT_TRUE(s.shown("Az összeg adja ki a 100%-ot!"));
+    EXPECT_EQ(readBytes(dataFile(dir)), before);
+}
+
+TEST(EntryCommandLine, HelpVersionAndAnOverlongFolder) {
+    const auto help = answerEntryCommandLine({"--help"});
+    ASSERT_TRUE(help);
+    EXPECT_EQ(help->exitCode, 0);
+    EXPECT_NE(help->out.find("zerkam15-entry"), std::string::npos);
+    const auto version = answerEntryCommandLine({"--version"});
+    ASSERT_TRUE(version);
+    EXPECT_EQ(version->out.rfind("zerkam15-entry ", 0), 0u);
+    const auto overlong = answerEntryCommandLine({std::string(256, 'a') + "/"});
+    ASSERT_TRUE(overlong);
+    EXPECT_EQ(overlong->exitCode, 2);
+    EXPECT_EQ(overlong->err.rfind("zerkam15-entry: ", 0), 0u);
+    EXPECT_FALSE(answerEntryCommandLine({}));
+    EXPECT_FALSE(answerEntryCommandLine({"adat/"}));
+}
+
+}  // namespace
+}  // namespace zk::entry

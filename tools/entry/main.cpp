@@ -1,0 +1,39 @@
+// zerkam15-entry [DATADIR/]: the data entry on a real terminal, or in the
+// console window on Windows.
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "entry/screens/entry_program.h"
+#include "shell/program_arguments.h"
+#include "shell/standard_output.h"
+#include "text/messages.h"
+#ifdef _WIN32
+#include "tui/wincon/windows_console.h"
+using PlatformConsole = zk::WindowsConsole;
+#else
+#include "tui/terminal/terminal_console.h"
+using PlatformConsole = zk::TerminalConsole;
+#endif
+
+int main(int argc, char** argv) {
+    zk::initMessages();
+    const std::vector<std::string> args = zk::programArguments(argc, argv);
+    if (auto answer = zk::entry::answerEntryCommandLine(args)) {
+        if (!zk::writeWhole(stdout, answer->out)) {
+            zk::reportOutputError("zerkam15-entry", errno);
+            return zk::OutputErrorCode;
+        }
+        zk::writeWhole(stderr, answer->err);
+        return answer->exitCode;
+    }
+    zk::ProgramResult result;
+    {
+        PlatformConsole console;
+        zk::Toolkit toolkit(console);
+        result = zk::entry::runEntryProgram(toolkit, args);
+    }
+    return result.exitCode;
+}

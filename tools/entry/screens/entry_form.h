@@ -1,0 +1,76 @@
+#pragma once
+// A form of the entry program: fields on fixed places of a window, edited
+// one at a time. The current field takes its keys through FieldEdit (with
+// replaceOnFirstType: typing from the first column replaces the old text)
+// or FlagEdit; the form itself takes the keys that move between fields and
+// end it:
+//   Enter, Tab          the field is checked and left for the next one;
+//   Shift-Tab, Up       the field is checked and left for the one before;
+//   F2                  the field is checked, then the form is saved and
+//                       closes (a failed save keeps it open);
+//   Esc                 the form closes; when something was changed the
+//                       question "Mentsem a változásokat? (i/n)" comes
+//                       first: i saves as F2 does, n drops the changes.
+// A refused value sounds the error beep (its check says how often) and the
+// field stays current with the text as typed. Once a field is left with an
+// accepted value the form's own step runs (the day form recomputes and
+// draws the derived values there).
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "text/cp852_text.h"
+#include "tui/toolkit.h"
+
+namespace zk::entry {
+
+// The status row under the main window.
+inline constexpr int StatusRow = 25;
+
+// Writes a text on row 25 from column 2 (as the status line stands), filled
+// with blanks to 78 characters, whatever window is open.
+void writeStatusRow(Toolkit& toolkit, Cp852View text, ColourScheme scheme);
+
+// A question on row 25 answered with i or n (upper case too; Esc is n);
+// every other key is ignored. The row shows restore afterwards.
+bool askYesNo(Toolkit& toolkit, Cp852View question, Cp852View restore);
+
+struct FormField {
+    int x = 0;
+    int y = 0;
+    Cp852Text label;
+    int width = 0;     // 1 for a flag
+    bool flag = false; // shown as "+" or "-"
+    Cp852Text value;   // the value area's text as last accepted (a flag: "+" or "-")
+    // Checks an entered text (the whole area); the text to show when it is
+    // accepted (and the form's record set from it), nothing when refused,
+    // the beeps sounded.
+    std::function<std::optional<Cp852Text>(Console&, const Cp852Text&)> accept;
+};
+
+enum class FormEnd { Saved, Dropped, Reloaded };
+
+// What a save gives the form back.
+enum class SaveAnswer { Saved, Failed, Reloaded };
+
+struct Form {
+    std::vector<FormField> fields;
+    // Draws what is not a field (labels, derived values); run once at the
+    // start and after every field left with an accepted value.
+    std::function<void()> drawRest;
+    // Saves the form's values; says why not on row 25 itself.
+    std::function<SaveAnswer()> save;
+    // The keys of the form, on row 25 while it runs.
+    Cp852Text keysLine;
+    // Starts with a change (a new team: closing asks before dropping it).
+    bool changed = false;
+    bool readOnly = false;
+
+    FormEnd run(Toolkit& toolkit);
+};
+
+// The keys of a form as row 25 shows them.
+Cp852View formKeysLine();
+
+}  // namespace zk::entry
