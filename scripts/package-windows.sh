@@ -1,6 +1,7 @@
 #!/bin/sh
 # Packs the Windows programs of a build folder into DIST/zerkam15-windows.zip:
-# the .exe files, the demo competition as 15korvex.dat beside them (so that
+# the .exe files (the viewer, the report, the data file tool and the data
+# entry), the demo competition as 15korvex.dat beside them (so that
 # zerkam15.exe started from Explorer opens it at once) and OLVASSEL.txt.
 # Every file sits in the root of the zip.
 #
@@ -13,7 +14,7 @@ cd "$(dirname "$0")/.."
 stage="$build/package"
 rm -rf "$stage"
 mkdir -p "$stage" "$dist"
-for program in zerkam15 zerkam15-report zerkam15-datafile; do
+for program in zerkam15 zerkam15-report zerkam15-datafile zerkam15-entry; do
     if [ -f "$build/$program.exe" ]; then
         cp "$build/$program.exe" "$stage/"
     elif [ "$program" = zerkam15 ]; then
