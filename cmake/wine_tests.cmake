@@ -7,6 +7,10 @@ set(ZK_WINEPREFIX ${PROJECT_BINARY_DIR}/wineprefix)
 set(ZK_WINE_ENVIRONMENT
   WINEPREFIX=${ZK_WINEPREFIX}
   WINEDEBUG=-all
+  # The messages in English whatever the locale of the one who runs the
+  # tests: wine takes the user's display language from LC_ALL, LC_MESSAGES
+  # and LANG (tests/support/english_messages.cpp does the same on Linux).
+  LC_ALL= LANGUAGE= LC_MESSAGES=C
   # No Mono or Gecko installer prompts when the prefix is made.
   "WINEDLLOVERRIDES=mscoree=d\;mshtml=d")
 

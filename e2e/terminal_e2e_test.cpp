@@ -175,12 +175,34 @@ INSTANTIATE_TEST_SUITE_P(Terminal, SignalDuringAnimation,
                                            WayOut{"SIGSEGV", nullptr, SIGSEGV, 139, "Segmentation fault"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The rows of the screen, blanks at their ends left out.
+std::vector<std::string> trimmedRows(TmuxSession& s) {
+    std::vector<std::string> rows = s.screen();
+    for (std::string& row : rows) row.erase(row.find_last_not_of(' ') + 1);
+    return rows;
+}
+
+// The notice of a 60 x 20 terminal, Hungarian first, broken by hand at the
+// 60th character (the first line is 60 characters in 64 bytes).
+void expectSmallTerminalNotice(TmuxSession& s, const std::vector<std::string>& expected) {
+    const std::vector<std::string> rows = trimmedRows(s);
+    ASSERT_GE(rows.size(), expected.size() + 1);
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(rows[i], expected[i]) << s.screenText();
+    EXPECT_EQ(rows[expected.size()], "") << s.screenText();
+}
+
 TEST_F(TerminalE2E, TooSmallTerminalShowsANoticeUntilEnlarged) {
     TmuxOptions options;
     options.columns = 60;
     options.rows = 20;
     auto s = start(options);
     ASSERT_TRUE(s->waitFor("at least 80 x 25; now 60 x 20")) << s->screenText();
+    expectSmallTerminalNotice(*s, {"A Zerkam 15 legalább 80 x 25-ös terminált igényel; most 60 x",
+                                   "20. Nagyítsa meg a folytatáshoz, vagy a kilépéshez nyomja",
+                                   "meg a Ctrl-C-t.",
+                                   "",
+                                   "Zerkam 15 needs a terminal of at least 80 x 25; now 60 x 20.",
+                                   "Enlarge it to go on, or press Ctrl-C to quit."});
     s->sendKeys("Enter");  // dropped: the user sees only the notice
     ASSERT_TRUE(s->waitInputRead());  // read while the notice is shown
     s->resize(80, 25);
@@ -202,6 +224,23 @@ TEST_F(TerminalE2E, TooSmallTerminalShowsANoticeUntilEnlarged) {
     expectStatusLine(g);
 }
 
+
+// Where the locale is not UTF-8 the notice is drawn in ASCII, the accents
+// dropped, as the screens are.
+TEST_F(TerminalE2E, TooSmallTerminalNoticeInAsciiWhereTheLocaleIsNotUtf8) {
+    TmuxOptions options;
+    options.columns = 60;
+    options.rows = 20;
+    options.environment = {{"LC_ALL", "C"}};
+    auto s = start(options);
+    ASSERT_TRUE(s->waitFor("at least 80 x 25; now 60 x 20")) << s->screenText();
+    expectSmallTerminalNotice(*s, {"A Zerkam 15 legalabb 80 x 25-os terminalt igenyel; most 60 x",
+                                   "20. Nagyitsa meg a folytatashoz, vagy a kilepeshez nyomja",
+                                   "meg a Ctrl-C-t.",
+                                   "",
+                                   "Zerkam 15 needs a terminal of at least 80 x 25; now 60 x 20.",
+                                   "Enlarge it to go on, or press Ctrl-C to quit."});
+}
 TEST_F(TerminalE2E, LargerTerminalKeepsTheScreenAtTheTopLeft) {
     auto s = start();
     awaitMainMenu(*s);

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include "text/messages.h"
+
 namespace zk {
 
 bool writeWhole(std::FILE* stream, std::string_view bytes) {
@@ -11,7 +13,8 @@ bool writeWhole(std::FILE* stream, std::string_view bytes) {
 }
 
 void reportOutputError(std::string_view program, int error) {
-    const std::string message = std::string(program) + ": cannot write the output: " + std::strerror(error) + "\n";
+    const std::string message =
+        std::string(program) + ": " + fillIn(tr("cannot write the output: {0}"), {std::strerror(error)}) + "\n";
     writeWhole(stderr, message);
 }
 

@@ -13,8 +13,8 @@ namespace zk {
 // otherwise errno tells why.
 bool writeWhole(std::FILE* stream, std::string_view bytes);
 
-// "PROGRAM: cannot write the output: REASON" and a line end on standard
-// error; error is an errno value.
+// "PROGRAM: cannot write the output: REASON" (in the user's language) and a
+// line end on standard error; error is an errno value.
 void reportOutputError(std::string_view program, int error);
 
 }  // namespace zk

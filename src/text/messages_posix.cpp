@@ -40,6 +40,10 @@ void initMessages() {
     std::setlocale(LC_MESSAGES, "");
     bindtextdomain(Domain, catalogueFolder().c_str());
     bind_textdomain_codeset(Domain, "UTF-8");
+    // The system's reasons (strerror) quoted in the messages come from the C
+    // library's own catalogue: in UTF-8 too, whatever the character type
+    // (left "C", it would turn every accented letter into ?).
+    bind_textdomain_codeset("libc", "UTF-8");
 }
 
 const char* tr(const char* msgid) { return dgettext(Domain, msgid); }

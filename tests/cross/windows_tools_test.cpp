@@ -240,6 +240,18 @@ TEST_F(WindowsTools, MessagesInTheSameLanguage) {
         const bool hungarian = std::string(lang).starts_with("hu");
         const test::ProgramRun help = test::runProgramCapturing(ZK_WINE_PROGRAM, {windowsBuild + "/zerkam15.exe", "--help"});
         EXPECT_EQ(help.out.rfind(hungarian ? "Használat: zerkam15" : "Usage: zerkam15", 0), 0u) << help.out;
+        // The data-file tool's usage, a wrong command line and the check's
+        // findings (the system's reasons are left out: the two C libraries
+        // word them differently).
+        expectSame("zerkam15-datafile", {"--help"});
+        expectSame("zerkam15-datafile", {"dump"});
+        expectSame("zerkam15-datafile", {"check", std::string(ZK_SOURCE_DIR) + "/examples/15korvex.dat"});
+        const test::ProgramRun usage =
+            test::runProgramCapturing(ZK_WINE_PROGRAM, {windowsBuild + "/zerkam15-datafile.exe", "dump"});
+        EXPECT_EQ(usage.err, hungarian ? "zerkam15-datafile: a dump után egy ÁLLOMÁNY kell\n"
+                                         "Bővebben: 'zerkam15-datafile --help'.\n"
+                                       : "zerkam15-datafile: dump takes one FILE\n"
+                                         "Try 'zerkam15-datafile --help'.\n");
     }
     if (lang0) ::setenv("LANG", lang0->c_str(), 1);
 }

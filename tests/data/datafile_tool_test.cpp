@@ -16,6 +16,9 @@
 
 #include "data/records.h"
 #include "support/data_files.h"
+#ifndef _WIN32
+#include "support/language_environment.h"
+#endif
 #include "support/program_run.h"
 #include "support/message_checks.h"
 #include "text/cp852.h"
@@ -306,6 +309,57 @@ TEST_F(DatafileTool, HelpGivenTwiceOrWithMoreIsAWrongCommandLine) {
         EXPECT_NE(r.err.find(args[0] + " takes no further arguments"), std::string::npos) << r.err;
     }
 }
+
+#ifndef _WIN32
+// The usage, the errors and the check's findings follow the locale (under
+// wine the same texts are compared with these, tests/cross):
+// Hungarian under a Hungarian one, English under any other (and where the
+// locale's name is no locale of the system).
+TEST_F(DatafileTool, MessagesInTheLanguageOfTheLocale) {
+    struct Case {
+        const char* lang;
+        std::string helpStart, usageError, missing, finding;
+    };
+    const std::string folder = dir.path();
+    const Case cases[] = {
+        {"hu_HU.UTF-8", "Használat: zerkam15-datafile PARANCS ...\n",
+         "zerkam15-datafile: a dump után egy ÁLLOMÁNY kell\nBővebben: 'zerkam15-datafile --help'.\n",
+         "zerkam15-datafile: " + folder + "missing.dat nem nyitható meg: ",
+         "15. csapat \"SÓLYOM\": csak kis- és nagybetűben vagy ékezetben tér el ettől: 5. csapat \"Sólyom\"; a menük "
+         "és a rangsorok mindkettőt mutatják, könnyű egy csapatnak nézni őket\n"},
+        {"C", "Usage: zerkam15-datafile COMMAND ...\n",
+         "zerkam15-datafile: dump takes one FILE\nTry 'zerkam15-datafile --help'.\n",
+         "zerkam15-datafile: cannot open " + folder + "missing.dat: ",
+         "team 15 \"SÓLYOM\": differs from team 5 \"Sólyom\" only in case or accents; the menus and the rankings show "
+         "both, easily taken for one team\n"},
+        {"hu_HU.ISO-8859-99", "Usage: zerkam15-datafile COMMAND ...\n",
+         "zerkam15-datafile: dump takes one FILE\nTry 'zerkam15-datafile --help'.\n",
+         "zerkam15-datafile: cannot open " + folder + "missing.dat: ",
+         "team 15 \"SÓLYOM\": differs from team 5 \"Sólyom\" only in case or accents; the menus and the rankings show "
+         "both, easily taken for one team\n"},
+    };
+    const std::string demo = std::string(ZK_SOURCE_DIR) + "/examples/15korvex.dat";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang);
+        const test::LanguageEnvironment language(c.lang);
+        const ToolRun help = run({"--help"});
+        EXPECT_EQ(help.exitCode, 0);
+        EXPECT_EQ(help.out.rfind(c.helpStart, 0), 0u) << help.out;
+        const ToolRun wrong = run({"dump"});
+        EXPECT_EQ(wrong.exitCode, 2);
+        EXPECT_EQ(wrong.err, c.usageError);
+        // The system's reason after the message, in whatever language the
+        // system has.
+        const ToolRun missing = run({"dump", path("missing.dat")});
+        EXPECT_EQ(missing.exitCode, 1);
+        EXPECT_EQ(missing.err.rfind(c.missing, 0), 0u) << missing.err;
+        const ToolRun checked = run({"check", demo});
+        EXPECT_EQ(checked.exitCode, 1);
+        EXPECT_EQ(checked.out, c.finding);
+    }
+}
+
+#endif
 
 TEST_F(DatafileTool, VersionNamesTheProgramAndItsVersion) {
     const ToolRun r = run({"--version"});

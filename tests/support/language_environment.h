@@ -13,22 +13,44 @@
 #ifndef _WIN32
 namespace zk::test {
 
+namespace detail {
+
+// setenv and unsetenv, which Windows names otherwise (an empty value there
+// removes the variable).
+inline void setVariable(const char* name, const char* value) {
+#ifdef _WIN32
+    ::_putenv_s(name, value);
+#else
+    ::setenv(name, value, 1);
+#endif
+}
+
+inline void unsetVariable(const char* name) {
+#ifdef _WIN32
+    ::_putenv_s(name, "");
+#else
+    ::unsetenv(name);
+#endif
+}
+
+}  // namespace detail
+
 class LanguageEnvironment {
 public:
     explicit LanguageEnvironment(const char* lang) {
         for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
             const char* value = std::getenv(name);
             saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
-            ::unsetenv(name);
+            detail::unsetVariable(name);
         }
-        ::setenv("LANG", lang, 1);
+        detail::setVariable("LANG", lang);
     }
     ~LanguageEnvironment() {
         for (const auto& [name, value] : saved_) {
             if (value) {
-                ::setenv(name.c_str(), value->c_str(), 1);
+                detail::setVariable(name.c_str(), value->c_str());
             } else {
-                ::unsetenv(name.c_str());
+                detail::unsetVariable(name.c_str());
             }
         }
     }

@@ -263,8 +263,12 @@ protected:
     // numbers, then whatever follows) and writes each as a CSV of its cells
     // into outDir: "," between fields, every text cell quoted, numbers bare
     // as they are held (not as shown), UTF-8.
+    // Calc runs in the "C" locale with UTF-8 whoever runs the tests: its own
+    // locale decides how it writes the numbers it holds (a Hungarian one
+    // writes 404,581), whatever language the options give the columns.
     void convert(const std::string& importOptions, const std::vector<std::string>& files, const std::string& outDir) {
-        std::vector<std::string> args{"-env:UserInstallation=file://" + profile.path() + "profile",
+        std::vector<std::string> args{"LC_ALL=C.UTF-8", "LANGUAGE=", soffice,
+                                      "-env:UserInstallation=file://" + profile.path() + "profile",
                                       "--headless",
                                       "--norestore",
                                       "--infilter=CSV:" + importOptions,
@@ -273,7 +277,7 @@ protected:
                                       "--outdir",
                                       outDir};
         args.insert(args.end(), files.begin(), files.end());
-        const test::ProgramRun run = test::runProgramCapturing(soffice, args);
+        const test::ProgramRun run = test::runProgramCapturing("/usr/bin/env", args);
         ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
         for (const std::string& file : files) {
             ASSERT_TRUE(fs::exists(fs::path(outDir) / fs::path(file).filename())) << file << "\n" << run.out << run.err;

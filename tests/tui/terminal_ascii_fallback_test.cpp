@@ -85,6 +85,24 @@ struct Latin2Case {
     int cp852;
 };
 
+// The small terminal's notice, UTF-8, drawn in ASCII.
+TEST(AsciiText, EachCharacterAsItsAsciiGlyph) {
+    struct Case {
+        std::string utf8, expected;
+    };
+    const Case cases[] = {
+        {"A Zerkam 15 legalább 80 x 25-ös terminált igényel",
+         "A Zerkam 15 legalabb 80 x 25-os terminalt igenyel"},
+        {"áéíóöőúüű ÁÉÍÓÖŐÚÜŰ", "aeiooouuu AEIOOOUUU"},
+        {"Ctrl-C-t.", "Ctrl-C-t."},
+        {"80 × 25 ─", "80 x 25 -"},
+        {"ä€", "??"},                         // no drawing of their own
+        {std::string("a\xC3") + "b", "a?b"},  // a broken sequence
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(zk::terminal::asciiText(c.utf8), c.expected) << c.utf8;
+}
+
 TEST(HungarianLetterOfLatin2, TheEighteenLettersAndNothingElse) {
     const Latin2Case cases[] = {
         {"á", 0xE1, 0xA0}, {"é", 0xE9, 0x82}, {"í", 0xED, 0xA1}, {"ó", 0xF3, 0xA2}, {"ö", 0xF6, 0x94},

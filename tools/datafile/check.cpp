@@ -11,6 +11,7 @@
 #include "frame_game_check.h"
 #include "result_warnings.h"
 #include "text/cp852.h"
+#include "text/messages.h"
 #include "values/clock_times.h"
 #include "values/number_texts.h"
 
@@ -35,8 +36,8 @@ public:
         const std::uint64_t whole = fileSize_ / RecordSize;
         const std::uint64_t rest = fileSize_ % RecordSize;
         if (whole == 0) {
-            add("file: " + std::to_string(fileSize_) +
-                " bytes, no whole record 0; the viewer stops with Runtime error 100");
+            add(fillIn(tr("{0}: {1} bytes, no whole record 0; the viewer stops with Runtime error 100"),
+                       {fileLabel(), std::to_string(fileSize_)}));
             return findings_;
         }
         checkRecord0(bytes_.data());
@@ -45,19 +46,18 @@ public:
         for (std::size_t i = 1; i <= read; ++i) checkTeam(static_cast<int>(i), bytes_.data() + RecordSize * i);
         for (auto& line : frameGameFindings(bytes_)) add(std::move(line));
         if (teamRecords > MaxTeams) {
-            add("file: " + std::to_string(teamRecords) + " team records; the viewer reads the first 30 and ignores " +
-                std::to_string(teamRecords - MaxTeams));
+            add(fillIn(tr("{0}: {1} team records; the viewer reads the first 30 and ignores {2}"),
+                       {fileLabel(), std::to_string(teamRecords), std::to_string(teamRecords - MaxTeams)}));
         }
         if (rest != 0) {
-            std::string line = "file: " + std::to_string(fileSize_) +
-                               " bytes is not a whole number of 511-byte records (" + std::to_string(rest) +
-                               " bytes after record " + std::to_string(whole - 1) + ")";
-            if (teamRecords < MaxTeams) {
-                line += "; the viewer stops with Runtime error 100 at the incomplete record";
-            } else {
-                line += "; the incomplete record comes after the 30th team and is not read";
-            }
-            add(line);
+            const char* message =
+                teamRecords < MaxTeams
+                    ? tr("{0}: {1} bytes is not a whole number of 511-byte records ({2} bytes after record {3}); "
+                         "the viewer stops with Runtime error 100 at the incomplete record")
+                    : tr("{0}: {1} bytes is not a whole number of 511-byte records ({2} bytes after record {3}); "
+                         "the incomplete record comes after the 30th team and is not read");
+            add(fillIn(message, {fileLabel(), std::to_string(fileSize_), std::to_string(rest),
+                                 std::to_string(whole - 1)}));
         }
         return findings_;
     }
@@ -67,9 +67,9 @@ private:
 
     void lengthByte(const std::string& who, const std::string& field, const std::uint8_t* at, std::size_t capacity) {
         if (at[0] > capacity) {
-            add(who + ", " + field + ": length byte " + std::to_string(at[0]) + " above the capacity " +
-                std::to_string(capacity) + "; the viewer keeps the first " + std::to_string(capacity) +
-                " characters");
+            add(fillIn(tr("{0}, {1}: length byte {2} above the capacity {3}; the viewer keeps the first {3} "
+                          "characters"),
+                       {who, field, std::to_string(at[0]), std::to_string(capacity)}));
         }
     }
 
@@ -79,23 +79,24 @@ private:
         const std::int32_t used = truncatedMaximum(value, limit);
         const Extended whole = value.extended().trunc();
         if (!(whole == Extended(used))) {
-            add(who + ", " + field + ": " + number(value.value()) + " truncates to " + number(whole.toLongDouble()) +
-                ", outside 0.." + std::to_string(limit) + "; the viewer uses " + std::to_string(used));
+            add(fillIn(tr("{0}, {1}: {2} truncates to {3}, outside 0..{4}; the viewer uses {5}"),
+                       {who, field, number(value.value()), number(whole.toLongDouble()), std::to_string(limit),
+                        std::to_string(used)}));
         }
         return used;
     }
 
     void checkRecord0(const std::uint8_t* record) {
-        const std::string who = "record 0";
+        const std::string who = record0Label();
         for (int d = 1; d <= Days; ++d) {
-            lengthByte(who + ", day " + std::to_string(d), "dayNames[" + std::to_string(d) + "]", record + personAt(d),
+            lengthByte(dayLabel(who, d), "dayNames[" + std::to_string(d) + "]", record + personAt(d),
                        PersonCapacity);
         }
         lengthByte(who, "terrain", record + personAt(TerrainSlot), PersonCapacity);
         TeamRecord r;
         decodeRecord(record, r);
         for (int d = 1; d <= Days; ++d) {
-            const std::string day = who + ", day " + std::to_string(d);
+            const std::string day = dayLabel(who, d);
             const DayScore& s = r.scores[d];
             const std::int64_t time = maximum(day, "timePoints", s.timePoints, LargestTimeMaximum);
             const std::int64_t capture = maximum(day, "capturePoints", s.capturePoints, LargestCount);
@@ -103,9 +104,10 @@ private:
             const std::int64_t test = maximum(day, "testPoints", s.testPoints, LargestCount);
             const std::int64_t sum = time + capture + tasks + test;
             if (sum != 100) {
-                add(day + ", maxima: time " + std::to_string(time) + " + capture " + std::to_string(capture) +
-                    " + tasks " + std::to_string(tasks) + " + test " + std::to_string(test) + " = " +
-                    std::to_string(sum) + ", not 100; the basic data screen asks for a correction");
+                add(fillIn(tr("{0}, maxima: time {1} + capture {2} + tasks {3} + test {4} = {5}, not 100; the "
+                              "basic data screen asks for a correction"),
+                           {day, std::to_string(time), std::to_string(capture), std::to_string(tasks),
+                            std::to_string(test), std::to_string(sum)}));
             }
         }
     }
@@ -119,7 +121,7 @@ private:
             lengthByte(who, "persons[" + std::to_string(k) + "]", record + personAt(k), PersonCapacity);
         }
         for (int d = 1; d <= Days; ++d) {
-            const std::string day = who + ", day " + std::to_string(d);
+            const std::string day = dayLabel(who, d);
             const std::uint8_t* entry = record + dayAt(d);
             lengthByte(day, "startTime", entry + StartTimeAt, TimeCapacity);
             lengthByte(day, "finishTime", entry + FinishTimeAt, TimeCapacity);
@@ -133,7 +135,7 @@ private:
             count(day, "tasksResult", e.tasksResult);
             count(day, "testResult", e.testResult);
         }
-        count(who + ", day 4", "frameGameResult", r.frameGameResult);
+        count(dayLabel(who, 4), "frameGameResult", r.frameGameResult);
     }
 
     // The viewer checks a time as its field gives it back: filled with
@@ -142,16 +144,17 @@ private:
         std::string shown(text.bytes());
         shown.resize(TimeCapacity, ' ');
         if (!checkTime(shown).valid) {
-            add(who + ", " + field + ": " + quoted(text) +
-                " is not a valid time (hh 0..48, mm and ss 0..59, at most 48:00:00); the viewer beeps");
+            add(fillIn(tr("{0}, {1}: {2} is not a valid time (hh 0..48, mm and ss 0..59, at most 48:00:00); the "
+                          "viewer beeps"),
+                       {who, field, quoted(text)}));
         }
     }
 
     // The viewer checks a count as its field shows it.
     void count(const std::string& who, const char* field, std::uint16_t value) {
         if (!checkNumber(std::to_string(value)).valid) {
-            add(who + ", " + field + ": " + std::to_string(value) + " is above " +
-                std::to_string(LargestEnteredNumber) + "; the viewer beeps");
+            add(fillIn(tr("{0}, {1}: {2} is above {3}; the viewer beeps"),
+                       {who, field, std::to_string(value), std::to_string(LargestEnteredNumber)}));
         }
     }
 
@@ -162,7 +165,15 @@ private:
 
 }  // namespace
 
-std::string teamLabel(int number, Cp852View name) { return "team " + std::to_string(number) + " " + quoted(name); }
+std::string teamLabel(int number, Cp852View name) {
+    return fillIn(tr("team {0} {1}"), {std::to_string(number), quoted(name)});
+}
+
+std::string record0Label() { return tr("record 0"); }
+
+std::string dayLabel(const std::string& who, int day) { return fillIn(tr("{0}, day {1}"), {who, std::to_string(day)}); }
+
+std::string fileLabel() { return tr("file"); }
 
 std::vector<std::string> checkDataFile(std::uint64_t fileSize, const std::vector<std::uint8_t>& head) {
     std::vector<std::string> findings = Checker(fileSize, head).run();

@@ -22,7 +22,17 @@ inline constexpr std::size_t ViewerReadsBytes = RecordSize * (MaxTeams + 1);
 std::vector<std::string> checkDataFile(std::uint64_t fileSize, const std::vector<std::uint8_t>& head);
 
 // "team 3 \"Alma\"": the team's number in the file, counting from 1, and
-// its name as UTF-8, as every finding about a team begins.
+// its name as UTF-8, as every finding about a team begins. Like every
+// finding, in the user's language.
 std::string teamLabel(int number, Cp852View name);
+
+// "record 0", as every finding about the competition's record begins.
+std::string record0Label();
+
+// "team 3 \"Alma\", day 2": a day of what who names.
+std::string dayLabel(const std::string& who, int day);
+
+// "file", as every finding about the file's length begins.
+std::string fileLabel();
 
 }  // namespace zk::datafile

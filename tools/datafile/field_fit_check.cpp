@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "check.h"
 #include "data/competition.h"
 #include "data/loader.h"
 #include "data/record_layout.h"
@@ -10,6 +11,7 @@
 #include "screens/number_fields.h"
 #include "screens/summary_items.h"
 #include "text/cp852.h"
+#include "text/messages.h"
 #include "values/clock_times.h"
 #include "values/number_texts.h"
 
@@ -83,8 +85,8 @@ public:
 private:
     void wider(const std::string& who, const std::string& field, const std::string& value, std::size_t width,
                const std::string& where) {
-        lines_.push_back(who + ", " + field + ": " + value + " does not fit the " + std::to_string(width) +
-                         " columns of " + where + "; the viewer shows " + overflowText(width));
+        lines_.push_back(fillIn(tr("{0}, {1}: {2} does not fit the {3} columns of {4}; the viewer shows {5}"),
+                                {who, field, value, std::to_string(width), where, overflowText(width)}));
     }
 
     void points(const std::string& who, const std::string& field, const Real6& value, const std::string& where) {
@@ -98,60 +100,63 @@ private:
     }
 
     void checkDay(int d) {
-        const std::string day = "record 0, day " + std::to_string(d);
+        const std::string day = dayLabel(record0Label(), d);
         const DayMaxima& m = c_.dayMaxima[static_cast<std::size_t>(d)];
         const std::pair<const char*, std::int32_t> maxima[] = {
             {"timePoints", m.timeMax}, {"capturePoints", m.captureMax}, {"tasksPoints", m.tasksMax},
             {"testPoints", m.testMax}};
         for (const auto& [field, maximum] : maxima) {
-            number(day, std::string(field) + " (maximum)", maximum, fields::DaySheetMaximum,
-                   "the day sheet and the basic data screen");
+            number(day, fillIn(tr("{0} (maximum)"), {field}), maximum, fields::DaySheetMaximum,
+                   tr("the day sheet and the basic data screen"));
         }
         // The team overall sheet's 5 columns of weighted maxima.
         for (const SummaryItem& item : summaryItems()) {
             if (item.day != d) continue;
             const Real6 weightedMax = weightedMaximum(c_, item);
             if (!wholePartFits(weightedMax, fields::SummaryMaximum)) {
-                wider(day, weighted(std::string(fieldOf(item)) + " (maximum)", item), exactPointsText(weightedMax),
-                      fields::SummaryMaximum, "the team overall sheet");
+                wider(day, weighted(fillIn(tr("{0} (maximum)"), {fieldOf(item)}), item), exactPointsText(weightedMax),
+                      fields::SummaryMaximum, tr("the team overall sheet"));
             }
         }
 
         // The bests have rows only on a day with a running time maximum.
         if (m.timeMax <= 0) return;
-        const std::string best = "day " + std::to_string(d) + ", bestSeconds";
+        const std::string best = fillIn(tr("day {0}, bestSeconds"), {std::to_string(d)});
         const std::int32_t seconds = c_.dayBests[static_cast<std::size_t>(d)].bestSeconds;
-        number(best, "best", seconds, fields::DaySheetNumber, "the day sheet");
+        number(best, tr("best"), seconds, fields::DaySheetNumber, tr("the day sheet"));
         const std::string clock = secondsToTime(seconds);
         if (clock.size() > fields::DaySheetNumber) {
-            wider(best, "as a time", clock, fields::DaySheetNumber, "the day sheet");
+            wider(best, tr("as a time"), clock, fields::DaySheetNumber, tr("the day sheet"));
         }
     }
 
     void checkTeam(int fileRecord, int position) {
         const TeamRecord& r = c_.teams[static_cast<std::size_t>(position)];
-        const std::string who = "team " + std::to_string(fileRecord) + " \"" + cp852::toUtf8(r.teamName.text()) + "\"";
+        const std::string who = teamLabel(fileRecord, r.teamName.text());
         for (int d = 1; d <= Days; ++d) {
-            const std::string day = who + ", day " + std::to_string(d);
+            const std::string day = dayLabel(who, d);
             const DayScore& s = r.scores[static_cast<std::size_t>(d)];
-            points(day, "timePoints", s.timePoints, "the day sheet and the team overall sheet");
-            points(day, "capturePoints", s.capturePoints, "the day sheet and the team overall sheet");
-            points(day, "tasksPoints", s.tasksPoints, "the day sheet and the team overall sheet");
-            points(day, "testPoints", s.testPoints, "the day sheet");
-            points(day, "dayPoints", s.dayPoints, "the day sheet, the day ranking and the report");
+            const std::string sheets = tr("the day sheet and the team overall sheet");
+            points(day, "timePoints", s.timePoints, sheets);
+            points(day, "capturePoints", s.capturePoints, sheets);
+            points(day, "tasksPoints", s.tasksPoints, sheets);
+            points(day, "testPoints", s.testPoints, tr("the day sheet"));
+            points(day, "dayPoints", s.dayPoints, tr("the day sheet, the day ranking and the report"));
             const DayEntry& e = r.days[static_cast<std::size_t>(d)];
-            if (!runTimeDerived(e)) number(day, "runSeconds", e.runSeconds, fields::DaySheetNumber, "the day sheet");
-            number(day, "vetel", e.vetel, fields::RankingVetel, "the day ranking");
+            if (!runTimeDerived(e)) {
+                number(day, "runSeconds", e.runSeconds, fields::DaySheetNumber, tr("the day sheet"));
+            }
+            number(day, "vetel", e.vetel, fields::RankingVetel, tr("the day ranking"));
         }
-        points(who, "frameGamePoints", r.frameGamePoints, "the team overall sheet");
+        points(who, "frameGamePoints", r.frameGamePoints, tr("the team overall sheet"));
         // A weighted value wider than its field where the brought one fits.
         for (const SummaryItem& item : summaryItems()) {
             if (!wholePartFits(broughtPoints(r, item), fields::Points)) continue;
-            const std::string where = item.day == 0 ? who : who + ", day " + std::to_string(item.day);
-            points(where, weighted(fieldOf(item), item), weightedPoints(r, item), "the team overall sheet");
+            const std::string where = item.day == 0 ? who : dayLabel(who, item.day);
+            points(where, weighted(fieldOf(item), item), weightedPoints(r, item), tr("the team overall sheet"));
         }
-        points(who, "totalPoints", r.totalPoints, "the overall ranking, the team overall sheet and the report");
-        points(who, "totalPoints / 5", totalOutOfHundred(r), "the team overall sheet and the report");
+        points(who, "totalPoints", r.totalPoints, tr("the overall ranking, the team overall sheet and the report"));
+        points(who, "totalPoints / 5", totalOutOfHundred(r), tr("the team overall sheet and the report"));
     }
 
     const Competition& c_;

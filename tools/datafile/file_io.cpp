@@ -7,11 +7,12 @@
 
 #include "data/data_file_reader.h"
 #include "shared/file_error.h"
+#include "text/messages.h"
 #include "text/printable.h"
 
 namespace zk::datafile {
 
-using tools::systemError;
+using tools::fileError;
 
 constexpr std::string_view kDataFileName = "15korvex.dat";
 
@@ -42,12 +43,13 @@ std::string dataFileArgument(const std::string& argument) {
 bool openRegularFile(DataFileReader& file, const std::string& path, std::string& error) {
     errno = 0;
     if (file.open(path)) return true;
-    error = errno != 0 ? systemError("cannot open", path) : "cannot read " + utf8::printable(path) + ": not a regular file";
+    error = errno != 0 ? fileError(tr("cannot open {0}"), path)
+                       : fillIn(tr("cannot read {0}: not a regular file"), {utf8::printable(path)});
     return false;
 }
 
 std::string shortenedFileError(const std::string& path) {
-    return "cannot read " + utf8::printable(path) + ": the file became shorter while it was read";
+    return fillIn(tr("cannot read {0}: the file became shorter while it was read"), {utf8::printable(path)});
 }
 
 bool readFileStart(const std::string& path, std::size_t most, std::uint64_t& size, std::vector<std::uint8_t>& bytes,
@@ -58,7 +60,7 @@ bool readFileStart(const std::string& path, std::size_t most, std::uint64_t& siz
     bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(size, most)));
     std::size_t got = 0;
     if (!file.readUpTo(bytes.data(), bytes.size(), got)) {
-        error = systemError("cannot read", path);
+        error = fileError(tr("cannot read {0}"), path);
         return false;
     }
     if (got < bytes.size()) {

@@ -15,6 +15,7 @@
 #include "record_json.h"
 #include "screens/ranking_lines.h"
 #include "scoring/overall_scores.h"
+#include "text/messages.h"
 #include "values/number_texts.h"
 
 namespace zk::datafile {
@@ -68,16 +69,20 @@ std::vector<std::string> frameGameFindings(const std::vector<std::uint8_t>& head
         const bool shownDiffers = shown(was.frameGamePoints) != shown(is.frameGamePoints);
         const bool placeDiffers = was.overallPlace != is.overallPlace;
         if (!shownDiffers && !placeDiffers) continue;
-        std::string line = teamLabel(numbers[static_cast<std::size_t>(i)], was.teamName.text()) +
-                           ", day 4, frameGamePoints: " + real6Text(was.frameGamePoints) + " stored, " +
-                           real6Text(is.frameGamePoints) + " on its day-4 sheet (frame game " +
-                           std::to_string(was.frameGameResult) + ", best " + std::to_string(after->frameGameBest) +
-                           "); the overall ranking uses the stored points until that sheet is viewed, then the "
-                           "team's total goes from " +
-                           shown(was.totalPoints) + " to " + shown(is.totalPoints);
-        if (placeDiffers) {
-            line += " and its place from " + std::to_string(was.overallPlace) + " to " + std::to_string(is.overallPlace);
-        }
+        const char* message =
+            placeDiffers
+                ? tr("{0}, frameGamePoints: {1} stored, {2} on its day-4 sheet (frame game {3}, best {4}); the "
+                     "overall ranking uses the stored points until that sheet is viewed, then the team's total goes "
+                     "from {5} to {6} and its place from {7} to {8}")
+                : tr("{0}, frameGamePoints: {1} stored, {2} on its day-4 sheet (frame game {3}, best {4}); the "
+                     "overall ranking uses the stored points until that sheet is viewed, then the team's total goes "
+                     "from {5} to {6}");
+        std::string line = fillIn(
+            message, {dayLabel(teamLabel(numbers[static_cast<std::size_t>(i)], was.teamName.text()), 4),
+                      real6Text(was.frameGamePoints), real6Text(is.frameGamePoints),
+                      std::to_string(was.frameGameResult), std::to_string(after->frameGameBest),
+                      shown(was.totalPoints), shown(is.totalPoints), std::to_string(was.overallPlace),
+                      std::to_string(is.overallPlace)});
         numbered.emplace_back(numbers[static_cast<std::size_t>(i)], std::move(line));
     }
     std::sort(numbered.begin(), numbered.end());

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "text/messages.h"
+
 namespace zk::datafile {
 namespace {
 
@@ -15,8 +17,8 @@ public:
         if (static_cast<int>(open_.size()) >= MostJsonLevels) {
             std::string at = where();
             if (at.size() > 40) at = at.substr(0, 37) + "...";
-            throw JsonInputError("objects and arrays nested more than " + std::to_string(MostJsonLevels) +
-                                 " levels deep, at " + at);
+            throw JsonInputError(fillIn(tr("objects and arrays nested more than {0} levels deep, at {1}"),
+                                        {std::to_string(MostJsonLevels), at}));
         }
         element();
         open_.push_back(Level{object, {}, {}, 0});
@@ -25,7 +27,7 @@ public:
     void key(const std::string& name) {
         Level& level = open_.back();
         level.key = name;
-        if (!level.keys.insert(name).second) throw JsonInputError(where() + ": given twice");
+        if (!level.keys.insert(name).second) throw JsonInputError(fillIn(tr("{0}: given twice"), {where()}));
     }
     // A value that is no object or array.
     void element() {
@@ -51,7 +53,7 @@ private:
                 path += "[" + std::to_string(level.elements) + "]";
             }
         }
-        return path.empty() ? "(top level)" : path;
+        return path.empty() ? std::string(tr("(top level)")) : path;
     }
 
     std::vector<Level> open_;

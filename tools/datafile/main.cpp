@@ -18,6 +18,7 @@
 #include "json_stream.h"
 #include "record_reader.h"
 #include "shared/atomic_file.h"
+#include "shared/file_error.h"
 #include "record_json.h"
 #include "text/messages.h"
 #include "text/printable.h"
@@ -28,7 +29,8 @@
 
 namespace {
 
-constexpr const char* kUsage =
+const char* usage() {
+    return zk::tr(
     "Usage: zerkam15-datafile COMMAND ...\n"
     "Reads and writes the data file of the Zerkam 15 viewer (15korvex.dat).\n"
     "\n"
@@ -65,11 +67,11 @@ constexpr const char* kUsage =
     "\n"
     "Exit status: 0 done (check: nothing found); 1 bad input, check found\n"
     "something, or this text could not be written; 2 wrong usage, or check could\n"
-    "not read FILE.\n";
+    "not read FILE.\n");
+}
 
 int usageError(const std::string& message) {
-    std::cerr << "zerkam15-datafile: " << message << "\n"
-              << "Try 'zerkam15-datafile --help'.\n";
+    std::cerr << "zerkam15-datafile: " << message << "\n" << zk::tr("Try 'zerkam15-datafile --help'.") << "\n";
     return 2;
 }
 
@@ -87,13 +89,20 @@ int dump(const std::string& path) {
     }
     const std::uint64_t size = file.size();
     if (size < zk::RecordSize || size % zk::RecordSize != 0) {
-        std::cerr << "zerkam15-datafile: " << zk::utf8::printable(path) << ": " << size
-                  << " bytes is not a whole number of 511-byte records with record 0 (try check)\n";
+        std::cerr << "zerkam15-datafile: "
+                  << zk::fillIn(zk::tr("{0}: {1} bytes is not a whole number of 511-byte records with record 0 "
+                                       "(try check)"),
+                                {zk::utf8::printable(path), std::to_string(size)})
+                  << "\n";
         return 1;
     }
     if (file.wholeRecords() - 1 > kMostDumpedTeams) {
-        std::cerr << "zerkam15-datafile: " << zk::utf8::printable(path) << ": " << file.wholeRecords() - 1 << " team records; dump takes at most "
-                  << kMostDumpedTeams << " (the viewer reads 30; check lists what it reads)\n";
+        std::cerr << "zerkam15-datafile: "
+                  << zk::fillIn(zk::tr("{0}: {1} team records; dump takes at most {2} (the viewer reads 30; check "
+                                       "lists what it reads)"),
+                                {zk::utf8::printable(path), std::to_string(file.wholeRecords() - 1),
+                                 std::to_string(kMostDumpedTeams)})
+                  << "\n";
         return 1;
     }
     std::uint8_t bytes[zk::RecordSize];
@@ -127,16 +136,17 @@ int dump(const std::string& path) {
 int build(const std::string& jsonPath, const std::string& path) {
     std::ifstream in(jsonPath, std::ios::binary);
     if (!in) {
-        std::cerr << "zerkam15-datafile: cannot open " << zk::utf8::printable(jsonPath) << ": " << std::strerror(errno)
-                  << "\n";
+        std::cerr << "zerkam15-datafile: " << zk::tools::fileError(zk::tr("cannot open {0}"), jsonPath) << "\n";
         return 1;
     }
     zk::datafile::Json json;
     try {
         json = zk::datafile::readDataFileJson(in);
     } catch (const zk::datafile::Json::parse_error& e) {
-        std::cerr << "zerkam15-datafile: " << zk::utf8::printable(jsonPath)
-                  << ": not valid JSON: " << zk::utf8::printable(e.what()) << "\n";
+        std::cerr << "zerkam15-datafile: "
+                  << zk::fillIn(zk::tr("{0}: not valid JSON: {1}"),
+                                {zk::utf8::printable(jsonPath), zk::utf8::printable(e.what())})
+                  << "\n";
         return 1;
     } catch (const zk::datafile::JsonInputError& e) {
         std::cerr << "zerkam15-datafile: " << zk::utf8::printable(jsonPath) << ": " << zk::utf8::printable(e.what())
@@ -185,22 +195,23 @@ int check(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    zk::initMessages();
     zk::tools::useBinaryStandardStreams();
     std::vector<std::string> args = zk::programArguments(argc, argv);
-    if (args.empty()) return usageError("no command given");
+    if (args.empty()) return usageError(zk::tr("no command given"));
     const std::string& command = args[0];
     if (command == "--help" || command == "-h" || command == "help") {
         // Its only option stands alone: a repeated --help is refused, as a
         // repeated option is in every program of the viewer.
-        if (args.size() != 1) return usageError(command + " takes no further arguments");
-        if (!zk::writeWhole(stdout, kUsage)) {
+        if (args.size() != 1) return usageError(zk::fillIn(zk::tr("{0} takes no further arguments"), {command}));
+        if (!zk::writeWhole(stdout, usage())) {
             zk::reportOutputError("zerkam15-datafile", errno);
             return 1;
         }
         return 0;
     }
     if (command == "--version") {
-        if (args.size() != 1) return usageError(command + " takes no further arguments");
+        if (args.size() != 1) return usageError(zk::fillIn(zk::tr("{0} takes no further arguments"), {command}));
         if (!zk::writeWhole(stdout, std::string("zerkam15-datafile ") + ZK_VERSION + "\n")) {
             zk::reportOutputError("zerkam15-datafile", errno);
             return 1;
@@ -213,16 +224,16 @@ int main(int argc, char** argv) {
         if (args[k] == "-") return usageError(zk::tr("- is no FILE: a file named - is ./-"));
     }
     if (command == "dump") {
-        if (args.size() != 2) return usageError("dump takes one FILE");
+        if (args.size() != 2) return usageError(zk::tr("dump takes one FILE"));
         return dump(zk::datafile::dataFileArgument(args[1]));
     }
     if (command == "build") {
-        if (args.size() != 3) return usageError("build takes JSON and FILE");
+        if (args.size() != 3) return usageError(zk::tr("build takes JSON and FILE"));
         return build(args[1], zk::datafile::dataFileArgument(args[2]));
     }
     if (command == "check") {
-        if (args.size() != 2) return usageError("check takes one FILE");
+        if (args.size() != 2) return usageError(zk::tr("check takes one FILE"));
         return check(zk::datafile::dataFileArgument(args[1]));
     }
-    return usageError("unknown command '" + zk::utf8::printable(command) + "'");
+    return usageError(zk::fillIn(zk::tr("unknown command '{0}'"), {zk::utf8::printable(command)}));
 }

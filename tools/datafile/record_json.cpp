@@ -12,6 +12,7 @@
 
 #include "record_fields.h"
 #include "text/cp852.h"
+#include "text/messages.h"
 #include "text/utf8.h"
 
 namespace zk::datafile {
@@ -65,10 +66,10 @@ std::string describe(const Json& j) {
 }
 
 void requireObject(const Json& j, const std::string& where, std::initializer_list<const char*> known) {
-    if (!j.is_object()) throw FieldError(where, "expected an object, got " + describe(j));
+    if (!j.is_object()) throw FieldError(where, fillIn(tr("expected an object, got {0}"), {describe(j)}));
     std::set<std::string_view> names(known.begin(), known.end());
     for (const auto& item : j.items()) {
-        if (!names.count(item.key())) throw FieldError(member(where, item.key().c_str()), "unknown field");
+        if (!names.count(item.key())) throw FieldError(member(where, item.key().c_str()), tr("unknown field"));
     }
 }
 
@@ -79,18 +80,21 @@ const Json* find(const Json& j, const char* name) {
 
 std::int64_t wholeNumber(const Json& j, const std::string& where, std::int64_t low, std::int64_t high) {
     std::string range = std::to_string(low) + ".." + std::to_string(high);
-    if (!j.is_number_integer()) throw FieldError(where, "expected a whole number " + range + ", got " + describe(j));
+    const auto notWhole = [&] {
+        return FieldError(where, fillIn(tr("expected a whole number {0}, got {1}"), {range, describe(j)}));
+    };
+    if (!j.is_number_integer()) throw notWhole();
     std::int64_t v = 0;
     if (j.is_number_unsigned()) {
         auto u = j.get<std::uint64_t>();
         if (u > static_cast<std::uint64_t>(high)) {
-            throw FieldError(where, "expected a whole number " + range + ", got " + describe(j));
+            throw notWhole();
         }
         v = static_cast<std::int64_t>(u);
     } else {
         v = j.get<std::int64_t>();
     }
-    if (v < low || v > high) throw FieldError(where, "expected a whole number " + range + ", got " + describe(j));
+    if (v < low || v > high) throw notWhole();
     return v;
 }
 
@@ -103,9 +107,11 @@ void readWhole(const Json& j, const char* name, const std::string& where, T& out
 }
 
 Real6 real6Of(const Json& j, const std::string& where) {
-    if (!j.is_number()) throw FieldError(where, "expected a number, got " + describe(j));
+    if (!j.is_number()) throw FieldError(where, fillIn(tr("expected a number, got {0}"), {describe(j)}));
     const double v = j.get<double>();
-    if (!std::isfinite(v) || std::fabs(v) > largestReal6()) throw FieldError(where, "too large for a Real6: " + describe(j));
+    if (!std::isfinite(v) || std::fabs(v) > largestReal6()) {
+        throw FieldError(where, fillIn(tr("too large for a Real6: {0}"), {describe(j)}));
+    }
     return Real6::fromExtended(Extended::fromDouble(v));
 }
 
@@ -119,13 +125,13 @@ std::string cp852Text(const std::string& text, const std::string& where) {
     std::size_t i = 0;
     while (i < text.size()) {
         const utf8::DecodedCharacter d = utf8::decodeAt(text, i);
-        if (d.status != utf8::Decoded::Character) throw FieldError(where, "broken UTF-8");
+        if (d.status != utf8::Decoded::Character) throw FieldError(where, tr("broken UTF-8"));
         i += d.length;
         int b = cp852::fromUnicode(d.character);
         if (b < 0) {
             char code[16];
             std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(d.character));
-            throw FieldError(where, std::string("the character ") + code + " has no code page 852 byte");
+            throw FieldError(where, fillIn(tr("the character {0} has no code page 852 byte"), {code}));
         }
         out.push_back(static_cast<char>(b));
     }
@@ -134,11 +140,11 @@ std::string cp852Text(const std::string& text, const std::string& where) {
 
 template <std::size_t N>
 void textOf(const Json& j, const std::string& where, CountedString<N>& out) {
-    if (!j.is_string()) throw FieldError(where, "expected a text, got " + describe(j));
+    if (!j.is_string()) throw FieldError(where, fillIn(tr("expected a text, got {0}"), {describe(j)}));
     std::string bytes = cp852Text(j.get<std::string>(), where);
     if (bytes.size() > N) {
-        throw FieldError(where, "a text of " + std::to_string(bytes.size()) + " characters; at most " +
-                                    std::to_string(N) + " fit");
+        throw FieldError(where, fillIn(tr("a text of {0} characters; at most {1} fit"),
+                                       {std::to_string(bytes.size()), std::to_string(N)}));
     }
     out = bytes;
 }
@@ -152,7 +158,8 @@ const Json* findArray(const Json& j, const char* name, const std::string& where,
     const Json* a = find(j, name);
     if (!a) return nullptr;
     if (!a->is_array() || a->size() != size) {
-        throw FieldError(member(where, name), "expected an array of " + std::to_string(size) + ", got " + describe(*a));
+        throw FieldError(member(where, name),
+                         fillIn(tr("expected an array of {0}, got {1}"), {std::to_string(size), describe(*a)}));
     }
     return a;
 }
@@ -425,17 +432,17 @@ Json dataFileToJson(const CompetitionRecord& record0, const std::vector<TeamReco
 }
 
 void dataFileFromJson(const Json& j, CompetitionRecord& record0, std::vector<TeamRecord>& teams) {
-    if (!j.is_object()) throw FieldError("(top level)", "expected an object with \"competition\" and \"teams\"");
+    if (!j.is_object()) throw FieldError(tr("(top level)"), tr("expected an object with \"competition\" and \"teams\""));
     for (const auto& item : j.items()) {
-        if (item.key() != "competition" && item.key() != "teams") throw FieldError(item.key(), "unknown field");
+        if (item.key() != "competition" && item.key() != "teams") throw FieldError(item.key(), tr("unknown field"));
     }
     auto c = j.find("competition");
-    if (c == j.end()) throw FieldError("competition", "missing");
+    if (c == j.end()) throw FieldError("competition", tr("missing"));
     record0 = competitionFromJson(*c, "competition");
     teams.clear();
     auto t = j.find("teams");
     if (t == j.end()) return;
-    if (!t->is_array()) throw FieldError("teams", "expected an array, got " + describe(*t));
+    if (!t->is_array()) throw FieldError("teams", fillIn(tr("expected an array, got {0}"), {describe(*t)}));
     int index = 0;
     for (const auto& team : *t) {
         ++index;

@@ -8,6 +8,7 @@
 #include "check.h"
 #include "data/records.h"
 #include "text/cp852.h"
+#include "text/messages.h"
 #include "values/clock_times.h"
 
 namespace zk::datafile {
@@ -52,8 +53,6 @@ std::string_view trimmed(std::string_view bytes) {
 
 std::string quoted(Cp852View text) { return "\"" + cp852::toUtf8(text) + "\""; }
 
-std::string dayLabel(const std::string& who, int day) { return who + ", day " + std::to_string(day); }
-
 class Warnings {
 public:
     explicit Warnings(const std::vector<std::uint8_t>& head) {
@@ -81,8 +80,11 @@ private:
     void names(std::size_t i) {
         const Cp852View name = teams_[i].teamName.text();
         if (trimmed(name.bytes()).empty()) {
-            lines_.push_back(who(i) + ": " + (name.empty() ? "empty team name" : "team name of blanks only") +
-                             "; the menus and the rankings show a blank name for it");
+            lines_.push_back(fillIn(name.empty() ? tr("{0}: empty team name; the menus and the rankings show a "
+                                                      "blank name for it")
+                                                 : tr("{0}: team name of blanks only; the menus and the rankings "
+                                                      "show a blank name for it"),
+                                    {who(i)}));
             return;
         }
         enum Likeness { None, ButForBlanks, ButForCaseOrAccents, Equal };
@@ -103,23 +105,23 @@ private:
                 other = j;
             }
         }
-        const std::string earlier = "team " + std::to_string(other + 1) + " " + quoted(teams_[other].teamName.text());
+        const std::string earlier = teamLabel(static_cast<int>(other + 1), teams_[other].teamName.text());
         const std::string shown = quoted(Cp852View::fromBytes(trimmed(name.bytes())));
         switch (best) {
             case Equal:
-                lines_.push_back(who(i) + ": the same name as " + earlier +
-                                 "; the menus and the rankings show two teams " + shown +
-                                 " that only their places tell apart");
+                lines_.push_back(fillIn(tr("{0}: the same name as {1}; the menus and the rankings show two teams "
+                                           "{2} that only their places tell apart"),
+                                        {who(i), earlier, shown}));
                 break;
             case ButForBlanks:
-                lines_.push_back(who(i) + ": the name of " + earlier +
-                                 " but for blanks at its start or end; the menus and the rankings show both as " +
-                                 shown);
+                lines_.push_back(fillIn(tr("{0}: the name of {1} but for blanks at its start or end; the menus and "
+                                           "the rankings show both as {2}"),
+                                        {who(i), earlier, shown}));
                 break;
             case ButForCaseOrAccents:
-                lines_.push_back(who(i) + ": differs from " + earlier +
-                                 " only in case or accents; the menus and the rankings show both, easily taken for "
-                                 "one team");
+                lines_.push_back(fillIn(tr("{0}: differs from {1} only in case or accents; the menus and the "
+                                           "rankings show both, easily taken for one team"),
+                                        {who(i), earlier}));
                 break;
             case None:
                 break;
@@ -138,13 +140,15 @@ private:
         for (const TeamRecord& t : teams_) {
             if (t.days[static_cast<std::size_t>(d)].runSeconds != 0) return;
         }
-        std::string line = dayLabel("record 0", d) + ": the running time has the maximum " +
-                           std::to_string(static_cast<long>(timeMax)) + " but every team's runSeconds is 0" +
-                           "; the viewer gives every team 0 time points on day " + std::to_string(d);
         const bool otherMaxima = wholeMaximum(maxima.tasksPoints) >= 1 || wholeMaximum(maxima.testPoints) >= 1 ||
                                  wholeMaximum(maxima.capturePoints) >= 1;
-        if (!otherMaxima) line += ", 0 day points, and every team shares place 1";
-        lines_.push_back(line);
+        const char* message =
+            otherMaxima ? tr("{0}: the running time has the maximum {1} but every team's runSeconds is 0; the viewer "
+                             "gives every team 0 time points on day {2}")
+                        : tr("{0}: the running time has the maximum {1} but every team's runSeconds is 0; the viewer "
+                             "gives every team 0 time points on day {2}, 0 day points, and every team shares place 1");
+        lines_.push_back(fillIn(message, {dayLabel(record0Label(), d), std::to_string(static_cast<long>(timeMax)),
+                                          std::to_string(d)}));
     }
 
     void times(std::size_t i, int d) {
@@ -152,13 +156,23 @@ private:
         const std::string where = dayLabel(who(i), d);
         const std::string_view runTime = e.runTime.text().bytes();
         if (checkTime(runTime).valid && timeToSeconds(runTime) != e.runSeconds) {
-            std::string line = where + ": runSeconds " + std::to_string(e.runSeconds) + " is not runTime " +
-                               quoted(e.runTime.text()) + " (" + std::to_string(timeToSeconds(runTime)) + " s)" +
-                               "; the rankings score ";
-            line += e.runSeconds == 0 ? std::string("no time") : std::to_string(e.runSeconds) + " s";
-            if (e.runSeconds > 0) line += " (" + secondsToTime(e.runSeconds) + ")";
-            line += " while the screens show the running time " + cp852::toUtf8(e.runTime.text());
-            lines_.push_back(line);
+            const std::string stored = std::to_string(e.runSeconds), shownTime = quoted(e.runTime.text()),
+                              shownSeconds = std::to_string(timeToSeconds(runTime)),
+                              onScreen = cp852::toUtf8(e.runTime.text());
+            if (e.runSeconds == 0) {
+                lines_.push_back(fillIn(tr("{0}: runSeconds {1} is not runTime {2} ({3} s); the rankings score no "
+                                           "time while the screens show the running time {4}"),
+                                        {where, stored, shownTime, shownSeconds, onScreen}));
+            } else if (e.runSeconds > 0) {
+                lines_.push_back(fillIn(tr("{0}: runSeconds {1} is not runTime {2} ({3} s); the rankings score {1} "
+                                           "s ({5}) while the screens show the running time {4}"),
+                                        {where, stored, shownTime, shownSeconds, onScreen,
+                                         secondsToTime(e.runSeconds)}));
+            } else {
+                lines_.push_back(fillIn(tr("{0}: runSeconds {1} is not runTime {2} ({3} s); the rankings score {1} "
+                                           "s while the screens show the running time {4}"),
+                                        {where, stored, shownTime, shownSeconds, onScreen}));
+            }
         }
         const std::string_view start = e.startTime.text().bytes();
         const std::string_view finish = e.finishTime.text().bytes();
@@ -167,9 +181,9 @@ private:
         if (timeToSeconds(finish) >= timeToSeconds(start)) return;
         const std::string derived = timeDifference(addTimes(start, wait), finish);
         if (timeToSeconds(derived) <= kLongestNightCrossing) return;  // a night stage past midnight
-        lines_.push_back(where + ": finishTime " + quoted(e.finishTime.text()) + " is before startTime " +
-                         quoted(e.startTime.text()) +
-                         "; the viewer takes the finish for the next day's, a running time of " + derived);
+        lines_.push_back(fillIn(tr("{0}: finishTime {1} is before startTime {2}; the viewer takes the finish for "
+                                   "the next day's, a running time of {3}"),
+                                {where, quoted(e.finishTime.text()), quoted(e.startTime.text()), derived}));
     }
 
     CompetitionRecord record0_;

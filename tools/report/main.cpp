@@ -12,8 +12,10 @@
 #include "report/console_output.h"
 #include "report/report_run.h"
 #include "report/report_watch.h"
+#include "text/messages.h"
 
 int main(int argc, char** argv) {
+    zk::initMessages();
     zk::tools::useBinaryStandardStreams();
     const std::vector<std::string> args = zk::programArguments(argc, argv);
     const zk::report::ParsedOptions parsed = zk::report::parseReportOptions(args);

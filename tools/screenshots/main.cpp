@@ -10,6 +10,8 @@
 
 #include "screenshots/screen_tour.h"
 #include "screenshots/svg_picture.h"
+#include "text/messages.h"
+#include "text/printable.h"
 
 namespace {
 
@@ -23,8 +25,9 @@ bool writeFile(const std::filesystem::path& path, const std::string& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    zk::initMessages();
     if (argc != 3) {
-        std::cerr << "usage: zerkam15-screenshots DATADIR/ OUTDIR\n";
+        std::cerr << zk::tr("usage: zerkam15-screenshots DATADIR/ OUTDIR") << "\n";
         return 2;
     }
     try {
@@ -33,7 +36,8 @@ int main(int argc, char** argv) {
         for (const zk::screenshots::Shot& shot : zk::screenshots::takeShots(argv[1])) {
             const std::filesystem::path path = folder / (shot.name + ".svg");
             if (!writeFile(path, zk::screenshots::svgOfScreen(shot.screen, shot.title))) {
-                std::cerr << "zerkam15-screenshots: cannot write " << path.string() << "\n";
+                std::cerr << "zerkam15-screenshots: "
+                          << zk::fillIn(zk::tr("cannot write {0}"), {zk::utf8::printable(path.string())}) << "\n";
                 return 1;
             }
         }

@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include "shared/file_error.h"
+#include "text/messages.h"
 #include "text/printable.h"
 
 namespace zk::tools {
@@ -158,10 +159,10 @@ struct Target {
 };
 
 std::string kindProblem(mode_t mode) {
-    if (S_ISDIR(mode)) return "it is a folder";
-    if (S_ISSOCK(mode)) return "it is a socket, not a file or a device that can be written";
-    if (S_ISBLK(mode)) return "it is a block device, which is never written over";
-    return "it is not a regular file";
+    if (S_ISDIR(mode)) return tr("it is a folder");
+    if (S_ISSOCK(mode)) return tr("it is a socket, not a file or a device that can be written");
+    if (S_ISBLK(mode)) return tr("it is a block device, which is never written over");
+    return tr("it is not a regular file");
 }
 
 Target targetOf(const std::string& given) {
@@ -213,22 +214,22 @@ bool writeAll(int fd, std::string_view bytes) {
 bool writeDirectly(const std::string& given, std::string_view bytes, std::string& error) {
     const int fd = ::open(given.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        error = systemError("cannot write", given);
+        error = fileError(tr("cannot write {0}"), given);
         return false;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !(S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode))) {
         ::close(fd);
-        error = "cannot write " + utf8::printable(given) + ": it changed while it was opened";
+        error = fillIn(tr("cannot write {0}: it changed while it was opened"), {utf8::printable(given)});
         return false;
     }
     if (!writeAll(fd, bytes)) {
-        error = systemError("cannot write", given);
+        error = fileError(tr("cannot write {0}"), given);
         ::close(fd);
         return false;
     }
     if (::close(fd) != 0 && errno != EINTR) {
-        error = systemError("cannot write", given);
+        error = fileError(tr("cannot write {0}"), given);
         return false;
     }
     return true;
@@ -238,7 +239,7 @@ bool writeDirectly(const std::string& given, std::string_view bytes, std::string
 // where it stands, as a shell's redirection left it.
 bool writeToDescriptor(const std::string& given, int fd, std::string_view bytes, std::string& error) {
     if (::fcntl(fd, F_GETFL) < 0 || !writeAll(fd, bytes)) {
-        error = systemError("cannot write", given);
+        error = fileError(tr("cannot write {0}"), given);
         return false;
     }
     return true;
@@ -307,25 +308,29 @@ bool keepBackup(const std::string& given, const std::string& path, const std::st
                 std::string& error) {
     struct stat info {};
     if (::lstat(backup.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-        error = "cannot keep the old file as " + utf8::printable(backup) + ": " + kindProblem(info.st_mode);
+        error = fillIn(tr("cannot keep the old file as {0}: {1}"),
+                       {utf8::printable(backup), kindProblem(info.st_mode)});
         return false;
     }
     std::string temp = backup + ".XXXXXX";
     const int reserved = ::mkstemp(temp.data());
     if (reserved < 0) {
-        error = systemError("cannot keep the old file of " + utf8::printable(given) + " as", backup);
+        error = withSystemReason(
+            fillIn(tr("cannot keep the old file of {0} as {1}"), {utf8::printable(given), utf8::printable(backup)}));
         return false;
     }
     const LiveTemporary live(1, temp);
     ::close(reserved);
     ::unlink(temp.c_str());
     if (::link(path.c_str(), temp.c_str()) != 0 && !copyInto(path, temp, durable)) {
-        error = systemError("cannot keep the old file of " + utf8::printable(given) + " as", backup);
+        error = withSystemReason(
+            fillIn(tr("cannot keep the old file of {0} as {1}"), {utf8::printable(given), utf8::printable(backup)}));
         ::unlink(temp.c_str());
         return false;
     }
     if (::rename(temp.c_str(), backup.c_str()) != 0) {
-        error = systemError("cannot keep the old file of " + utf8::printable(given) + " as", backup);
+        error = withSystemReason(
+            fillIn(tr("cannot keep the old file of {0} as {1}"), {utf8::printable(given), utf8::printable(backup)}));
         ::unlink(temp.c_str());
         return false;
     }
@@ -338,13 +343,13 @@ bool replaceFile(const std::string& given, const std::string& path, std::string_
     std::string temp = path + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
-        error = systemError("cannot create a temporary file for", given);
+        error = fileError(tr("cannot create a temporary file for {0}"), given);
         return false;
     }
     const LiveTemporary live(0, temp);
     held.letCrashesThrough();
-    auto fail = [&](const std::string& what, bool open) {
-        error = systemError(what, given);
+    auto fail = [&](const char* message, bool open) {
+        error = fileError(message, given);
         const int reason = errno;
         if (open) ::close(fd);
         ::unlink(temp.c_str());
@@ -352,24 +357,24 @@ bool replaceFile(const std::string& given, const std::string& path, std::string_
         return false;
     };
     auto step = [&](AtomicWriteStep at, int descriptor) { return !options.stepHook || options.stepHook(at, descriptor); };
-    if (!step(AtomicWriteStep::TemporaryCreated, fd)) return fail("cannot write", true);
-    if (!writeAll(fd, bytes)) return fail("cannot write", true);
-    if (!step(AtomicWriteStep::Written, fd)) return fail("cannot write", true);
+    if (!step(AtomicWriteStep::TemporaryCreated, fd)) return fail(tr("cannot write {0}"), true);
+    if (!writeAll(fd, bytes)) return fail(tr("cannot write {0}"), true);
+    if (!step(AtomicWriteStep::Written, fd)) return fail(tr("cannot write {0}"), true);
     pauseForTests();
     // mkstemp creates the file for its owner only; the file written is an
     // ordinary one (a data file, a page a web server hands out), readable
     // as the umask allows.
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    if (::fchmod(fd, 0666 & ~mask) != 0) return fail("cannot set the permissions of", true);
-    if (options.durable && ::fsync(fd) != 0) return fail("cannot write", true);
-    if (!step(AtomicWriteStep::Flushed, fd)) return fail("cannot write", true);
-    if (::close(fd) != 0) return fail("cannot write", false);
+    if (::fchmod(fd, 0666 & ~mask) != 0) return fail(tr("cannot set the permissions of {0}"), true);
+    if (options.durable && ::fsync(fd) != 0) return fail(tr("cannot write {0}"), true);
+    if (!step(AtomicWriteStep::Flushed, fd)) return fail(tr("cannot write {0}"), true);
+    if (::close(fd) != 0) return fail(tr("cannot write {0}"), false);
     // What took the name meanwhile is not replaced either.
     struct stat info {};
     const bool present = ::lstat(path.c_str(), &info) == 0;
     if (present && !S_ISREG(info.st_mode)) {
-        error = "cannot write " + utf8::printable(given) + ": " + kindProblem(info.st_mode);
+        error = fillIn(tr("cannot write {0}: {1}"), {utf8::printable(given), kindProblem(info.st_mode)});
         ::unlink(temp.c_str());
         return false;
     }
@@ -378,11 +383,11 @@ bool replaceFile(const std::string& given, const std::string& path, std::string_
         ::unlink(temp.c_str());
         return false;
     }
-    if (!step(AtomicWriteStep::BeforeRename, -1)) return fail("cannot rename the temporary file to", false);
-    if (::rename(temp.c_str(), path.c_str()) != 0) return fail("cannot rename the temporary file to", false);
+    if (!step(AtomicWriteStep::BeforeRename, -1)) return fail(tr("cannot rename the temporary file to {0}"), false);
+    if (::rename(temp.c_str(), path.c_str()) != 0) return fail(tr("cannot rename the temporary file to {0}"), false);
     if (options.durable) syncFolder(path);
     if (!step(AtomicWriteStep::Renamed, -1)) {
-        error = systemError("cannot flush the folder of", given);
+        error = fileError(tr("cannot flush the folder of {0}"), given);
         return false;
     }
     return true;
@@ -399,7 +404,7 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
         case Way::Descriptor:
             return writeToDescriptor(path, target.descriptor, bytes, error);
         case Way::Refuse:
-            error = "cannot write " + utf8::printable(path) + ": " + target.problem;
+            error = fillIn(tr("cannot write {0}: {1}"), {utf8::printable(path), target.problem});
             return false;
         case Way::Replace:
             break;

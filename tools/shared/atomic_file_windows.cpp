@@ -23,6 +23,7 @@
 #include "data/windows_path.h"
 #include "shared/file_error.h"
 #include "shared/windows_device_name.h"
+#include "text/messages.h"
 #include "text/printable.h"
 
 namespace zk::tools {
@@ -81,9 +82,9 @@ std::string kindProblem(const std::filesystem::path& path) {
         case std::filesystem::file_type::regular:
             return {};
         case std::filesystem::file_type::directory:
-            return "it is a folder";
+            return tr("it is a folder");
         default:
-            return "it is not a regular file";
+            return tr("it is not a regular file");
     }
 }
 
@@ -103,11 +104,11 @@ bool replaceFile(const std::string& given, const std::filesystem::path& target, 
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
-        error = systemError("cannot create a temporary file for", given);
+        error = fileError(tr("cannot create a temporary file for {0}"), given);
         return false;
     }
-    auto fail = [&](const std::string& what, bool open) {
-        error = systemError(what, given);
+    auto fail = [&](const char* message, bool open) {
+        error = fileError(message, given);
         const int reason = errno;
         if (open) ::_close(fd);
         ::_wunlink(temp.c_str());
@@ -115,24 +116,24 @@ bool replaceFile(const std::string& given, const std::filesystem::path& target, 
         return false;
     };
     auto step = [&](AtomicWriteStep at, int descriptor) { return !options.stepHook || options.stepHook(at, descriptor); };
-    if (!step(AtomicWriteStep::TemporaryCreated, fd)) return fail("cannot write", true);
+    if (!step(AtomicWriteStep::TemporaryCreated, fd)) return fail(tr("cannot write {0}"), true);
     std::size_t written = 0;
     while (written < bytes.size()) {
         const std::size_t rest = bytes.size() - written;
         const unsigned chunk = rest > (1u << 30) ? (1u << 30) : static_cast<unsigned>(rest);
         const int n = ::_write(fd, bytes.data() + written, chunk);
-        if (n < 0) return fail("cannot write", true);
+        if (n < 0) return fail(tr("cannot write {0}"), true);
         written += static_cast<std::size_t>(n);
     }
-    if (!step(AtomicWriteStep::Written, fd)) return fail("cannot write", true);
+    if (!step(AtomicWriteStep::Written, fd)) return fail(tr("cannot write {0}"), true);
     pauseForTests();
     // _commit: FlushFileBuffers.
-    if (options.durable && ::_commit(fd) != 0) return fail("cannot write", true);
-    if (!step(AtomicWriteStep::Flushed, fd)) return fail("cannot write", true);
-    if (::_close(fd) != 0) return fail("cannot write", false);
-    if (!step(AtomicWriteStep::BeforeRename, -1)) return fail("cannot rename the temporary file to", false);
+    if (options.durable && ::_commit(fd) != 0) return fail(tr("cannot write {0}"), true);
+    if (!step(AtomicWriteStep::Flushed, fd)) return fail(tr("cannot write {0}"), true);
+    if (::_close(fd) != 0) return fail(tr("cannot write {0}"), false);
+    if (!step(AtomicWriteStep::BeforeRename, -1)) return fail(tr("cannot rename the temporary file to {0}"), false);
     if (const std::string problem = kindProblem(target); !problem.empty()) {
-        error = "cannot write " + utf8::printable(given) + ": " + problem;
+        error = fillIn(tr("cannot write {0}: {1}"), {utf8::printable(given), problem});
         ::_wunlink(temp.c_str());
         return false;
     }
@@ -140,29 +141,31 @@ bool replaceFile(const std::string& given, const std::filesystem::path& target, 
     if (options.backupSuffix && std::filesystem::exists(target, failed)) {
         const std::wstring backup = targetName + windowsPath(*options.backupSuffix);
         if (const std::string problem = kindProblem(backup); !problem.empty()) {
-            error = "cannot keep the old file as " + utf8::printable(given + *options.backupSuffix) + ": " + problem;
+            error = fillIn(tr("cannot keep the old file as {0}: {1}"),
+                           {utf8::printable(given + *options.backupSuffix), problem});
             ::_wunlink(temp.c_str());
             return false;
         }
         // The old file becomes the backup and the new one takes its name.
         if (::ReplaceFileW(targetName.c_str(), temp.c_str(), backup.c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
                            nullptr) == 0) {
-            error = "cannot rename the temporary file to " + utf8::printable(given) + ": " +
+            error = fillIn(tr("cannot rename the temporary file to {0}"), {utf8::printable(given)}) + ": " +
                     std::system_category().message(static_cast<int>(::GetLastError()));
             ::_wunlink(temp.c_str());
             return false;
         }
-        return step(AtomicWriteStep::Renamed, -1) || fail("cannot write", false);
+        return step(AtomicWriteStep::Renamed, -1) || fail(tr("cannot write {0}"), false);
     }
     // Replaces an existing target (MoveFileEx with MOVEFILE_REPLACE_EXISTING).
     std::filesystem::rename(temp, target, failed);
     if (failed) {
-        error = "cannot rename the temporary file to " + utf8::printable(given) + ": " + failed.message();
+        error = fillIn(tr("cannot rename the temporary file to {0}"), {utf8::printable(given)}) + ": " +
+                failed.message();
         ::_wunlink(temp.c_str());
         return false;
     }
     if (!step(AtomicWriteStep::Renamed, -1)) {
-        error = systemError("cannot write", given);
+        error = fileError(tr("cannot write {0}"), given);
         return false;
     }
     return true;
@@ -175,13 +178,13 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
     if (const std::optional<std::string> device = windowsDeviceName(path)) {
         // The console too: standard output shows the report there, in the
         // console's own characters, which the bytes of a file are not.
-        error = "cannot write " + utf8::printable(path) + ": " + *device +
-                " is a device name, and a device cannot be the output";
+        error = fillIn(tr("cannot write {0}: {1} is a device name, and a device cannot be the output"),
+                       {utf8::printable(path), *device});
         return false;
     }
     const std::filesystem::path target = followLinks(std::filesystem::path(windowsPath(path)));
     if (const std::string problem = kindProblem(target); !problem.empty()) {
-        error = "cannot write " + utf8::printable(path) + ": " + problem;
+        error = fillIn(tr("cannot write {0}: {1}"), {utf8::printable(path), problem});
         return false;
     }
     return replaceFile(path, target, bytes, options, error);

@@ -1,6 +1,7 @@
 #include "tui/terminal/ascii_fallback.h"
 
 #include "text/cp852.h"
+#include "text/utf8.h"
 
 namespace zk::terminal {
 namespace {
@@ -41,6 +42,16 @@ char asciiOfUnicode(char32_t c) {
 }  // namespace
 
 char asciiGlyph(unsigned char cp852Byte) { return asciiOfUnicode(cp852::toUnicode(cp852Byte)); }
+
+std::string asciiText(std::string_view text) {
+    std::string out;
+    for (std::size_t at = 0; at < text.size();) {
+        const utf8::DecodedCharacter d = utf8::decodeAt(text, at);
+        out += d.status == utf8::Decoded::Character ? asciiOfUnicode(d.character) : '?';
+        at += d.length;
+    }
+    return out;
+}
 
 int hungarianLetterOfLatin2(unsigned char byte) {
     for (const Letter& letter : kHungarianLetters) {

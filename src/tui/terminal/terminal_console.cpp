@@ -24,6 +24,7 @@
 #include "tui/terminal/exit_signals.h"
 #include "tui/terminal/key_decoder.h"
 #include "tui/terminal/output_charset.h"
+#include "text/messages.h"
 #include "tui/backend/size_notice.h"
 
 namespace zk {
@@ -125,8 +126,8 @@ struct TerminalConsole::Terminal {
 void TerminalConsole::Terminal::start() {
     // Keys come from the terminal and the screen goes to it: redirected,
     // nothing is written (no escape sequences into a file).
-    if (!::isatty(inputFd)) cannotUseTheTerminal("standard input is not a terminal");
-    if (!::isatty(outputFd)) cannotUseTheTerminal("standard output is not a terminal");
+    if (!::isatty(inputFd)) cannotUseTheTerminal(tr("standard input is not a terminal"));
+    if (!::isatty(outputFd)) cannotUseTheTerminal(tr("standard output is not a terminal"));
     charset = chooseLocale();
     ::tcgetattr(inputFd, &shellModes);
     screen = newterm(nullptr, stdout, stdin);
@@ -139,7 +140,7 @@ void TerminalConsole::Terminal::start() {
             screen = nullptr;
         }
         const char* term = std::getenv("TERM");
-        cannotUseTheTerminal(std::string("cannot use the terminal (TERM=") + (term != nullptr ? term : "") + ")");
+        cannotUseTheTerminal(fillIn(tr("cannot use the terminal (TERM={0})"), {term != nullptr ? term : ""}));
     }
     active = true;
     setUpColours();
@@ -356,9 +357,17 @@ void TerminalConsole::Terminal::showSizeNotice() {
     if (look.reverse) attrs |= A_REVERSE;
     attr_set(attrs, static_cast<short>(look.pair), nullptr);
     int y = 0;
+    // The notice is UTF-8: as characters where the terminal decodes UTF-8,
+    // in ASCII (accents dropped) where it does not.
     for (const std::string& line : backend::sizeNoticeLines(COLS, LINES)) {
         if (y >= LINES) break;
-        mvaddnstr(y++, 0, line.c_str(), COLS);
+        if (charset == terminal::OutputCharset::Ascii) {
+            mvaddnstr(y++, 0, terminal::asciiText(line).c_str(), COLS);
+        } else {
+            const std::u32string characters = backend::noticeCharacters(line);
+            const std::wstring wide(characters.begin(), characters.end());
+            mvaddnwstr(y++, 0, wide.c_str(), COLS);
+        }
     }
     attr_set(A_NORMAL, 0, nullptr);
     move(0, 0);

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 
+#include "text/messages.h"
 #include "tui/backend/size_notice.h"
 #include "tui/wincon/console_cells.h"
 #include "tui/wincon/control_events.h"
@@ -71,7 +72,7 @@ void giveBackConsole() {
 }
 
 [[noreturn]] void cannotUseTheConsole(const char* why) {
-    std::fprintf(stderr, "zerkam15: cannot use the console (%s)\n", why);
+    std::fprintf(stderr, "zerkam15: %s\n", fillIn(tr("cannot use the console ({0})"), {why}).c_str());
     std::exit(EXIT_FAILURE);
 }
 
@@ -123,22 +124,22 @@ void WindowsConsole::Session::start() {
     DWORD inputMode = 0, outputMode = 0;
     if (input == nullptr || input == INVALID_HANDLE_VALUE || !GetConsoleMode(input, &inputMode) ||
         output == nullptr || output == INVALID_HANDLE_VALUE || !GetConsoleMode(output, &outputMode)) {
-        cannotUseTheConsole("standard input and output are not a console window");
+        cannotUseTheConsole(tr("standard input and output are not a console window"));
     }
     // The shell's screen buffer itself, to make it active again at the end: a
     // standard output handle may stand for whichever buffer is active (wine).
     shellScreen = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                               OPEN_EXISTING, 0, nullptr);
-    if (shellScreen == INVALID_HANDLE_VALUE) cannotUseTheConsole("its screen buffer cannot be opened");
+    if (shellScreen == INVALID_HANDLE_VALUE) cannotUseTheConsole(tr("its screen buffer cannot be opened"));
     screen = CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                        CONSOLE_TEXTMODE_BUFFER, nullptr);
-    if (screen == INVALID_HANDLE_VALUE) cannotUseTheConsole("no screen buffer of its own");
+    if (screen == INVALID_HANDLE_VALUE) cannotUseTheConsole(tr("no screen buffer of its own"));
     // Keys as they are pressed: no line editing, no echo, Ctrl-C as a key;
     // size changes as events. Quick Edit (selecting with the mouse) is left
     // as the user set it.
     if (!SetConsoleMode(input, ENABLE_WINDOW_INPUT)) {
         CloseHandle(screen);
-        cannotUseTheConsole("the keyboard cannot be read key by key");
+        cannotUseTheConsole(tr("the keyboard cannot be read key by key"));
     }
     {
         std::lock_guard<std::mutex> lock(consoleLock);
@@ -146,7 +147,7 @@ void WindowsConsole::Session::start() {
         if (!SetConsoleActiveScreenBuffer(screen)) {
             SetConsoleMode(input, inputMode);
             CloseHandle(screen);
-            cannotUseTheConsole("its screen buffer cannot be shown");
+            cannotUseTheConsole(tr("its screen buffer cannot be shown"));
         }
         takeover.active = true;
     }
@@ -255,7 +256,11 @@ void WindowsConsole::Session::showSizeNotice() {
     SHORT y = 0;
     for (const std::string& line : backend::sizeNoticeLines(columns, rows)) {
         if (y >= rows) break;
-        const std::wstring text(line.begin(), line.end());  // the notice is ASCII
+        // UTF-8 to UTF-16: the notice's characters are all of the Basic
+        // Multilingual Plane, one UTF-16 unit each.
+        const std::u32string characters = backend::noticeCharacters(line);
+        std::wstring text;
+        for (char32_t c : characters) text += c <= 0xFFFF ? static_cast<wchar_t>(c) : L'?';
         DWORD written = 0;
         WriteConsoleOutputCharacterW(screen, text.c_str(), static_cast<DWORD>(text.size()),
                                      COORD{left, static_cast<SHORT>(top + y)}, &written);
