@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "record_json.h"
+#include "real6_decimal.h"
 #include "text/cp852_table.h"
 #include "text/utf8.h"
 
@@ -21,13 +21,12 @@ constexpr std::size_t kMostKey = 32;
 constexpr std::size_t kMostLead = 8 + kMostBlanks + kMostKey;
 constexpr char kBlanks[kMostBlanks + 1] = "                                ";
 
-// nlohmann's own shortest text of a double (its dump uses the same) for
-// the number of a Real6.
+// The text of the number of a Real6 (real6_decimal.h).
 struct PointsText {
     std::uint64_t bits = 0;  // the Real6's 6 bytes
     bool known = false;
     std::uint8_t length = 0;
-    char text[30];
+    char text[kMostReal6Text];
 };
 
 // The texts of the values met are kept: in a file they repeat, and a
@@ -52,7 +51,7 @@ const PointsText& pointsTextOf(const Real6& value) {
     PointsText& place = set.place[set.newer];
     place.bits = bits;
     place.known = true;
-    const char* end = nlohmann::detail::to_chars(place.text, place.text + sizeof place.text, real6Number(value));
+    const char* end = writeReal6Text(place.text, value);
     place.length = static_cast<std::uint8_t>(end - place.text);
     return place;
 }
