@@ -150,6 +150,18 @@ TEST(Real6Text, DrawnBitPatternsAsTheReference) {
             ++failures;
         }
     }
+    // The ends of the exponent range, where narrowing falls to zero below
+    // and clamps above.
+    for (const int exponent : {1, 2, 3, 4, 252, 253, 254, 255}) {
+        for (int i = 0; i < 40'000 && failures < 20; ++i) {
+            const std::uint64_t bits = random();
+            const ::testing::AssertionResult same = sameAsReference(real6Of(exponent, bits >> 8, bits & 1));
+            if (!same) {
+                ADD_FAILURE() << same.message();
+                ++failures;
+            }
+        }
+    }
     // Results of scoring: quotients of small whole numbers.
     for (int a = 1; a < 600 && failures < 20; ++a) {
         for (int b = 1; b < 600; b += 1 + a % 5) {

@@ -31,19 +31,20 @@ struct PointsText {
 
 // The texts of the values met are kept: in a file they repeat, and a
 // look-up is much faster than finding the decimal and writing it again. A
-// cache of 2^12 sets of two places (320 KB, within the processor's own
-// cache), each set keeping the two values met last: a look-up reads one
-// set, and a value seen once costs no more than its computation.
+// cache of 2^10 sets of two places (about 100 KB, within the processor's
+// second-level cache, and room for the points of many competitions), each
+// set keeping the two values met last: a look-up reads one set, and a
+// value seen once costs little more than its computation.
 const PointsText& pointsTextOf(const Real6& value) {
-    constexpr std::size_t kSets = 1 << 12;
+    constexpr int kSetBits = 10;
     struct Set {
         PointsText place[2];
         std::uint8_t newer = 0;  // the place written last
     };
-    static std::vector<Set> cache(kSets);
+    static std::vector<Set> cache(std::size_t{1} << kSetBits);
     std::uint64_t bits = 0;
     for (std::uint8_t b : value.bytes()) bits = bits << 8 | b;
-    Set& set = cache[(bits * 0x9E3779B97F4A7C15u) >> 52];
+    Set& set = cache[(bits * 0x9E3779B97F4A7C15u) >> (64 - kSetBits)];
     for (const PointsText& place : set.place) {
         if (place.known && place.bits == bits) return place;
     }

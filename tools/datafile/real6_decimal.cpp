@@ -16,11 +16,11 @@ namespace {
 // (2 - 2^-39) * 2^126, exact in a double.
 constexpr double largestReal6() { return (2.0 - 0x1p-39) * 0x1p126; }
 
-// --- The search, for the edges of the exponent range --------------------
+// --- The search, for the largest magnitude ------------------------------
 //
-// Where narrowing clamps to the largest value or falls to zero (biased
-// exponents 1, 2, 254 and 255) the decimal is searched digit count by digit
-// count, each decimal read back and narrowed.
+// Every double beyond the largest Real6 narrows to it, but the tool refuses
+// to build from such numbers: there the decimal is searched digit count by
+// digit count, each decimal read back and narrowed.
 
 // The fewest significant digits worth trying for x: with fewer, the
 // nearest decimal lies further from x than 1e-12 of it, beyond the half
@@ -183,16 +183,24 @@ int compareDecimalWithBinary(std::uint64_t n, int e10, std::uint64_t c, int e2) 
     return compare(left, right);
 }
 
-// 10^-j as the nearest double, for the j of the 19th digit of a Real6
-// (-56 to 20).
-double tenToMinus(int j) {
-    static const auto table = [] {
-        std::array<double, 100> t{};
-        for (int i = 0; i < 100; ++i) t[static_cast<std::size_t>(i)] = std::pow(10.0, 60 - i);
-        return t;
-    }();
-    return table[static_cast<std::size_t>(std::clamp(j + 60, 0, 99))];
-}
+// 10^-j for the j of the 19th digit of a Real6 (-56 to 20), within a few
+// units of the double's last bit: it only scales the bounds, whose doubt
+// the tests below leave room for.
+constexpr std::array<double, 81> kTensToMinus = [] {
+    std::array<double, 81> t{};
+    double up = 1;
+    for (int i = 0; i <= 60; ++i, up *= 10) t[static_cast<std::size_t>(60 - i)] = up;  // 10^i at -i
+    double down = 1;
+    for (int i = 0; i < 20; ++i) {
+        down /= 10;
+        t[static_cast<std::size_t>(61 + i)] = down;  // 10^-(i + 1) at i + 1
+    }
+    return t;
+}();
+double tenToMinus(int j) { return kTensToMinus[static_cast<std::size_t>(j + 60)]; }
+
+// 2^e for e within the doubles' normal exponents.
+double twoTo(int e) { return std::bit_cast<double>(static_cast<std::uint64_t>(e + 1023) << 52); }
 
 // --- The direct computation -----------------------------------------------
 
@@ -222,19 +230,21 @@ double readDecimal(std::uint64_t n, int e) {
     return d;
 }
 
-// For biased exponents 3 to 253, where narrowing neither clamps nor falls
-// to zero. The Real6 is x = m * 2^k, m of 40 bits. Reading a decimal gives
-// the nearest double (ties to even), narrowing that double rounds to 40
-// bits (halves away from zero), so the reals that come back to m lie in
-// [x - L q, x + U q) with q = 2^(k - 15), a quarter of a double's unit at
-// x: U = 2^14 - 2 (the half unit of the 40th bit, less the half unit of
-// the double, whose tie goes to the even double above, which narrows
-// away), L = 2^14 + 2 (the double's tie at x - half goes to the even
-// x - half, which narrows back), and below a power of two, where the
-// lower neighbour lies half as far and the doubles are twice as dense,
-// L = 2^13 + 1. For each count of digits in turn, the decimal of that
-// many digits nearest to x (ties to even, as to_chars rounds) is tested
-// against these bounds.
+// For every Real6 but zero and the largest magnitude. The Real6 is
+// x = m * 2^k, m of 40 bits. Reading a decimal gives the nearest double
+// (ties to even), narrowing that double rounds to 40 bits (halves away
+// from zero), so the reals that come back to m lie in [x - L q, x + U q)
+// with q = 2^(k - 15), a quarter of a double's unit at x: U = 2^14 - 2
+// (the half unit of the 40th bit, less the half unit of the double, whose
+// tie goes to the even double above, which narrows away), L = 2^14 + 2
+// (the double's tie at x - half goes to the even x - half, which narrows
+// back), and below a power of two, where the lower neighbour lies half as
+// far and the doubles are twice as dense, L = 2^13 + 1 (at the smallest
+// exponent too: what narrowing carries up from below comes to the power
+// of two, what lies further below falls to zero). Doubles hold all of
+// these exactly, far from their own limits. For each count of digits in
+// turn, the decimal of that many digits nearest to x (ties to even, as
+// to_chars rounds) is tested against these bounds.
 bool directDecimal(const Real6& value, Real6Decimal& result) {
     const auto& b = value.bytes();
     const int biased = b[0];
@@ -276,7 +286,7 @@ bool directDecimal(const Real6& value, Real6Decimal& result) {
     const auto n19 = static_cast<std::uint64_t>(whole);
 
     // The reach of the bounds in units of 10^j.
-    const double q = std::ldexp(tenToMinus(j), k - 15);
+    const double q = tenToMinus(j) * twoTo(k - 15);
     const double reachAbove = static_cast<double>(U) * q;
     const double reachBelow = static_cast<double>(L) * q;
     constexpr double kLow = 1 - 1e-9, kHigh = 1 + 1e-9;
@@ -288,11 +298,14 @@ bool directDecimal(const Real6& value, Real6Decimal& result) {
     int first = 1;
     {
         const double reach = std::max(reachAbove, reachBelow) * kHigh + 4;
-        int digits = 17;
-        while (digits >= 1 && static_cast<double>(kPowersOfTen[static_cast<std::size_t>(19 - digits)]) < 100 * reach) {
-            --digits;
-        }
-        if (digits >= 1) {
+        // The count whose last digit's unit is the smallest power of ten
+        // at least 100 times the reach: from the power of two below that.
+        const double target = 100 * reach;
+        const int binary = static_cast<int>(std::bit_cast<std::uint64_t>(target) >> 52) - 1023;
+        int power = std::max(0, (binary * 78913) >> 18);
+        while (power < 19 && static_cast<double>(kPowersOfTen[static_cast<std::size_t>(power)]) < target) ++power;
+        const int digits = 19 - power;
+        if (digits >= 1 && digits <= 17) {
             const std::uint64_t p = kPowersOfTen[static_cast<std::size_t>(19 - digits)];
             const double rest = static_cast<double>(n19 % p);
             if (rest > reach && rest < static_cast<double>(p) - reach) first = digits + 1;
@@ -335,7 +348,7 @@ bool directDecimal(const Real6& value, Real6Decimal& result) {
         // The decimal minus x in units of the double at x (4 q), within
         // [low, high]. Unless it lies close to halfway between two whole
         // numbers, the decimal reads as x plus the nearest of them; and
-        // lying at least 1/32 of a unit inside the rounding interval of
+        // lying at least 1/64 of a unit inside the rounding interval of
         // that double, it is what Grisu2 finds for it (its own error is
         // below 1/256 of a unit): with at most 15 digits it is the only
         // decimal of so few digits within the interval (one unit of a
@@ -344,8 +357,8 @@ bool directDecimal(const Real6& value, Real6Decimal& result) {
         const double high = g * toUnits;
         const double low = sticky ? (g - 1) * toUnits : high;
         const double nearest = std::nearbyint(high);
-        if (digits <= 15 && !powerOfTwo && low > nearest - 0.5 + 1.0 / 32 && high < nearest + 0.5 - 1.0 / 32) {
-            const double x = std::ldexp(static_cast<double>(m), k);
+        if (digits <= 15 && !powerOfTwo && low > nearest - 0.5 + 1.0 / 64 && high < nearest + 0.5 - 1.0 / 64) {
+            const double x = static_cast<double>(m) * twoTo(k);
             const double d = std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) + static_cast<std::int64_t>(nearest));
             result.number = negative ? -d : d;
             result.digitsAreText = true;
@@ -363,7 +376,9 @@ Real6Decimal decimalOf(const Real6& value) {
     Real6Decimal result;
     const int biased = value.bytes()[0];
     if (biased == 0) return result;  // zero
-    if (biased >= 3 && biased <= 253 && directDecimal(value, result)) return result;
+    const auto& b = value.bytes();
+    const bool largest = biased == 255 && b[1] == 0xFF && b[2] == 0xFF && b[3] == 0xFF && b[4] == 0xFF && (b[5] & 0x7F) == 0x7F;
+    if (!largest && directDecimal(value, result)) return result;
     result.number = searchedNumber(value);
     result.digitsAreText = false;
     return result;
