@@ -1,6 +1,7 @@
 #include "pretty_json_text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <vector>
@@ -122,40 +123,70 @@ void PrettyJsonText::real(std::string_view key, const Real6& value) {
     out_.advance(p + text.length);
 }
 
-// Code page 852 as UTF-8, with the escapes of nlohmann's dump without
-// ensure_ascii: the short ones, other control characters as \u00xx,
-// everything else as it is.
+namespace {
+
+// A code page 852 byte as UTF-8, with the escapes of nlohmann's dump
+// without ensure_ascii: the short ones, other control characters as
+// \u00xx, everything else as it is. The end of what was written at p.
+constexpr char* escaped(char* p, unsigned char byte) {
+    const char32_t u = cp852::toUnicode(byte);
+    if (u >= 0x80) return utf8::append(p, u);
+    if (u >= 0x20 && u != '"' && u != '\\') {
+        *p++ = static_cast<char>(u);
+        return p;
+    }
+    *p++ = '\\';
+    switch (u) {
+        case '\b': *p++ = 'b'; break;
+        case '\t': *p++ = 't'; break;
+        case '\n': *p++ = 'n'; break;
+        case '\f': *p++ = 'f'; break;
+        case '\r': *p++ = 'r'; break;
+        case '"': *p++ = '"'; break;
+        case '\\': *p++ = '\\'; break;
+        default: {
+            constexpr char kHex[] = "0123456789abcdef";
+            *p++ = 'u';
+            *p++ = '0';
+            *p++ = '0';
+            *p++ = kHex[u >> 4];
+            *p++ = kHex[u & 0x0F];
+        }
+    }
+    return p;
+}
+
+// The text of every byte, made once: a fixed copy of 8 bytes and a step
+// by the length cost less than choosing among the kinds of character,
+// whose branches random texts defeat.
+struct EscapedByte {
+    char text[7];
+    std::uint8_t length;
+};
+constexpr auto kEscapedBytes = [] {
+    std::array<EscapedByte, 256> table{};
+    for (std::size_t b = 0; b < table.size(); ++b) {
+        char text[8] = {};
+        const char* end = escaped(text, static_cast<unsigned char>(b));
+        for (std::size_t i = 0; i < 7; ++i) table[b].text[i] = text[i];
+        table[b].length = static_cast<std::uint8_t>(end - text);
+    }
+    return table;
+}();
+static_assert(sizeof(EscapedByte) == 8);
+
+}  // namespace
+
+// Code page 852 as UTF-8 with nlohmann's escapes (escaped above).
 void PrettyJsonText::text(std::string_view key, Cp852View text) {
-    char* p = startValue(out_.room(kMostLead + 2 + 6 * text.size()), key);
+    // Room for the longest escape of every byte, and the fixed copy of
+    // the last one beyond it.
+    char* p = startValue(out_.room(kMostLead + 2 + 8 * text.size()), key);
     *p++ = '"';
     for (const char c : text.bytes()) {
-        const char32_t u = cp852::toUnicode(static_cast<unsigned char>(c));
-        if (u >= 0x80) {
-            p = utf8::append(p, u);
-            continue;
-        }
-        if (u >= 0x20 && u != '"' && u != '\\') {
-            *p++ = static_cast<char>(u);
-            continue;
-        }
-        *p++ = '\\';
-        switch (u) {
-            case '\b': *p++ = 'b'; break;
-            case '\t': *p++ = 't'; break;
-            case '\n': *p++ = 'n'; break;
-            case '\f': *p++ = 'f'; break;
-            case '\r': *p++ = 'r'; break;
-            case '"': *p++ = '"'; break;
-            case '\\': *p++ = '\\'; break;
-            default: {
-                static constexpr char kHex[] = "0123456789abcdef";
-                *p++ = 'u';
-                *p++ = '0';
-                *p++ = '0';
-                *p++ = kHex[u >> 4];
-                *p++ = kHex[u & 0x0F];
-            }
-        }
+        const EscapedByte& e = kEscapedBytes[static_cast<unsigned char>(c)];
+        std::memcpy(p, &e, sizeof e);
+        p += e.length;
     }
     *p++ = '"';
     out_.advance(p);
