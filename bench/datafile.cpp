@@ -2,7 +2,7 @@
 // reads: the time and the peak resident memory of dump (its JSON to
 // /dev/null) and check, each run as its own process. Two files: a scored
 // 30-team competition repeated (points as the scoring leaves them, so most
-// need the decimal search once and are then known), and random bytes (every
+// need their decimal found once and are then known), and random bytes (every
 // value new: the slowest case of dump).
 
 #include <benchmark/benchmark.h>

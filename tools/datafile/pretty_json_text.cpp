@@ -1,13 +1,14 @@
 #include "pretty_json_text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "record_json.h"
+#include "real6_decimal.h"
 #include "text/cp852_table.h"
 #include "text/utf8.h"
 
@@ -21,30 +22,30 @@ constexpr std::size_t kMostKey = 32;
 constexpr std::size_t kMostLead = 8 + kMostBlanks + kMostKey;
 constexpr char kBlanks[kMostBlanks + 1] = "                                ";
 
-// nlohmann's own shortest text of a double (its dump uses the same) for
-// the number of a Real6.
+// The text of the number of a Real6 (real6_decimal.h).
 struct PointsText {
     std::uint64_t bits = 0;  // the Real6's 6 bytes
     bool known = false;
     std::uint8_t length = 0;
-    char text[30];
+    char text[kMostReal6Text];
 };
 
 // The texts of the values met are kept: in a file they repeat, and a
 // look-up is much faster than finding the decimal and writing it again. A
-// cache of 2^12 sets of two places (320 KB, within the processor's own
-// cache), each set keeping the two values met last: a look-up reads one
-// set, and a value seen once costs no more than its computation.
+// cache of 2^10 sets of two places (about 100 KB, within the processor's
+// second-level cache, and room for the points of many competitions), each
+// set keeping the two values met last: a look-up reads one set, and a
+// value seen once costs little more than its computation.
 const PointsText& pointsTextOf(const Real6& value) {
-    constexpr std::size_t kSets = 1 << 12;
+    constexpr int kSetBits = 10;
     struct Set {
         PointsText place[2];
         std::uint8_t newer = 0;  // the place written last
     };
-    static std::vector<Set> cache(kSets);
+    static std::vector<Set> cache(std::size_t{1} << kSetBits);
     std::uint64_t bits = 0;
     for (std::uint8_t b : value.bytes()) bits = bits << 8 | b;
-    Set& set = cache[(bits * 0x9E3779B97F4A7C15u) >> 52];
+    Set& set = cache[(bits * 0x9E3779B97F4A7C15u) >> (64 - kSetBits)];
     for (const PointsText& place : set.place) {
         if (place.known && place.bits == bits) return place;
     }
@@ -52,7 +53,7 @@ const PointsText& pointsTextOf(const Real6& value) {
     PointsText& place = set.place[set.newer];
     place.bits = bits;
     place.known = true;
-    const char* end = nlohmann::detail::to_chars(place.text, place.text + sizeof place.text, real6Number(value));
+    const char* end = writeReal6Text(place.text, value);
     place.length = static_cast<std::uint8_t>(end - place.text);
     return place;
 }
@@ -122,40 +123,70 @@ void PrettyJsonText::real(std::string_view key, const Real6& value) {
     out_.advance(p + text.length);
 }
 
-// Code page 852 as UTF-8, with the escapes of nlohmann's dump without
-// ensure_ascii: the short ones, other control characters as \u00xx,
-// everything else as it is.
+namespace {
+
+// A code page 852 byte as UTF-8, with the escapes of nlohmann's dump
+// without ensure_ascii: the short ones, other control characters as
+// \u00xx, everything else as it is. The end of what was written at p.
+constexpr char* escaped(char* p, unsigned char byte) {
+    const char32_t u = cp852::toUnicode(byte);
+    if (u >= 0x80) return utf8::append(p, u);
+    if (u >= 0x20 && u != '"' && u != '\\') {
+        *p++ = static_cast<char>(u);
+        return p;
+    }
+    *p++ = '\\';
+    switch (u) {
+        case '\b': *p++ = 'b'; break;
+        case '\t': *p++ = 't'; break;
+        case '\n': *p++ = 'n'; break;
+        case '\f': *p++ = 'f'; break;
+        case '\r': *p++ = 'r'; break;
+        case '"': *p++ = '"'; break;
+        case '\\': *p++ = '\\'; break;
+        default: {
+            constexpr char kHex[] = "0123456789abcdef";
+            *p++ = 'u';
+            *p++ = '0';
+            *p++ = '0';
+            *p++ = kHex[u >> 4];
+            *p++ = kHex[u & 0x0F];
+        }
+    }
+    return p;
+}
+
+// The text of every byte, made once: a fixed copy of 8 bytes and a step
+// by the length cost less than choosing among the kinds of character,
+// whose branches random texts defeat.
+struct EscapedByte {
+    char text[7];
+    std::uint8_t length;
+};
+constexpr auto kEscapedBytes = [] {
+    std::array<EscapedByte, 256> table{};
+    for (std::size_t b = 0; b < table.size(); ++b) {
+        char text[8] = {};
+        const char* end = escaped(text, static_cast<unsigned char>(b));
+        for (std::size_t i = 0; i < 7; ++i) table[b].text[i] = text[i];
+        table[b].length = static_cast<std::uint8_t>(end - text);
+    }
+    return table;
+}();
+static_assert(sizeof(EscapedByte) == 8);
+
+}  // namespace
+
+// Code page 852 as UTF-8 with nlohmann's escapes (escaped above).
 void PrettyJsonText::text(std::string_view key, Cp852View text) {
-    char* p = startValue(out_.room(kMostLead + 2 + 6 * text.size()), key);
+    // Room for the longest escape of every byte, and the fixed copy of
+    // the last one beyond it.
+    char* p = startValue(out_.room(kMostLead + 2 + 8 * text.size()), key);
     *p++ = '"';
     for (const char c : text.bytes()) {
-        const char32_t u = cp852::toUnicode(static_cast<unsigned char>(c));
-        if (u >= 0x80) {
-            p = utf8::append(p, u);
-            continue;
-        }
-        if (u >= 0x20 && u != '"' && u != '\\') {
-            *p++ = static_cast<char>(u);
-            continue;
-        }
-        *p++ = '\\';
-        switch (u) {
-            case '\b': *p++ = 'b'; break;
-            case '\t': *p++ = 't'; break;
-            case '\n': *p++ = 'n'; break;
-            case '\f': *p++ = 'f'; break;
-            case '\r': *p++ = 'r'; break;
-            case '"': *p++ = '"'; break;
-            case '\\': *p++ = '\\'; break;
-            default: {
-                static constexpr char kHex[] = "0123456789abcdef";
-                *p++ = 'u';
-                *p++ = '0';
-                *p++ = '0';
-                *p++ = kHex[u >> 4];
-                *p++ = kHex[u & 0x0F];
-            }
-        }
+        const EscapedByte& e = kEscapedBytes[static_cast<unsigned char>(c)];
+        std::memcpy(p, &e, sizeof e);
+        p += e.length;
     }
     *p++ = '"';
     out_.advance(p);

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/records.h"
+#include "real6_decimal.h"
 
 namespace zk::datafile {
 
@@ -40,9 +41,7 @@ TeamRecord teamFromJson(const Json& json, const std::string& where);
 Json dataFileToJson(const CompetitionRecord& record0, const std::vector<TeamRecord>& teams);
 void dataFileFromJson(const Json& json, CompetitionRecord& record0, std::vector<TeamRecord>& teams);
 
-// The shortest decimal that narrows back to the same Real6, as a double.
-double real6Number(const Real6& value);
-// That number as dump writes it ("75.0", "85.7142857143").
+// real6Number (real6_decimal.h) as dump writes it as dump writes it ("75.0", "85.7142857143").
 std::string real6Text(const Real6& value);
 
 }  // namespace zk::datafile
