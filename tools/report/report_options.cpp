@@ -23,7 +23,7 @@ std::string lowered(std::string_view text) {
 }
 
 // "a, b or c"; lastSeparator stands before c.
-std::string spokenList(const std::vector<std::string>& items, std::string_view lastSeparator = " or ") {
+std::string spokenList(const std::vector<std::string>& items, std::string_view lastSeparator = tr(" or ")) {
     std::string text;
     for (std::size_t k = 0; k < items.size(); ++k) {
         if (k > 0) text += k + 1 == items.size() ? lastSeparator : ", ";
@@ -39,7 +39,7 @@ std::vector<std::string> formatNames() {
 }
 
 std::string refused(std::string_view option, std::string_view what, std::string_view value) {
-    return std::string(option) + " is " + std::string(what) + ", not " + utf8::printable(value);
+    return fillIn(tr("{0} is {1}, not {2}"), {option, what, utf8::printable(value)});
 }
 
 std::string setFormat(ReportOptions& options, std::string_view value) {
@@ -60,7 +60,7 @@ std::string setEncoding(ReportOptions& options, std::string_view value) {
     } else if (v == "cp852") {
         options.encoding = OutputEncoding::Cp852;
     } else {
-        return refused("--encoding", "utf-8 or cp852", value);
+        return refused("--encoding", tr("utf-8 or cp852"), value);
     }
     return {};
 }
@@ -84,7 +84,7 @@ std::string setList(ReportOptions& options, std::string_view value) {
     } else if (v.size() == 1 && v[0] >= '1' && v[0] <= '4') {
         options.list = v[0] - '0';
     } else {
-        return refused("--list", "overall, 1, 2, 3 or 4", value);
+        return refused("--list", tr("overall, 1, 2, 3 or 4"), value);
     }
     return {};
 }
@@ -103,7 +103,7 @@ std::string setTeam(ReportOptions& options, std::string_view value) {
 
 // Whole seconds, 1 to a day, in plain digits.
 std::string setRefresh(ReportOptions& options, std::string_view value) {
-    const std::string what = "a number of seconds from 1 to " + std::to_string(MaxRefreshSeconds);
+    const std::string what = fillIn(tr("a number of seconds from 1 to {0}"), {std::to_string(MaxRefreshSeconds)});
     if (value.empty() || value.size() > 5) return refused("--refresh", what, value);
     int seconds = 0;
     for (char ch : value) {
@@ -116,7 +116,7 @@ std::string setRefresh(ReportOptions& options, std::string_view value) {
 }
 
 std::string setOutput(ReportOptions& options, std::string_view value) {
-    if (value.empty()) return "--output needs a file name";
+    if (value.empty()) return tr("--output needs a file name");
     // "-" is no file name in any program of the viewer: standard output is
     // what the report goes to without --output, and a file named so is
     // "./-".
@@ -135,7 +135,7 @@ std::string setWatch(ReportOptions& options, std::string_view) {
 // "[ADDRESS:]PORT": an IPv6 address in brackets ("[::]:8080"), the port
 // in plain digits up to 65535.
 std::string setServe(ReportOptions& options, std::string_view value) {
-    const std::string what = "[ADDRESS:]PORT (a port from 0 to 65535, e.g. 8080 or 0.0.0.0:8080)";
+    const std::string what = tr("[ADDRESS:]PORT (a port from 0 to 65535, e.g. 8080 or 0.0.0.0:8080)");
     ServeAddress serve;
     std::string_view port = value;
     if (const std::size_t colon = value.rfind(':'); colon != std::string_view::npos) {
@@ -144,7 +144,7 @@ std::string setServe(ReportOptions& options, std::string_view value) {
         if (address.size() >= 2 && address.front() == '[' && address.back() == ']') {
             address = address.substr(1, address.size() - 2);
         } else if (address.find(':') != std::string_view::npos) {
-            return refused("--serve", what + "; an IPv6 address goes in brackets", value);
+            return refused("--serve", fillIn(tr("{0}; an IPv6 address goes in brackets"), {what}), value);
         }
         if (address.empty()) return refused("--serve", what, value);
         serve.address = std::string(address);
@@ -179,12 +179,27 @@ std::string setVersion(ReportOptions& options, std::string_view) {
     return {};
 }
 
+// A format's part of the --format text, in the user's language.
+std::string formatDescription(OutputFormat format) {
+    switch (format) {
+        case OutputFormat::Text:
+            return tr("plain text for printing (default)");
+        case OutputFormat::Csv:
+            return tr("CSV (RFC 4180)");
+        case OutputFormat::Html:
+            return tr("one self-contained HTML page (always UTF-8)");
+        case OutputFormat::Board:
+            return tr("one HTML screen for a projector");
+    }
+    return {};
+}
+
 // The --format text: the formats' descriptions, the last one on a line of
 // its own after "or".
 std::string formatHelp() {
     std::vector<std::string> descriptions;
-    for (const ReportFormat& format : reportFormats()) descriptions.emplace_back(format.description);
-    return spokenList(descriptions, "\nor ");
+    for (const ReportFormat& format : reportFormats()) descriptions.push_back(formatDescription(format.format));
+    return spokenList(descriptions, tr("\nor "));
 }
 
 std::string formatValueName() {
@@ -206,7 +221,7 @@ struct Option {
 // In the order --help shows them.
 const std::vector<Option>& optionTable() {
     static const std::vector<Option> table{
-        {"--list", "", "overall|1|2|3|4", "only the overall ranking or one day's ranking", setList},
+        {"--list", "", "overall|1|2|3|4", tr("only the overall ranking or one day's ranking"), setList},
         {"--team", "", "NAME|#N",
          tr("the team's overall sheet instead of the rankings:\n"
             "the exact name first, then without the blanks\n"
@@ -214,34 +229,36 @@ const std::vector<Option>& optionTable() {
             "team of the team table (name order)"),
          setTeam},
         {"--format", "", formatValueName(), formatHelp(), setFormat},
-        {"--encoding", "", "utf-8|cp852", "output in UTF-8 (default) or in code page 852", setEncoding},
+        {"--encoding", "", "utf-8|cp852", tr("output in UTF-8 (default) or in code page 852"), setEncoding},
         {"--csv-dialect", "", "rfc4180|excel",
          tr("with --format csv: rfc4180 as above (default)\n"
             "or excel: UTF-8 with a byte-order mark, \";\"\n"
             "between fields, a decimal comma, names as text"),
          setCsvDialect},
         {"--refresh", "", "SECONDS",
-         "the HTML page reloads itself every SECONDS (1-" + std::to_string(MaxRefreshSeconds) + ")", setRefresh},
+         fillIn(tr("the HTML page reloads itself every SECONDS (1-{0})"), {std::to_string(MaxRefreshSeconds)}),
+         setRefresh},
         {"--output", "", "FILE",
-         "write FILE instead of standard output, atomically\n"
-         "(a temporary file beside it, then renamed)",
+         tr("write FILE instead of standard output, atomically\n"
+            "(a temporary file beside it, then renamed)"),
          setOutput},
         {"--watch", "", "",
-         "with --output: keep running and write FILE again\n"
-         "whenever the data file changes; Ctrl-C ends it",
+         tr("with --output: keep running and write FILE again\n"
+            "whenever the data file changes; Ctrl-C ends it"),
          setWatch},
         {"--serve", "", "[ADDRESS:]PORT",
-         "serve the pages over HTTP, kept current as --watch\n"
-         "does: the results at /, the board at /board, each\n"
-         "team at /csapat/N (N: 1.. in name order), the CSV at\n"
-         "/eredmeny.csv; ADDRESS 127.0.0.1 unless given,\n"
-         "0.0.0.0 for every phone in the room; --output\n"
-         "may be written beside it; Ctrl-C ends it",
+         tr("serve the pages over HTTP, kept current as --watch\n"
+            "does: the results at /, the board at /board, each\n"
+            "team at /csapat/N (N: 1.. in name order), the CSV at\n"
+            "/eredmeny.csv; ADDRESS 127.0.0.1 unless given,\n"
+            "0.0.0.0 for every phone in the room; --output\n"
+            "may be written beside it; Ctrl-C ends it"),
          setServe},
-        {"--quiet", "", "", "with --watch or --serve: tell only what goes wrong", setQuiet},
-        {"--light", "", "", "with --format board: dark text on white for a bright\nroom (default: light text on black)", setLight},
-        {"--help", "-h", "", "show this text and exit", setHelp},
-        {"--version", "", "", "show the version and exit", setVersion},
+        {"--quiet", "", "", tr("with --watch or --serve: tell only what goes wrong"), setQuiet},
+        {"--light", "", "",
+         tr("with --format board: dark text on white for a bright\nroom (default: light text on black)"), setLight},
+        {"--help", "-h", "", tr("show this text and exit"), setHelp},
+        {"--version", "", "", tr("show the version and exit"), setVersion},
     };
     return table;
 }
@@ -262,15 +279,36 @@ constexpr std::size_t kOptionIndent = 2;
 constexpr std::size_t kHelpColumn = 26;
 constexpr std::size_t kUsageWidth = 78;
 
-// The text's lines, each one longer than the width broken at its last
-// space that fits.
+// The characters of UTF-8 text: its bytes but the continuation bytes.
+bool isContinuationByte(char ch) { return (static_cast<unsigned char>(ch) & 0xC0) == 0x80; }
+
+std::size_t characterCount(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char ch) { return !isContinuationByte(ch); }));
+}
+
+// Where the last space of the line stands that has at most width characters
+// before it; npos when none has.
+std::size_t lastSpaceWithin(std::string_view line, std::size_t width) {
+    std::size_t space = std::string_view::npos;
+    std::size_t characters = 0;
+    for (std::size_t k = 0; k < line.size(); ++k) {
+        if (isContinuationByte(line[k])) continue;
+        if (characters > width) break;
+        if (line[k] == ' ') space = k;
+        ++characters;
+    }
+    return space;
+}
+
+// The text's lines, each one longer than the width (in characters: the
+// Hungarian help has accented letters) broken at its last space that fits.
 std::vector<std::string> wrapped(std::string_view text, std::size_t width) {
     std::vector<std::string> lines;
     while (true) {
         const std::size_t newline = text.find('\n');
         std::string_view line = text.substr(0, newline);
-        while (line.size() > width) {
-            std::size_t space = line.rfind(' ', width);
+        while (characterCount(line) > width) {
+            std::size_t space = lastSpaceWithin(line, width);
             if (space == std::string_view::npos || space == 0) break;
             lines.emplace_back(line.substr(0, space));
             line.remove_prefix(space + 1);
@@ -331,7 +369,7 @@ ParsedOptions parseReportOptions(const std::vector<std::string>& args) {
         const std::string& arg = args[k];
         const bool isOption = !optionsEnded && arg.size() > 1 && arg[0] == '-';
         if (!isOption) {
-            if (haveDirectory) return fail("more than one data directory: " + utf8::printable(arg));
+            if (haveDirectory) return fail(fillIn(tr("more than one data directory: {0}"), {utf8::printable(arg)}));
             options.dataDirectory = resolveDataDirectory(arg);
             haveDirectory = true;
             continue;
@@ -341,7 +379,7 @@ ParsedOptions parseReportOptions(const std::vector<std::string>& args) {
             continue;
         }
         if (const Option* option = findOption(arg, false)) {
-            if (givenTwice(option->name)) return fail(option->name + " is given more than once");
+            if (givenTwice(option->name)) return fail(fillIn(tr("{0} is given more than once"), {option->name}));
             option->apply(options, {});
             continue;
         }
@@ -354,9 +392,9 @@ ParsedOptions parseReportOptions(const std::vector<std::string>& args) {
             value = arg.substr(eq + 1);
         }
         const Option* option = findOption(name, true);
-        if (!option) return fail("unknown option: " + utf8::printable(arg));
+        if (!option) return fail(fillIn(tr("unknown option: {0}"), {utf8::printable(arg)}));
         if (!value) {
-            if (k + 1 >= args.size()) return fail("option " + name + " needs a value");
+            if (k + 1 >= args.size()) return fail(fillIn(tr("option {0} needs a value"), {name}));
             // "--output --watch" is a forgotten value, not a file named
             // "--watch": a value that looks like an option is only taken
             // as --name=VALUE.
@@ -366,16 +404,15 @@ ParsedOptions parseReportOptions(const std::vector<std::string>& args) {
             }
             value = args[++k];
         }
-        if (givenTwice(name)) return fail(name + " is given more than once");
+        if (givenTwice(name)) return fail(fillIn(tr("{0} is given more than once"), {name}));
         if (std::string error = option->apply(options, *value); !error.empty()) return fail(std::move(error));
     }
     const ReportFormat& format = reportFormat(options.format);
-    if (options.team && options.list) return fail("--team and --list cannot be combined");
+    if (options.team && options.list) return fail(tr("--team and --list cannot be combined"));
     // A page is UTF-8 for every browser; code page 852 is no encoding a
     // browser knows, so the page is never written in it.
     if (format.utf8Only && options.encoding == OutputEncoding::Cp852) {
-        return fail("--format " + std::string(format.name) +
-                    " is always UTF-8 and cannot be combined with --encoding cp852");
+        return fail(fillIn(tr("--format {0} is always UTF-8 and cannot be combined with --encoding cp852"), {format.name}));
     }
     if (options.csvDialect && options.format != OutputFormat::Csv) return fail(tr("--csv-dialect is for --format csv only"));
     // The byte-order mark by which Excel knows the encoding exists in UTF-8
@@ -388,7 +425,7 @@ ParsedOptions parseReportOptions(const std::vector<std::string>& args) {
     // what a report holds and how it is written are for --output.
     if (options.serve && !options.output) {
         for (const char* name : {"--format", "--encoding", "--list", "--team"}) {
-            if (given.contains(name)) return fail(std::string("with --serve, ") + name + " is for --output FILE only");
+            if (given.contains(name)) return fail(fillIn(tr("with --serve, {0} is for --output FILE only"), {name}));
         }
     }
     if (options.refreshSeconds && !format.refreshes && !options.serve) {
@@ -396,17 +433,17 @@ ParsedOptions parseReportOptions(const std::vector<std::string>& args) {
         for (const ReportFormat& f : reportFormats()) {
             if (f.refreshes) refreshing.push_back("--format " + std::string(f.name));
         }
-        return fail("--refresh is for " + spokenList(refreshing) + " only");
+        return fail(fillIn(tr("--refresh is for {0} only"), {spokenList(refreshing)}));
     }
     if (format.overallOnly && (options.team || (options.list && *options.list != OverallList))) {
-        return fail("--format " + std::string(format.name) + " shows the overall ranking only: no --team, no day list");
+        return fail(fillIn(tr("--format {0} shows the overall ranking only: no --team, no day list"), {format.name}));
     }
     // The served board takes it too.
     if (options.light && options.format != OutputFormat::Board && !options.serve) {
-        return fail("--light is for --format board or --serve only");
+        return fail(tr("--light is for --format board or --serve only"));
     }
-    if (options.watch && !options.output) return fail("--watch needs --output FILE");
-    if (options.quiet && !options.watch && !options.serve) return fail("--quiet is for --watch or --serve only");
+    if (options.watch && !options.output) return fail(tr("--watch needs --output FILE"));
+    if (options.quiet && !options.watch && !options.serve) return fail(tr("--quiet is for --watch or --serve only"));
     if ((options.watch || options.serve) && !options.refreshSeconds && format.refreshes) {
         options.refreshSeconds = WatchRefreshSeconds;
     }
@@ -415,20 +452,18 @@ ParsedOptions parseReportOptions(const std::vector<std::string>& args) {
 
 std::string usageText() {
     std::string text =
-        "Usage: zerkam15-report [options] [DATADIR/]\n"
-        "Prints the rankings of the Zerkam 15 team competition as the viewer computes\n"
-        "them, every team of every list, for printing or for spreadsheets.\n"
-        "Reads DATADIR/15korvex.dat; without DATADIR the current directory.\n";
+        tr("Usage: zerkam15-report [options] [DATADIR/]\n"
+           "Prints the rankings of the Zerkam 15 team competition as the viewer computes\n"
+           "them, every team of every list, for printing or for spreadsheets.\n"
+           "Reads DATADIR/15korvex.dat; without DATADIR the current directory.\n");
     text += tr("DATADIR is joined to the file name as given; when that names no file, a\n"
                "folder without its trailing separator gets one, and the path of the data\n"
                "file itself is taken too.\n");
-    text +=
-        "The file is only read.\n"
-        "\n";
+    text += tr("The file is only read.\n");
+    text += "\n";
     for (const Option& option : optionTable()) text += optionLines(option);
-    text +=
-        "Each option may be given once; a repeated one is a wrong command line.\n"
-        "\n";
+    text += tr("Each option may be given once; a repeated one is a wrong command line.\n");
+    text += "\n";
     text += tr("A value that looks like an option (--watch, -h) is given as --option=VALUE.\n"
                "- is no FILE: without --output the report goes to standard output.\n");
     text += "\n";
@@ -440,8 +475,8 @@ std::string usageText() {
 }
 
 std::string versionText(std::string_view version) {
-    return "zerkam15-report " + std::string(version) + "\npoints computed with " + std::string(ExtendedImplementation) +
-           "\n";
+    return "zerkam15-report " + std::string(version) + "\n" +
+           fillIn(tr("points computed with {0}"), {ExtendedImplementation}) + "\n";
 }
 
 }  // namespace zk::report

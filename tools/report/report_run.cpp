@@ -109,8 +109,10 @@ ReportResult runReport(const ParsedOptions& parsed, std::string_view version) {
     const FileState target = fileState(*options.output);
     const FileState data = fileState(dataFile);
     if (target.exists && target.volume == data.volume && target.identity == data.identity) {
-        return failure(ExitFailed, std::string(kProgram) + "the output " + utf8::printable(*options.output) +
-                                       " is the data file, which is only read\n");
+        return failure(ExitFailed, std::string(kProgram) +
+                                       fillIn(tr("the output {0} is the data file, which is only read"),
+                                              {utf8::printable(*options.output)}) +
+                                       "\n");
     }
     std::string error;
     if (!tools::writeFileAtomically(*options.output, result.out, error)) {

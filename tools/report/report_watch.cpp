@@ -14,6 +14,7 @@
 #include "report/stop_request.h"
 #include "report/watch_loop.h"
 #include "shell/standard_output.h"
+#include "text/messages.h"
 #include "text/printable.h"
 
 namespace zk::report {
@@ -39,8 +40,9 @@ public:
 std::string regenerationProblem(const ReportOptions& options, int exitCode, const std::string& err) {
     if (exitCode == ReadErrorCode) {
         const std::string path = options.dataDirectory + std::string(DataFileName);
-        return "the data file " + utf8::printable(path) + " is empty or not a whole number of " +
-               std::to_string(RecordSize) + "-byte records (caught in the middle of a save?)";
+        return fillIn(tr("the data file {0} is empty or not a whole number of {1}-byte records (caught in the middle "
+                         "of a save?)"),
+                      {utf8::printable(path), std::to_string(RecordSize)});
     }
     std::string problem = err;
     if (problem.rfind("zerkam15-report: ", 0) == 0) problem.erase(0, 17);
@@ -69,8 +71,10 @@ int watchReport(const ParsedOptions& parsed, std::string_view version) {
     // the program instead.
     if (!options.quiet) {
         const std::string time = clock.timeOfDay();
-        tell("zerkam15-report: " + time + ": watching " +
-             utf8::printable(options.dataDirectory + std::string(DataFileName)) + ", writing " + output + "\n");
+        tell("zerkam15-report: " +
+             fillIn(tr("{0}: watching {1}, writing {2}"),
+                    {time, utf8::printable(options.dataDirectory + std::string(DataFileName)), output}) +
+             "\n");
         tell(writtenLine(time, output));
     }
     const WatchLoop loop{.changes = *changes,
@@ -101,8 +105,10 @@ int serveReport(const ParsedOptions& parsed, std::string_view version) {
     try {
         server = std::make_unique<ResultsServer>(address, static_cast<std::uint16_t>(options.serve->port));
     } catch (const std::exception& error) {
-        tell("zerkam15-report: cannot serve on " + utf8::printable(address) + " port " +
-             std::to_string(options.serve->port) + ": " + error.what() + "\n");
+        tell("zerkam15-report: " +
+             fillIn(tr("cannot serve on {0} port {1}: {2}"),
+                    {utf8::printable(address), std::to_string(options.serve->port), error.what()}) +
+             "\n");
         return ExitFailed;
     }
     const int port = server->port();
@@ -111,8 +117,9 @@ int serveReport(const ParsedOptions& parsed, std::string_view version) {
     std::optional<ServedAt> served;
     if (!isLoopbackAddress(address) && !urls.empty()) served = ServedAt{urls.front(), qrCodeSvg(urls.front())};
 
-    std::string output = "the served pages";
-    if (options.output) output = utf8::printable(*options.output) + " and " + output;
+    const std::string output = options.output
+                                   ? fillIn(tr("{0} and the served pages"), {utf8::printable(*options.output)})
+                                   : std::string(tr("the served pages"));
     // Both the pages and the output, or the reason why not; what could not
     // be made keeps what was there.
     const auto regenerate = [&]() -> Regeneration {
@@ -146,19 +153,25 @@ int serveReport(const ParsedOptions& parsed, std::string_view version) {
     if (!options.quiet) {
         const std::string time = clock.timeOfDay();
         const std::string local = servedUrls(isLoopbackAddress(address) ? address : "127.0.0.1", port, {}).front();
-        std::string line = "zerkam15-report: " + time + ": watching " +
-                           utf8::printable(options.dataDirectory + std::string(DataFileName)) + ", serving " + local;
-        if (options.output) line += ", writing " + utf8::printable(*options.output);
-        tell(line + "\n");
+        const std::string watched = utf8::printable(options.dataDirectory + std::string(DataFileName));
+        tell("zerkam15-report: " +
+             (options.output ? fillIn(tr("{0}: watching {1}, serving {2}, writing {3}"),
+                                      {time, watched, local, utf8::printable(*options.output)})
+                             : fillIn(tr("{0}: watching {1}, serving {2}"), {time, watched, local})) +
+             "\n");
         if (isLoopbackAddress(address)) {
-            tell("zerkam15-report: only this computer can open the pages; --serve 0.0.0.0:" + std::to_string(port) +
-                 " serves the room\n");
+            tell("zerkam15-report: " +
+                 fillIn(tr("only this computer can open the pages; --serve 0.0.0.0:{0} serves the room"),
+                        {std::to_string(port)}) +
+                 "\n");
         } else if (urls.empty()) {
-            tell("zerkam15-report: this computer has no network address yet; the phones cannot reach it\n");
+            tell(std::string("zerkam15-report: ") +
+                 tr("this computer has no network address yet; the phones cannot reach it") + "\n");
         }
         for (const std::string& url : urls) {
             if (isLoopbackAddress(address)) break;
-            tell("zerkam15-report: phones open " + url + ", the projector " + url + std::string(BoardPath).substr(1) +
+            tell("zerkam15-report: " +
+                 fillIn(tr("phones open {0}, the projector {1}"), {url, url + std::string(BoardPath).substr(1)}) +
                  "\n");
         }
     }

@@ -20,6 +20,8 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
+#include "text/messages.h"
+
 namespace zk::report {
 
 namespace asio = boost::asio;
@@ -322,7 +324,7 @@ ResultsServer::ResultsServer(const std::string& address, std::uint16_t port, Ser
     state_->limits = limits;
     beast::error_code error;
     const auto ip = asio::ip::make_address(address, error);
-    if (error) throw std::runtime_error("not an IP address: " + address);
+    if (error) throw std::runtime_error(fillIn(tr("not an IP address: {0}"), {address}));
     const tcp::endpoint endpoint(ip, port);
     state_->acceptor.open(endpoint.protocol(), error);
 #ifndef _WIN32

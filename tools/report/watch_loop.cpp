@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "text/messages.h"
+
 namespace zk::report {
 namespace {
 
@@ -32,7 +34,7 @@ bool waitUntilQuiet(const WatchLoop& loop, std::chrono::steady_clock::time_point
 }  // namespace
 
 std::string writtenLine(const std::string& timeOfDay, const std::string& output) {
-    return kProgram + timeOfDay + ": wrote " + output + "\n";
+    return kProgram + fillIn(tr("{0}: wrote {1}"), {timeOfDay, output}) + "\n";
 }
 
 void watchForChanges(const WatchLoop& loop) {
@@ -43,10 +45,10 @@ void watchForChanges(const WatchLoop& loop) {
         const Regeneration attempt = loop.regenerate();
         const std::string time = loop.clock.timeOfDay();
         if (!attempt.written) {
-            loop.tell(kProgram + time + ": " + attempt.problem + "; the last good output stays\n");
+            loop.tell(kProgram + fillIn(tr("{0}: {1}; the last good output stays"), {time, attempt.problem}) + "\n");
         } else {
             if (!loop.quiet) loop.tell(writtenLine(time, loop.output));
-            if (lastFailed) loop.tell(kProgram + time + ": the output is current again\n");
+            if (lastFailed) loop.tell(kProgram + fillIn(tr("{0}: the output is current again"), {time}) + "\n");
         }
         lastFailed = !attempt.written;
     }
