@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
 
+#ifndef _WIN32
+#include "support/language_environment.h"
+#endif
 #include "support/message_checks.h"
 #include "tools/report_fixtures.h"
 #include "support/arithmetic_line.h"
@@ -240,6 +245,58 @@ TEST(ReportBinary, FileIsLeftAsItWas) {
     EXPECT_EQ(runBinary({dir.path()}).exitCode, 0);
     EXPECT_EQ(test::fileContents(path), before);
 }
+
+#ifndef _WIN32
+// The program's own messages are Hungarian under a Hungarian locale and
+// English under any other (and where the locale's name is no locale of the
+// system); the system's reason for a file that cannot be opened follows in
+// whatever language the system has.
+TEST(ReportBinary, MessagesInTheLanguageOfTheLocale) {
+    test::TempDir dir;
+    struct Case {
+        const char* lang;
+        std::string helpStart, unknownOption, missing, watchAlone;
+    };
+    const Case cases[] = {
+        {"hu_HU.UTF-8", "Használat: zerkam15-report [kapcsolók] [ADATMAPPA/]\n",
+         "zerkam15-report: ismeretlen kapcsoló: --colour\nHasználat: zerkam15-report [kapcsolók] [ADATMAPPA/]\n",
+         "zerkam15-report: nem lehet megnyitni az adatállományt (" + dir.path() + "15korvex.dat): ",
+         "zerkam15-report: a --watch mellé --output FILE is kell\nHasználat: zerkam15-report [kapcsolók] [ADATMAPPA/]\n"},
+        {"C", "Usage: zerkam15-report [options] [DATADIR/]\n",
+         "zerkam15-report: unknown option: --colour\nUsage: zerkam15-report [options] [DATADIR/]\n",
+         "zerkam15-report: cannot open the data file " + dir.path() + "15korvex.dat: ",
+         "zerkam15-report: --watch needs --output FILE\nUsage: zerkam15-report [options] [DATADIR/]\n"},
+        {"hu_HU.ISO-8859-99", "Usage: zerkam15-report [options] [DATADIR/]\n",
+         "zerkam15-report: unknown option: --colour\nUsage: zerkam15-report [options] [DATADIR/]\n",
+         "zerkam15-report: cannot open the data file " + dir.path() + "15korvex.dat: ",
+         "zerkam15-report: --watch needs --output FILE\nUsage: zerkam15-report [options] [DATADIR/]\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang);
+        const test::LanguageEnvironment language(c.lang);
+        const auto help = runBinary({"--help"});
+        EXPECT_EQ(help.exitCode, 0);
+        EXPECT_EQ(help.out.rfind(c.helpStart, 0), 0u) << help.out;
+        // No line of the help wider than 78 characters, accented letters
+        // counted once.
+        std::istringstream lines(help.out);
+        for (std::string line; std::getline(lines, line);) {
+            const auto characters = std::count_if(line.begin(), line.end(),
+                                                  [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; });
+            EXPECT_LE(characters, 78) << line;
+        }
+        const auto unknown = runBinary({"--colour", dir.path()});
+        EXPECT_EQ(unknown.exitCode, 2);
+        EXPECT_EQ(unknown.err.rfind(c.unknownOption, 0), 0u) << unknown.err;
+        const auto missing = runBinary({dir.path()});
+        EXPECT_EQ(missing.exitCode, 1);
+        EXPECT_EQ(missing.err.rfind(c.missing, 0), 0u) << missing.err;
+        const auto watchAlone = runBinary({"--watch", dir.path()});
+        EXPECT_EQ(watchAlone.exitCode, 2);
+        EXPECT_EQ(watchAlone.err.rfind(c.watchAlone, 0), 0u) << watchAlone.err;
+    }
+}
+#endif
 
 }  // namespace
 }  // namespace zk::report
