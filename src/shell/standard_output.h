@@ -24,6 +24,16 @@ bool writeWhole(std::FILE* stream, std::string_view bytes);
 // are. True when all of it was written; otherwise errno tells why.
 bool writeText(std::FILE* stream, std::string_view utf8);
 
+#ifdef _WIN32
+// True when the stream is a Windows console.
+bool isConsole(std::FILE* stream);
+
+// The UTF-16 text to the stream's console (isConsole), after what the
+// stream holds yet; false when not all of it was written (errno tells why).
+// For a text that is not UTF-8 (a report in code page 852).
+bool writeConsole(std::FILE* stream, std::u16string_view text);
+#endif
+
 // "PROGRAM: cannot write the output: REASON" (in the user's language) and a
 // line end on standard error; error is an errno value.
 void reportOutputError(std::string_view program, int error);

@@ -25,7 +25,7 @@ HANDLE consoleOf(std::FILE* stream) {
     return ::GetConsoleMode(handle, &mode) ? handle : nullptr;
 }
 
-bool writeToConsole(HANDLE console, const std::u16string& text) {
+bool writeToConsole(HANDLE console, std::u16string_view text) {
     static_assert(sizeof(wchar_t) == sizeof(char16_t));
     std::size_t done = 0;
     while (done < text.size()) {
@@ -49,12 +49,22 @@ bool writeToConsole(HANDLE console, const std::u16string& text) {
 
 }  // namespace
 
-bool writeText(std::FILE* stream, std::string_view utf8) {
+bool isConsole(std::FILE* stream) { return consoleOf(stream) != nullptr; }
+
+bool writeConsole(std::FILE* stream, std::u16string_view text) {
     const HANDLE console = consoleOf(stream);
-    if (console == nullptr) return writeWhole(stream, utf8);
+    if (console == nullptr) {
+        errno = EBADF;
+        return false;
+    }
     // What the stream holds yet goes first, in its order.
     if (std::fflush(stream) != 0) return false;
-    return writeToConsole(console, utf8::toUtf16(utf8));
+    return writeToConsole(console, text);
+}
+
+bool writeText(std::FILE* stream, std::string_view utf8) {
+    if (!isConsole(stream)) return writeWhole(stream, utf8);
+    return writeConsole(stream, utf8::toUtf16(utf8));
 }
 
 }  // namespace zk
