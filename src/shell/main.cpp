@@ -33,11 +33,11 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args = zk::programArguments(argc, argv);
     if (auto answer = zk::answerCommandLine(args)) {
         // --help or --version cut short by a full disk must not look done.
-        if (!zk::writeWhole(stdout, answer->out)) {
+        if (!zk::writeText(stdout, answer->out)) {
             zk::reportOutputError("zerkam15", errno);
             return zk::OutputErrorCode;
         }
-        zk::writeWhole(stderr, answer->err);
+        zk::writeText(stderr, answer->err);
         return answer->exitCode;
     }
     zk::ProgramResult result;
@@ -50,6 +50,6 @@ int main(int argc, char** argv) {
         std::fputs("\n", stdout);
         std::fflush(stdout);
     }
-    zk::writeWhole(stderr, result.error);
+    zk::writeText(stderr, result.error);
     return result.exitCode;
 }

@@ -15,7 +15,7 @@ bool writeWhole(std::FILE* stream, std::string_view bytes) {
 void reportOutputError(std::string_view program, int error) {
     const std::string message =
         std::string(program) + ": " + fillIn(tr("cannot write the output: {0}"), {std::strerror(error)}) + "\n";
-    writeWhole(stderr, message);
+    writeText(stderr, message);
 }
 
 }  // namespace zk

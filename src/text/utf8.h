@@ -83,4 +83,11 @@ constexpr char* append(char* out, char32_t c) {
 // Appends the UTF-8 form of a character (at most U+1FFFFF).
 void append(std::string& out, char32_t c);
 
+// The text as UTF-16, for a Windows console's WriteConsoleW: a character
+// above U+FFFF becomes a surrogate pair. Each byte that is no character
+// (malformed or truncated, as above) becomes one U+FFFD, as does a decoded
+// value UTF-16 cannot hold (a surrogate, above U+10FFFF); the text after it
+// goes on unchanged.
+std::u16string toUtf16(std::string_view text);
+
 }  // namespace zk::utf8

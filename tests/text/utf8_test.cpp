@@ -99,6 +99,36 @@ TEST(Utf8Encode, IntoABufferGivesTheBytesAndTheirEnd) {
     }
 }
 
+// The UTF-16 for a Windows console. The code units are worked out from the
+// characters' numbers: U+1F600 - 0x10000 = 0xF600, high ten bits 0x3D
+// (0xD800 + 0x3D = 0xD83D), low ten bits 0x200 (0xDC00 + 0x200 = 0xDE00).
+struct Utf16Case {
+    const char* name;
+    std::string_view text;
+    std::u16string_view utf16;
+};
+
+TEST(Utf8ToUtf16, CharactersOfEveryLengthAndWhatIsNoCharacter) {
+    using namespace std::string_view_literals;
+    const Utf16Case cases[] = {
+        {"nothing", ""sv, u""sv},
+        {"ASCII and a line end", "Try it\n"sv, u"Try it\n"sv},
+        {"o and u with double acute", "\xC5\x91\xC5\xB1"sv, u"\u0151\u0171"sv},
+        {"capital O and U with double acute", "\xC5\x90\xC5\xB0"sv, u"\u0150\u0170"sv},
+        {"a Hungarian word", "f\xC3\xA1jl nem \xC3\xADrhat\xC3\xB3"sv, u"f\u00E1jl nem \u00EDrhat\u00F3"sv},
+        {"three bytes: euro sign", "\xE2\x82\xAC"sv, u"\u20AC"sv},
+        {"four bytes: a surrogate pair", "<\xF0\x9F\x98\x80>"sv, u"<\xD83D\xDE00>"sv},
+        {"the last character", "\xF4\x8F\xBF\xBF"sv, u"\xDBFF\xDFFF"sv},
+        {"a lone continuation byte", "a\x80z"sv, u"a\xFFFDz"sv},
+        {"a byte that starts nothing", "a\xFFz"sv, u"a\xFFFDz"sv},
+        {"a lead byte not continued", "\xC5z"sv, u"\xFFFDz"sv},
+        {"truncated at the end: each byte", "o\xE2\x82"sv, u"o\xFFFD\xFFFD"sv},
+        {"an encoded surrogate", "\xED\xA0\x80!"sv, u"\xFFFD!"sv},
+        {"above U+10FFFF", "\xF4\x90\x80\x80!"sv, u"\xFFFD!"sv},
+    };
+    for (const Utf16Case& c : cases) EXPECT_EQ(zk::utf8::toUtf16(c.text), c.utf16) << c.name;
+}
+
 static_assert([] {
     char buffer[4]{};
     return zk::utf8::append(buffer, U'ű') - buffer == 2 && buffer[0] == '\xC5' && buffer[1] == '\xB1';

@@ -70,8 +70,12 @@ const char* usage() {
     "not read FILE.\n");
 }
 
+// A message on standard error, after the program's name (UTF-16 to a
+// Windows console).
+void complain(const std::string& message) { zk::writeText(stderr, "zerkam15-datafile: " + message + "\n"); }
+
 int usageError(const std::string& message) {
-    std::cerr << "zerkam15-datafile: " << message << "\n" << zk::tr("Try 'zerkam15-datafile --help'.") << "\n";
+    complain(message + "\n" + zk::tr("Try 'zerkam15-datafile --help'."));
     return 2;
 }
 
@@ -84,25 +88,21 @@ int dump(const std::string& path) {
     zk::datafile::RecordReader file;
     std::string error;
     if (!file.open(path, error)) {
-        std::cerr << "zerkam15-datafile: " << error << "\n";
+        complain(error);
         return 1;
     }
     const std::uint64_t size = file.size();
     if (size < zk::RecordSize || size % zk::RecordSize != 0) {
-        std::cerr << "zerkam15-datafile: "
-                  << zk::fillIn(zk::tr("{0}: {1} bytes is not a whole number of 511-byte records with record 0 "
-                                       "(try check)"),
-                                {zk::utf8::printable(path), std::to_string(size)})
-                  << "\n";
+        complain(zk::fillIn(zk::tr("{0}: {1} bytes is not a whole number of 511-byte records with record 0 "
+                                   "(try check)"),
+                            {zk::utf8::printable(path), std::to_string(size)}));
         return 1;
     }
     if (file.wholeRecords() - 1 > kMostDumpedTeams) {
-        std::cerr << "zerkam15-datafile: "
-                  << zk::fillIn(zk::tr("{0}: {1} team records; dump takes at most {2} (the viewer reads 30; check "
-                                       "lists what it reads)"),
-                                {zk::utf8::printable(path), std::to_string(file.wholeRecords() - 1),
-                                 std::to_string(kMostDumpedTeams)})
-                  << "\n";
+        complain(zk::fillIn(zk::tr("{0}: {1} team records; dump takes at most {2} (the viewer reads 30; check "
+                                   "lists what it reads)"),
+                            {zk::utf8::printable(path), std::to_string(file.wholeRecords() - 1),
+                             std::to_string(kMostDumpedTeams)}));
         return 1;
     }
     std::uint8_t bytes[zk::RecordSize];
@@ -121,7 +121,7 @@ int dump(const std::string& path) {
     if (!file.error().empty()) {
         json.flush();
         std::cout.flush();
-        std::cerr << "zerkam15-datafile: " << file.error() << "\n";
+        complain(file.error());
         return 1;
     }
     json.finish();
@@ -136,21 +136,18 @@ int dump(const std::string& path) {
 int build(const std::string& jsonPath, const std::string& path) {
     std::ifstream in(jsonPath, std::ios::binary);
     if (!in) {
-        std::cerr << "zerkam15-datafile: " << zk::tools::fileError(zk::tr("cannot open {0}"), jsonPath) << "\n";
+        complain(zk::tools::fileError(zk::tr("cannot open {0}"), jsonPath));
         return 1;
     }
     zk::datafile::Json json;
     try {
         json = zk::datafile::readDataFileJson(in);
     } catch (const zk::datafile::Json::parse_error& e) {
-        std::cerr << "zerkam15-datafile: "
-                  << zk::fillIn(zk::tr("{0}: not valid JSON: {1}"),
-                                {zk::utf8::printable(jsonPath), zk::utf8::printable(e.what())})
-                  << "\n";
+        complain(zk::fillIn(zk::tr("{0}: not valid JSON: {1}"),
+                            {zk::utf8::printable(jsonPath), zk::utf8::printable(e.what())}));
         return 1;
     } catch (const zk::datafile::JsonInputError& e) {
-        std::cerr << "zerkam15-datafile: " << zk::utf8::printable(jsonPath) << ": " << zk::utf8::printable(e.what())
-                  << "\n";
+        complain(zk::utf8::printable(jsonPath) + ": " + zk::utf8::printable(e.what()));
         return 1;
     }
     zk::CompetitionRecord record0;
@@ -158,8 +155,7 @@ int build(const std::string& jsonPath, const std::string& path) {
     try {
         zk::datafile::dataFileFromJson(json, record0, teams);
     } catch (const zk::datafile::FieldError& e) {
-        std::cerr << "zerkam15-datafile: " << zk::utf8::printable(jsonPath) << ": " << zk::utf8::printable(e.what())
-                  << "\n";
+        complain(zk::utf8::printable(jsonPath) + ": " + zk::utf8::printable(e.what()));
         return 1;
     }
     std::vector<std::uint8_t> bytes(zk::RecordSize * (teams.size() + 1));
@@ -168,7 +164,7 @@ int build(const std::string& jsonPath, const std::string& path) {
     std::string error;
     const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     if (!zk::tools::writeFileAtomically(path, view, error)) {
-        std::cerr << "zerkam15-datafile: " << error << "\n";
+        complain(error);
         return 1;
     }
     return 0;
@@ -179,7 +175,7 @@ int check(const std::string& path) {
     std::vector<std::uint8_t> head;
     std::string error;
     if (!zk::datafile::readFileStart(path, zk::datafile::ViewerReadsBytes, size, head, error)) {
-        std::cerr << "zerkam15-datafile: " << error << "\n";
+        complain(error);
         return 2;
     }
     std::vector<std::string> findings = zk::datafile::checkDataFile(size, head);
@@ -204,7 +200,7 @@ int main(int argc, char** argv) {
         // Its only option stands alone: a repeated --help is refused, as a
         // repeated option is in every program of the viewer.
         if (args.size() != 1) return usageError(zk::fillIn(zk::tr("{0} takes no further arguments"), {command}));
-        if (!zk::writeWhole(stdout, usage())) {
+        if (!zk::writeText(stdout, usage())) {
             zk::reportOutputError("zerkam15-datafile", errno);
             return 1;
         }
@@ -212,7 +208,7 @@ int main(int argc, char** argv) {
     }
     if (command == "--version") {
         if (args.size() != 1) return usageError(zk::fillIn(zk::tr("{0} takes no further arguments"), {command}));
-        if (!zk::writeWhole(stdout, std::string("zerkam15-datafile ") + ZK_VERSION + "\n")) {
+        if (!zk::writeText(stdout, std::string("zerkam15-datafile ") + ZK_VERSION + "\n")) {
             zk::reportOutputError("zerkam15-datafile", errno);
             return 1;
         }

@@ -22,11 +22,11 @@ int main(int argc, char** argv) {
     zk::initMessages();
     const std::vector<std::string> args = zk::programArguments(argc, argv);
     if (auto answer = zk::entry::answerEntryCommandLine(args)) {
-        if (!zk::writeWhole(stdout, answer->out)) {
+        if (!zk::writeText(stdout, answer->out)) {
             zk::reportOutputError("zerkam15-entry", errno);
             return zk::OutputErrorCode;
         }
-        zk::writeWhole(stderr, answer->err);
+        zk::writeText(stderr, answer->err);
         return answer->exitCode;
     }
     zk::ProgramResult result;

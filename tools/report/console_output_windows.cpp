@@ -1,13 +1,10 @@
 #include "report/console_output.h"
 
-#include <cerrno>
 #include <cstdio>
-
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
 
 #include "shell/standard_output.h"
 #include "text/cp852.h"
+#include "text/utf8.h"
 
 namespace zk::report {
 
@@ -23,41 +20,17 @@ std::wstring consoleText(const std::string& bytes, OutputEncoding encoding) {
         }
         return text;
     }
-    if (bytes.empty()) return text;
-    const int size = static_cast<int>(bytes.size());
-    const int length = ::MultiByteToWideChar(CP_UTF8, 0, bytes.data(), size, nullptr, 0);
-    text.resize(static_cast<std::size_t>(length));
-    ::MultiByteToWideChar(CP_UTF8, 0, bytes.data(), size, text.data(), length);
+    // The same UTF-16 as every program's messages get.
+    const std::u16string utf16 = utf8::toUtf16(bytes);
+    text.assign(utf16.begin(), utf16.end());
     return text;
 }
 
-namespace {
-
-bool writeToConsole(HANDLE console, const std::wstring& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const std::size_t rest = text.size() - done;
-        const DWORD chunk = rest > 16384 ? 16384 : static_cast<DWORD>(rest);
-        DWORD written = 0;
-        if (!::WriteConsoleW(console, text.data() + done, chunk, &written, nullptr) || written == 0) {
-            errno = EIO;
-            return false;
-        }
-        done += written;
-    }
-    return true;
-}
-
-}  // namespace
-
 bool writeStandardOutput(const std::string& bytes, OutputEncoding encoding) {
-    const HANDLE out = ::GetStdHandle(STD_OUTPUT_HANDLE);
-    DWORD mode = 0;
-    if (out != INVALID_HANDLE_VALUE && out != nullptr && ::GetConsoleMode(out, &mode)) {
-        std::fflush(stdout);
-        return writeToConsole(out, consoleText(bytes, encoding));
-    }
-    return writeWhole(stdout, bytes);
+    if (!isConsole(stdout)) return writeWhole(stdout, bytes);
+    if (encoding == OutputEncoding::Utf8) return writeText(stdout, bytes);
+    const std::wstring text = consoleText(bytes, encoding);
+    return writeConsole(stdout, std::u16string(text.begin(), text.end()));
 }
 
 }  // namespace zk::report

@@ -27,6 +27,6 @@ int main(int argc, char** argv) {
         zk::reportOutputError("zerkam15-report", errno);
         return zk::report::ExitFailed;
     }
-    zk::writeWhole(stderr, result.err);
+    zk::writeText(stderr, result.err);
     return result.exitCode;
 }

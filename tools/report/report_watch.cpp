@@ -61,10 +61,10 @@ int watchReport(const ParsedOptions& parsed, std::string_view version) {
         watchFileChanges(options.dataDirectory + std::string(DataFileName));
     SystemWatchClock clock;
     const std::string output = utf8::printable(*options.output);
-    const auto tell = [](const std::string& line) { writeWhole(stderr, line); };
+    const auto tell = [](const std::string& line) { writeText(stderr, line); };
     const ReportResult first = runReport(parsed, version);
     if (first.exitCode != ExitDone) {
-        writeWhole(stderr, first.err);
+        writeText(stderr, first.err);
         return first.exitCode;
     }
     // Said once the first report is there: a first report that fails ends
@@ -98,7 +98,7 @@ int serveReport(const ParsedOptions& parsed, std::string_view version) {
     const std::unique_ptr<ChangeSource> changes =
         watchFileChanges(options.dataDirectory + std::string(DataFileName));
     SystemWatchClock clock;
-    const auto tell = [](const std::string& line) { writeWhole(stderr, line); };
+    const auto tell = [](const std::string& line) { writeText(stderr, line); };
     const std::string address = options.serve->address;
 
     std::unique_ptr<ResultsServer> server;

@@ -1,0 +1,8 @@
+#include "shell/standard_output.h"
+
+namespace zk {
+
+// A terminal here takes UTF-8 as it is.
+bool writeText(std::FILE* stream, std::string_view utf8) { return writeWhole(stream, utf8); }
+
+}  // namespace zk
