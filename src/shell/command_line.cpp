@@ -1,7 +1,10 @@
 #include "shell/command_line.h"
 
+#include <cerrno>
+
 #include "extended/extended.h"
 #include "shell/data_directory_argument.h"
+#include "shell/standard_output.h"
 #include "text/messages.h"
 #include "text/printable.h"
 
@@ -59,6 +62,15 @@ std::optional<CommandLineAnswer> answerCommandLine(const std::vector<std::string
         return CommandLineAnswer{WrongCommandLineCode, "", "zerkam15: " + overlongDataDirectoryMessage(directory) + "\n"};
     }
     return std::nullopt;
+}
+
+int writeCommandLineAnswer(std::string_view program, const CommandLineAnswer& answer) {
+    if (!writeText(stdout, answer.out)) {
+        reportOutputError(program, errno);
+        return OutputErrorCode;
+    }
+    writeText(stderr, answer.err);
+    return answer.exitCode;
 }
 
 std::string dataDirectoryArgument(const std::vector<std::string>& args) {

@@ -32,6 +32,12 @@ struct CommandLineAnswer {
     std::string err;  // for standard error
 };
 
+// Writes an answer given instead of running (the usage, the version, a
+// refusal) and returns the exit code: its own, or OutputErrorCode when the
+// text meant for standard output could not be written whole (a full disk
+// must not look done).
+int writeCommandLineAnswer(std::string_view program, const CommandLineAnswer& answer);
+
 // Empty when the program is to run; args are those after the program name.
 std::optional<CommandLineAnswer> answerCommandLine(const std::vector<std::string>& args);
 

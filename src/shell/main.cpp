@@ -1,7 +1,6 @@
 // zerkam15 [DATADIR/]: the results viewer on a real terminal, or in the
 // console window on Windows.
 
-#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -12,9 +11,6 @@
 #include "shell/standard_output.h"
 #include "text/messages.h"
 #ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-
 #include "tui/wincon/windows_console.h"
 using PlatformConsole = zk::WindowsConsole;
 #else
@@ -23,23 +19,10 @@ using PlatformConsole = zk::TerminalConsole;
 #endif
 
 int main(int argc, char** argv) {
-#ifdef _WIN32
-    // Lines end with LF on every system, as the tools write them: the C
-    // run-time would make CR LF of each LF written to a stream in text mode.
-    ::_setmode(::_fileno(stdout), _O_BINARY);
-    ::_setmode(::_fileno(stderr), _O_BINARY);
-#endif
+    zk::useBinaryStandardStreams();
     zk::initMessages();
     const std::vector<std::string> args = zk::programArguments(argc, argv);
-    if (auto answer = zk::answerCommandLine(args)) {
-        // --help or --version cut short by a full disk must not look done.
-        if (!zk::writeText(stdout, answer->out)) {
-            zk::reportOutputError("zerkam15", errno);
-            return zk::OutputErrorCode;
-        }
-        zk::writeText(stderr, answer->err);
-        return answer->exitCode;
-    }
+    if (auto answer = zk::answerCommandLine(args)) return zk::writeCommandLineAnswer("zerkam15", *answer);
     zk::ProgramResult result;
     {
         PlatformConsole console;

@@ -14,6 +14,12 @@
 
 namespace zk {
 
+// Standard output and standard error in binary mode, so that every program
+// writes its bytes as they are on every system: on Windows the C run-time
+// would turn each LF written in text mode into CR LF (and a CSV's CR LF into
+// CR CR LF). Nothing to do elsewhere. Called first thing in main().
+void useBinaryStandardStreams();
+
 // True when every byte reached the stream and the flush succeeded;
 // otherwise errno tells why.
 bool writeWhole(std::FILE* stream, std::string_view bytes);

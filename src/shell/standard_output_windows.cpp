@@ -5,12 +5,18 @@
 #include <string>
 
 #define WIN32_LEAN_AND_MEAN
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
 #include "text/utf8.h"
 
 namespace zk {
+
+void useBinaryStandardStreams() {
+    ::_setmode(::_fileno(stdout), _O_BINARY);
+    ::_setmode(::_fileno(stderr), _O_BINARY);
+}
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "binary_stdio.h"
 #include "shell/program_arguments.h"
 #include "shell/standard_output.h"
 #include "check.h"
@@ -192,7 +191,7 @@ int check(const std::string& path) {
 
 int main(int argc, char** argv) {
     zk::initMessages();
-    zk::tools::useBinaryStandardStreams();
+    zk::useBinaryStandardStreams();
     std::vector<std::string> args = zk::programArguments(argc, argv);
     if (args.empty()) return usageError(zk::tr("no command given"));
     const std::string& command = args[0];

@@ -1,12 +1,12 @@
 // zerkam15-entry [DATADIR/]: the data entry on a real terminal, or in the
 // console window on Windows.
 
-#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "entry/screens/entry_program.h"
+#include "shell/command_line.h"
 #include "shell/program_arguments.h"
 #include "shell/standard_output.h"
 #include "text/messages.h"
@@ -19,15 +19,11 @@ using PlatformConsole = zk::TerminalConsole;
 #endif
 
 int main(int argc, char** argv) {
+    zk::useBinaryStandardStreams();
     zk::initMessages();
     const std::vector<std::string> args = zk::programArguments(argc, argv);
     if (auto answer = zk::entry::answerEntryCommandLine(args)) {
-        if (!zk::writeText(stdout, answer->out)) {
-            zk::reportOutputError("zerkam15-entry", errno);
-            return zk::OutputErrorCode;
-        }
-        zk::writeText(stderr, answer->err);
-        return answer->exitCode;
+        return zk::writeCommandLineAnswer("zerkam15-entry", *answer);
     }
     zk::ProgramResult result;
     {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "binary_stdio.h"
 #include "shell/program_arguments.h"
 #include "shell/standard_output.h"
 #include "report/console_output.h"
@@ -16,7 +15,7 @@
 
 int main(int argc, char** argv) {
     zk::initMessages();
-    zk::tools::useBinaryStandardStreams();
+    zk::useBinaryStandardStreams();
     const std::vector<std::string> args = zk::programArguments(argc, argv);
     const zk::report::ParsedOptions parsed = zk::report::parseReportOptions(args);
     if (zk::report::keepsWatching(parsed) && parsed.options.serve) return zk::report::serveReport(parsed, ZK_VERSION);
