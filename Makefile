@@ -121,13 +121,13 @@ screenshots: build
 	@rm -f docs/screens/*.svg
 	@$(BUILD)/zerkam15-screenshots examples/ docs/screens
 
-# The golden output of zerkam15-report in tests/tools/golden/reports, made
+# The golden output of zerkam15-report in tests/report/golden/reports, made
 # again by this build (the x87 one); `make test` compares every other build
 # with it.
 golden-reports: build
-	@rm -rf tests/tools/golden/reports
-	@ZK_WRITE_GOLDEN_REPORTS=1 $(BUILD)/test_tools --gtest_filter='Competitions/ReportGolden.*' --gtest_brief=1
-	@du -sh tests/tools/golden/reports
+	@rm -rf tests/report/golden/reports
+	@ZK_WRITE_GOLDEN_REPORTS=1 $(BUILD)/test_report --gtest_filter='Competitions/ReportGolden.*' --gtest_brief=1
+	@du -sh tests/report/golden/reports
 
 # The programs and manual pages under CMAKE_INSTALL_PREFIX (GNUInstallDirs:
 # bin/, share/man/man1/).

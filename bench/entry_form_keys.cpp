@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "entry/screens/entry_program.h"
+#include "entry/forms/entry_program.h"
 #include "support/data_files.h"
 #include "support/key_scripts.h"
 #include "support/sample_competitions.h"

@@ -110,8 +110,8 @@ void BM_SaveSeenByReportWatch(benchmark::State& state) {
 
     Clock::time_point renamed;
     zk::entry::SaveOptions options;
-    options.stepHook = [&](zk::entry::SavedFile file, zk::tools::AtomicWriteStep step, int) {
-        if (file == zk::entry::SavedFile::DataFile && step == zk::tools::AtomicWriteStep::Renamed) {
+    options.stepHook = [&](zk::entry::SavedFile file, zk::files::AtomicWriteStep step, int) {
+        if (file == zk::entry::SavedFile::DataFile && step == zk::files::AtomicWriteStep::Renamed) {
             renamed = Clock::now();
         }
         return true;

@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "../tests/tools/http_client.h"
+#include "../tests/support/http_client.h"
 #include "support/data_files.h"
 #include "support/program_run.h"
 #include "support/sample_competitions.h"

@@ -1,13 +1,13 @@
 # How the folders of the tree make their targets.
 
-# A source named *_windows.cpp (a test: *_windows_test.cpp) is built for
+# A source named *_win32.cpp (a test: *_win32_test.cpp) is built for
 # Windows only, *_posix.cpp (*_posix_test.cpp) everywhere else: the few
 # places where the two systems differ.
 function(zk_platform_filter var)
   if(WIN32)
     list(FILTER ${var} EXCLUDE REGEX "_posix(_test)?\\.cpp$")
   else()
-    list(FILTER ${var} EXCLUDE REGEX "_windows(_test)?\\.cpp$")
+    list(FILTER ${var} EXCLUDE REGEX "_win32(_test)?\\.cpp$")
   endif()
   set(${var} ${${var}} PARENT_SCOPE)
 endfunction()

@@ -1,7 +1,7 @@
 #pragma once
 // The demo competition's results as the end-to-end tests expect them on the
 // screens: the day rankings, the overall ranking and the overall sheets read
-// from the golden reports of zerkam15-report (tests/tools/golden/reports/
+// from the golden reports of zerkam15-report (tests/report/golden/reports/
 // demo/, checked by the report's own tests and made once); the raw counts
 // and the values that they do not hold (a day sheet's points per dimension, a
 // ranking under other maxima) are worked out by hand beside the checks that
@@ -19,7 +19,7 @@ namespace zk::test::demo {
 // The CSV files of the golden reports: the fields of each line (none holds
 // a comma or a quote; lines end with CR LF), empty lines as empty records.
 inline std::vector<std::vector<std::string>> goldenCsv(const std::string& file) {
-    const std::string path = ZK_SOURCE_DIR "/tests/tools/golden/reports/demo/" + file;
+    const std::string path = ZK_SOURCE_DIR "/tests/report/golden/reports/demo/" + file;
     std::ifstream in(path);
     if (!in) throw std::runtime_error("cannot read " + path);
     std::vector<std::vector<std::string>> records;

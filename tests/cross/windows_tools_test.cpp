@@ -20,7 +20,7 @@
 #include "data/loader.h"
 #include "support/data_files.h"
 #include "support/language_environment.h"
-#include "tools/http_client.h"
+#include "support/http_client.h"
 #include "support/program_run.h"
 #include "support/sample_competitions.h"
 #include "text/cp852.h"

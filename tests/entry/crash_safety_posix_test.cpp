@@ -23,7 +23,7 @@
 #include "entry/data_store.h"
 #include "entry/derived_fields.h"
 #include "entry/store_messages.h"
-#include "shared/atomic_file.h"
+#include "files/atomic_file.h"
 #include "store_fixtures.h"
 #include "support/data_files.h"
 #include "support/sample_competitions.h"
@@ -33,7 +33,7 @@
 namespace zk::entry {
 namespace {
 
-using tools::AtomicWriteStep;
+using files::AtomicWriteStep;
 
 struct KillCase {
     SavedFile file;
@@ -42,7 +42,7 @@ struct KillCase {
 };
 
 void PrintTo(const KillCase& c, std::ostream* out) {
-    *out << (c.file == SavedFile::Backup ? "backup " : "data file ") << tools::atomicWriteStepName(c.step);
+    *out << (c.file == SavedFile::Backup ? "backup " : "data file ") << files::atomicWriteStepName(c.step);
 }
 
 const KillCase kKills[] = {

@@ -20,7 +20,7 @@
 namespace zk::entry {
 namespace {
 
-using tools::AtomicWriteStep;
+using files::AtomicWriteStep;
 
 struct FaultCase {
     SavedFile file;
@@ -30,7 +30,7 @@ struct FaultCase {
 };
 
 void PrintTo(const FaultCase& c, std::ostream* out) {
-    *out << (c.file == SavedFile::Backup ? "backup " : "data file ") << tools::atomicWriteStepName(c.step);
+    *out << (c.file == SavedFile::Backup ? "backup " : "data file ") << files::atomicWriteStepName(c.step);
 }
 
 const FaultCase kFaults[] = {

@@ -12,7 +12,7 @@
 #include "data/loader.h"
 #include "entry/data_document.h"
 #include "entry/folder_lock.h"
-#include "entry/screens/entry_program.h"
+#include "entry/forms/entry_program.h"
 #include "entry/store_fixtures.h"
 #include "support/data_files.h"
 #include "support/key_scripts.h"

@@ -6,13 +6,13 @@
 #include <string_view>
 
 #include "data/data_file_reader.h"
-#include "shared/file_error.h"
+#include "files/file_error.h"
 #include "text/messages.h"
 #include "text/printable.h"
 
 namespace zk::datafile {
 
-using tools::fileError;
+using files::fileError;
 
 constexpr std::string_view kDataFileName = "15korvex.dat";
 

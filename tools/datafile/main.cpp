@@ -16,8 +16,8 @@
 #include "json_input.h"
 #include "json_stream.h"
 #include "record_reader.h"
-#include "shared/atomic_file.h"
-#include "shared/file_error.h"
+#include "files/atomic_file.h"
+#include "files/file_error.h"
 #include "record_json.h"
 #include "text/messages.h"
 #include "text/printable.h"
@@ -135,7 +135,7 @@ int dump(const std::string& path) {
 int build(const std::string& jsonPath, const std::string& path) {
     std::ifstream in(jsonPath, std::ios::binary);
     if (!in) {
-        complain(zk::tools::fileError(zk::tr("cannot open {0}"), jsonPath));
+        complain(zk::files::fileError(zk::tr("cannot open {0}"), jsonPath));
         return 1;
     }
     zk::datafile::Json json;
@@ -162,7 +162,7 @@ int build(const std::string& jsonPath, const std::string& path) {
     for (std::size_t i = 0; i < teams.size(); ++i) zk::encodeRecord(teams[i], bytes.data() + zk::RecordSize * (i + 1));
     std::string error;
     const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (!zk::tools::writeFileAtomically(path, view, error)) {
+    if (!zk::files::writeFileAtomically(path, view, error)) {
         complain(error);
         return 1;
     }

@@ -5,7 +5,7 @@
 
 #include "data/records.h"
 #include "file_io.h"
-#include "shared/file_error.h"
+#include "files/file_error.h"
 #include "text/messages.h"
 
 namespace zk::datafile {
@@ -33,7 +33,7 @@ bool RecordReader::refill() {
     const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(unread_, buffer_.size()));
     std::size_t got = 0;
     if (!file_.readUpTo(buffer_.data(), want, got)) {
-        error_ = tools::fileError(tr("cannot read {0}"), path_);
+        error_ = files::fileError(tr("cannot read {0}"), path_);
         return false;
     }
     if (got < want) {

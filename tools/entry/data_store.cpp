@@ -9,7 +9,7 @@
 #include "data/loader.h"
 #include "entry/derived_fields.h"
 #include "entry/leftover_files.h"
-#include "shared/file_error.h"
+#include "files/file_error.h"
 #include "text/printable.h"
 
 namespace zk::entry {
@@ -27,7 +27,7 @@ ReadOutcome readWholeFile(const std::string& path, std::vector<std::uint8_t>& by
     if (!file.open(path)) {
         if (errno == ENOENT) return ReadOutcome::Missing;
         detail = errno == 0 ? utf8::printable(path) + ": not a regular file"
-                            : tools::systemError("cannot open", path);
+                            : files::systemError("cannot open", path);
         return ReadOutcome::Failed;
     }
     const std::uint64_t size = file.sizeWhenOpened();
@@ -38,7 +38,7 @@ ReadOutcome readWholeFile(const std::string& path, std::vector<std::uint8_t>& by
     bytes.resize(static_cast<std::size_t>(size));
     std::size_t got = 0;
     if (!file.readUpTo(bytes.data(), bytes.size(), got)) {
-        detail = tools::systemError("cannot read", path);
+        detail = files::systemError("cannot read", path);
         return ReadOutcome::Failed;
     }
     bytes.resize(got);
@@ -155,10 +155,10 @@ SaveResult DataStore::save(const SaveOptions& options) {
     if (document_.readFromFile() && bytes == document_.bytesAsRead()) return result;
 
     auto writeOptions = [&](SavedFile file) {
-        tools::AtomicWriteOptions o;
+        files::AtomicWriteOptions o;
         o.durable = options.flushToDisk;
         if (options.stepHook) {
-            o.stepHook = [&options, file](tools::AtomicWriteStep step, int fd) { return options.stepHook(file, step, fd); };
+            o.stepHook = [&options, file](files::AtomicWriteStep step, int fd) { return options.stepHook(file, step, fd); };
         }
         return o;
     };
@@ -175,10 +175,10 @@ SaveResult DataStore::save(const SaveOptions& options) {
     std::string error;
     // The version being replaced, as read and found unchanged on the disk.
     if (document_.readFromFile() &&
-        !tools::writeFileAtomically(backupPath_, asView(document_.bytesAsRead()), writeOptions(SavedFile::Backup), error)) {
+        !files::writeFileAtomically(backupPath_, asView(document_.bytesAsRead()), writeOptions(SavedFile::Backup), error)) {
         return failed(std::move(error));
     }
-    if (!tools::writeFileAtomically(dataPath_, asView(bytes), writeOptions(SavedFile::DataFile), error)) {
+    if (!files::writeFileAtomically(dataPath_, asView(bytes), writeOptions(SavedFile::DataFile), error)) {
         SaveResult failure = failed(std::move(error));
         // A step after the rename failed (flushing the folder): the new
         // file is in place all the same, and is what the document stands on.

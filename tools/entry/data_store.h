@@ -3,7 +3,7 @@
 // lock, reads "15korvex.dat" (or starts a new competition when there is
 // none), and saves the edited document so that nothing is ever lost:
 //
-//  - the whole file is written atomically (tools/shared/atomic_file.h): a
+//  - the whole file is written atomically (tools/files/atomic_file.h): a
 //    temporary file beside it, flushed to the disk, renamed over it, the
 //    folder flushed; a crash or kill at any moment leaves the old file or
 //    the new one, whole;
@@ -24,7 +24,7 @@
 
 #include "entry/data_document.h"
 #include "entry/folder_lock.h"
-#include "shared/atomic_file.h"
+#include "files/atomic_file.h"
 
 namespace zk::entry {
 
@@ -68,7 +68,7 @@ struct SaveOptions {
     // Called at every step of both writes (the backup, then the data
     // file): the seam for tests of failures and crashes (see
     // AtomicWriteOptions::stepHook).
-    std::function<bool(SavedFile file, tools::AtomicWriteStep step, int fd)> stepHook;
+    std::function<bool(SavedFile file, files::AtomicWriteStep step, int fd)> stepHook;
 };
 
 class DataStore {

@@ -6,7 +6,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include "shared/file_error.h"
+#include "files/file_error.h"
 #include "text/printable.h"
 
 namespace zk::entry {
@@ -15,7 +15,7 @@ LockOutcome FolderLock::acquire(const std::string& path, std::string& reason) {
     release();
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, 0666);
     if (fd < 0) {
-        reason = tools::systemError("cannot open the lock file", path);
+        reason = files::systemError("cannot open the lock file", path);
         return LockOutcome::Failed;
     }
     // flock locks belong to the open file: a second open of the same file,
@@ -27,7 +27,7 @@ LockOutcome FolderLock::acquire(const std::string& path, std::string& reason) {
     if (result != 0) {
         const bool busy = errno == EWOULDBLOCK;
         reason = busy ? "another program is writing the data file (the lock file " + utf8::printable(path) + " is held)"
-                      : tools::systemError("cannot lock", path);
+                      : files::systemError("cannot lock", path);
         ::close(fd);
         return busy ? LockOutcome::HeldByOther : LockOutcome::Failed;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The temporary files that an atomic write of a file in the data folder
 // leaves when the program is killed or the machine stops in the middle
-// (tools/shared/atomic_file.h names them). Only the holder of the folder's
+// (tools/files/atomic_file.h names them). Only the holder of the folder's
 // lock removes them: a save of another entry program could be under way.
 
 #include <string>

@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "shared/atomic_file.h"
+#include "files/atomic_file.h"
 
 namespace zk::entry {
 
@@ -14,7 +14,7 @@ int removeLeftoverTemporaries(const std::string& dataDirectory, std::string_view
     if (!folder) return 0;
     int removed = 0;
     while (const dirent* entry = ::readdir(folder)) {
-        if (!tools::isAtomicWriteTemporary(entry->d_name, targetName)) continue;
+        if (!files::isAtomicWriteTemporary(entry->d_name, targetName)) continue;
         const std::string path = dataDirectory + entry->d_name;
         struct stat info {};
         if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "entry/screens/entry_program.h"
+#include "entry/forms/entry_program.h"
 #include "shell/command_line.h"
 #include "shell/program_arguments.h"
 #include "shell/standard_output.h"

@@ -11,7 +11,7 @@
 #include "report/team_lookup.h"
 #include "report/team_sheet.h"
 #include "scoring/score_competition.h"
-#include "shared/atomic_file.h"
+#include "files/atomic_file.h"
 #include "shell/data_directory_argument.h"
 #include "text/cp852.h"
 #include "text/messages.h"
@@ -115,7 +115,7 @@ ReportResult runReport(const ParsedOptions& parsed, std::string_view version) {
                                        "\n");
     }
     std::string error;
-    if (!tools::writeFileAtomically(*options.output, result.out, error)) {
+    if (!files::writeFileAtomically(*options.output, result.out, error)) {
         return failure(ExitFailed, std::string(kProgram) + error + "\n");
     }
     result.out.clear();

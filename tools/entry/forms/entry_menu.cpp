@@ -1,0 +1,141 @@
+// The entry program's main menu: the viewer's two levels (Versenynap, then
+// Csapat) over the document as entered so far. A day and a team open the
+// team's day form, the basic data row the basic data form, the teams row
+// and a team its roster form; the summary rows show the viewer's rankings
+// and overall sheets of the competition as a save would store it. Under
+// the teams row Insert adds a team (its roster form opens at once) and
+// Delete removes the highlighted one after a question; elsewhere these keys
+// redraw the menu, as in the viewer.
+
+#include <string>
+
+#include "entry/derived_fields.h"
+#include "entry/forms/entry_screens.h"
+#include "scoring/score_competition.h"
+#include "screens/screen_context.h"
+#include "screens/screens.h"
+#include "shell/main_menu.h"
+#include "shell/menu_labels.h"
+
+namespace zk::entry {
+
+namespace {
+
+// The viewer's view of the document, scored as the viewer scores a file
+// it has just loaded.
+ViewerCompetition scoredView(const DataStore& store) {
+    ViewerCompetition view = viewerCompetition(store.document());
+    scoreCompetition(*view.competition);
+    return view;
+}
+
+int positionOf(const ViewerCompetition& view, int fileTeam) {
+    for (int p = 1; p <= view.competition->teamCount; ++p) {
+        if (view.fileTeam[static_cast<std::size_t>(p)] == fileTeam) return p;
+    }
+    return view.competition->teamCount + 1;
+}
+
+void showSummary(EntryContext& context, int dayRow, int position) {
+    ViewerCompetition view = scoredView(context.store);
+    ScreenContext screen{context.toolkit, *view.competition, context.statusLine};
+    const bool summaryRow = position > view.competition->teamCount;
+    if (dayRow >= 1 && dayRow <= Days) {
+        showDayRanking(screen, dayRow);
+    } else if (dayRow == SummaryRow) {
+        if (summaryRow) {
+            showOverallRanking(screen);
+        } else {
+            showTeamSummary(screen, position);
+        }
+    }
+}
+
+void insertTeam(EntryContext& context, MainMenuState& state) {
+    if (context.store.document().teamCount() >= MaxTeams) {
+        context.toolkit.showMessage(StatusRow, "Legfeljebb 30 csapat lehet, újat nem veszek fel."_cp852,
+                                    context.statusLine, ColourScheme::Alert);
+        return;
+    }
+    const int added = runRosterForm(context, 0);
+    if (added != 0) state.currentTeam = static_cast<std::int16_t>(positionOf(scoredView(context.store), added));
+}
+
+void deleteTeam(EntryContext& context, int fileTeam) {
+    Toolkit& tk = context.toolkit;
+    DataDocument& document = context.store.document();
+    const Cp852Text question =
+        "Biztosan törlöm: "_cp852 + Cp852Text(document.team(fileTeam).teamName.text()) + "? (i/n)"_cp852;
+    if (!askYesNo(tk, question, context.statusLine)) return;
+    if (context.store.readOnly()) {
+        tk.showMessage(StatusRow, "Nem mentettem: az adatállomány csak olvasható."_cp852, context.statusLine,
+                       ColourScheme::Alert);
+        return;
+    }
+    const DataDocument before = document;
+    document.removeTeam(fileTeam);
+    if (saveDocument(context, context.statusLine) == SaveAnswer::Failed) document = before;
+}
+
+// The team loop under one day menu row, until Escape.
+void runTeamLoop(EntryContext& context, MainMenuState& state) {
+    Toolkit& tk = context.toolkit;
+    for (;;) {
+        const ViewerCompetition view = viewerCompetition(context.store.document());
+        const int teams = view.competition->teamCount;
+        const TeamMenuLabels labels = teamMenuLabels(*view.competition);
+        const int rows = teams + 1;
+        if (state.currentTeam > rows) state.currentTeam = static_cast<std::int16_t>(rows);
+        int current = state.currentTeam;
+        const MenuEnd code = tk.runMenu(MenuColumn, TeamMenuRow, rows, TeamMenuHeight, MenuWidth,
+                                        MenuLabels(labels), "Csapat"_cp852, current);
+        state.currentTeam = static_cast<std::int16_t>(current);
+        const int visible = tk.menuVisibleRows();
+        const bool teamRow = current <= teams;
+        const int fileTeam = teamRow ? view.fileTeam[static_cast<std::size_t>(current)] : 0;
+        const int day = state.currentDay;
+        if (code == MenuEnd::Enter) {
+            if (day >= 1 && day <= Days && teamRow) {
+                runDayForm(context, fileTeam, day);
+            } else if (day == TeamsRow) {
+                if (teamRow) runRosterForm(context, fileTeam);
+            } else {
+                showSummary(context, day, current);
+            }
+        } else if (day == TeamsRow && code == MenuEnd::Insert) {
+            insertTeam(context, state);
+        } else if (day == TeamsRow && code == MenuEnd::Delete && teamRow) {
+            deleteTeam(context, fileTeam);
+        }
+        // The menu shows the names afresh when it comes back.
+        tk.closeWindow(MenuColumn, TeamMenuRow, MenuColumn + MenuWidth + 1, visible + TeamMenuRow + 1);
+        if (code == MenuEnd::Escape) return;
+    }
+}
+
+}  // namespace
+
+void runEntryMenu(EntryContext& context) {
+    Toolkit& tk = context.toolkit;
+    MainMenuState state;
+    for (;;) {
+        // Built for every run: the basic data form may have renamed a day.
+        const DayMenuLabels dayLabels = dayMenuLabels(*viewerCompetition(context.store.document()).competition);
+        int current = state.currentDay;
+        const MenuEnd code = tk.runMenu(MenuColumn, DayMenuRow, DayMenuRows, DayMenuRows, MenuWidth,
+                                        MenuLabels(dayLabels), "Versenynap"_cp852, current);
+        state.currentDay = static_cast<std::int16_t>(current);
+        if (code == MenuEnd::Enter) {
+            if (state.currentDay == BasicDataRow) {
+                runBasicDataForm(context);
+            } else {
+                runTeamLoop(context, state);
+            }
+        } else if (code == MenuEnd::Escape) {
+            tk.closeWindow(MenuColumn, DayMenuRow, MenuColumn + MenuWidth + 1, DayMenuRow + DayMenuRows + 1);
+            return;
+        }
+    }
+}
+
+}  // namespace zk::entry
