@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/program.h"
+#include "shell/console/program.h"
 #include "support/session_keys.h"
 #include "tui/console.h"
 #include "tui/headless_console.h"

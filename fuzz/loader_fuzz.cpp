@@ -11,7 +11,7 @@
 #include "data/loader.h"
 #include "scoring/score_competition.h"
 #include "screens/screens.h"
-#include "shell/status_line.h"
+#include "shell/console/status_line.h"
 #include "tui/headless_console.h"
 #include "tui/toolkit.h"
 

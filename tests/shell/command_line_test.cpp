@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "shell/command_line.h"
-#include "shell/program.h"
+#include "shell/console/program.h"
 #include "shell/shell_fixtures.h"
 #include "support/data_files.h"
 #include "support/language_environment.h"

@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "shell/command_line.h"
-#include "shell/program.h"
+#include "shell/console/program.h"
 #include "support/data_files.h"
 #include "support/sample_competitions.h"
 #include "support/session_keys.h"

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "data/competition.h"
-#include "shell/menu_labels.h"
-#include "shell/program.h"
+#include "shell/console/menu_labels.h"
+#include "shell/console/program.h"
 #include "support/data_files.h"
 #include "support/sample_competitions.h"
 #include "support/session_keys.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "data/competition.h"
-#include "shell/main_menu.h"
-#include "shell/status_line.h"
+#include "shell/console/main_menu.h"
+#include "shell/console/status_line.h"
 #include "text/cp852.h"
 #include "tui/headless_console.h"
 #include "tui/toolkit.h"

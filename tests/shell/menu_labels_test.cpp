@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/loader.h"
-#include "shell/menu_labels.h"
+#include "shell/console/menu_labels.h"
 #include "support/data_files.h"
 #include "text/cp852.h"
 

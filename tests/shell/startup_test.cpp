@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/program.h"
+#include "shell/console/program.h"
 #include "shell/shell_fixtures.h"
 #include "support/data_files.h"
 #include "support/texts.h"

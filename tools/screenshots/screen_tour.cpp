@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <stdexcept>
 
-#include "shell/program.h"
+#include "shell/console/program.h"
 #include "tui/headless_console.h"
 
 namespace zk::screenshots {

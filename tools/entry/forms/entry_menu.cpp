@@ -14,8 +14,8 @@
 #include "scoring/score_competition.h"
 #include "screens/screen_context.h"
 #include "screens/screens.h"
-#include "shell/main_menu.h"
-#include "shell/menu_labels.h"
+#include "shell/console/main_menu.h"
+#include "shell/console/menu_labels.h"
 
 namespace zk::entry {
 

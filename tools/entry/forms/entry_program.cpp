@@ -6,8 +6,8 @@
 #include "extended/extended.h"
 #include "shell/command_line.h"
 #include "shell/data_directory_argument.h"
-#include "shell/status_line.h"
-#include "shell/title_box.h"
+#include "shell/console/status_line.h"
+#include "shell/console/title_box.h"
 #include "text/messages.h"
 #include "text/printable.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "shell/command_line.h"
-#include "shell/program.h"
+#include "shell/console/program.h"
 #include "tui/toolkit.h"
 
 namespace zk::entry {

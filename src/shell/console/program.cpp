@@ -1,4 +1,4 @@
-#include "shell/program.h"
+#include "shell/console/program.h"
 
 #include <memory>
 
@@ -8,9 +8,9 @@
 #include "screens/screen_context.h"
 #include "shell/command_line.h"
 #include "shell/data_directory_argument.h"
-#include "shell/main_menu.h"
-#include "shell/status_line.h"
-#include "shell/title_box.h"
+#include "shell/console/main_menu.h"
+#include "shell/console/status_line.h"
+#include "shell/console/title_box.h"
 #include "tui/toolkit.h"
 
 namespace zk {

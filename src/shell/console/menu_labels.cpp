@@ -1,4 +1,4 @@
-#include "shell/menu_labels.h"
+#include "shell/console/menu_labels.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "shell/status_line.h"
+#include "shell/console/status_line.h"
 
 namespace zk {
 

@@ -1,4 +1,4 @@
-#include "shell/title_box.h"
+#include "shell/console/title_box.h"
 
 namespace zk {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "shell/command_line.h"
-#include "shell/program.h"
+#include "shell/console/program.h"
 #include "shell/program_arguments.h"
 #include "shell/standard_output.h"
 #include "text/messages.h"

@@ -1,7 +1,7 @@
-#include "shell/main_menu.h"
+#include "shell/console/main_menu.h"
 
 #include "screens/screens.h"
-#include "shell/menu_labels.h"
+#include "shell/console/menu_labels.h"
 
 namespace zk {
 
