@@ -139,6 +139,8 @@ TEST_F(MainMenuTest, ADayNameCorrectedOnTheBasicDataScreenShowsInTheDayMenu) {
     });
     run();
     EXPECT_EQ(con.pendingKeys(), 0u);
+    // "Erdei" over "nap", the rest of the 22-character field blank.
+    EXPECT_EQ(comp->dayNames[1], Cp852Text::fromBytes("Erdei" + std::string(17, ' ')));
 }
 
 TEST_F(MainMenuTest, ATeamRenamedOnTheRosterKeepsItsRowInTheTeamMenu) {
@@ -157,6 +159,30 @@ TEST_F(MainMenuTest, ATeamRenamedOnTheRosterKeepsItsRowInTheTeamMenu) {
     run();
     EXPECT_EQ(comp->teams[1].teamName, "OmegaA");
     EXPECT_EQ(con.pendingKeys(), 0u);
+}
+
+// The roster's correction is in the competition when the menu goes on: the
+// roster opened again is titled with the new name.
+TEST_F(MainMenuTest, ARosterCorrectionHoldsForTheRestOfTheRun) {
+    withTeams(3);
+    down(5);                  // keys 1..10: the teams row
+    con.pushKey(key::Enter);  // 11
+    con.pushKey(key::Enter);  // 12: team A's roster
+    con.pushUtf8("Omega");    // 13..17: over "Team "
+    for (int i = 0; i < 6; ++i) con.pushKey(key::Enter);  // to 23
+    con.pushKey(key::Enter);  // 24: team A's roster again
+    for (int i = 0; i < 6; ++i) con.pushKey(key::Enter);  // 25..30
+    con.pushKey(key::Esc);    // 31: the team menu
+    con.pushKey(key::Esc);
+    atKey(25, [this] {
+        // A title of 8 characters with its blanks starts at 33 + 22 - 4.
+        EXPECT_EQ(con.text(51, 2, 8), " OmegaA ");
+        EXPECT_EQ(con.text(56, 4, 20), "OmegaA              ");
+    });
+    run();
+    EXPECT_EQ(keysRead, 32);
+    EXPECT_EQ(comp->teams[1].teamName, "OmegaA");
+    EXPECT_EQ(comp->teams[2].teamName, "Team B");
 }
 
 TEST_F(MainMenuTest, DeleteInsertAndF1RedrawTheMenuOnTheSameRow) {
