@@ -31,13 +31,6 @@ using namespace zk::test;
 
 using Keys = std::vector<int>;
 
-Keys operator+(Keys a, const Keys& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-Keys enters(int n) { return Keys(static_cast<std::size_t>(n), key::Enter); }
-
 // A menu's row from its first: Home, Down row - 1 times, Enter.
 Keys menuRow(int row) {
     Keys keys{ext(key::Home)};
@@ -75,6 +68,16 @@ std::vector<int> rowsFrom(int first, int last, std::vector<int> leftOut = {}) {
         if (std::find(leftOut.begin(), leftOut.end(), row) == leftOut.end()) rows.push_back(row);
     }
     return rows;
+}
+
+// Team t's sheet of day d (t in the name order of both menus).
+SameCellsCase daySheetCase(const char* name, int day, int team, const char* label) {
+    return {name,
+            [day, team](Toolkit& tk, Competition& comp, const Cp852Text& status) {
+                ScreenContext context{tk, comp, status};
+                showDaySheet(context, team, day);
+            },
+            Keys{' ', ' '}, 0, menuRow(day) + menuRow(team), rowsFrom(2, 23), label};
 }
 
 class FormsLayoutTest : public ::testing::TestWithParam<SameCellsCase> {};
@@ -123,37 +126,20 @@ INSTANTIATE_TEST_SUITE_P(
         // The roster's last field is edited: all six stand drawn.
         SameCellsCase{"roster",
                       [](Toolkit& tk, Competition& comp, const Cp852Text&) { (void)showRoster(tk, comp, 2); },
-                      enters(6), 5, menuRow(6) + menuRow(2), rowsFrom(2, 13), "Kapitány:"},
+                      enterKeys(6), 5, menuRow(6) + menuRow(2), rowsFrom(2, 13), "Kapitány:"},
         // Window 1 of the basic data stands whole under the first day's
         // maxima window; the form's title field (row 11) is its own.
         SameCellsCase{"basicData",
                       [](Toolkit& tk, Competition& comp, const Cp852Text& status) {
                           (void)showBasicData(tk, comp, status);
                       },
-                      enters(25), 9, menuRow(5), rowsFrom(2, 13, {11}), "4. nap:"},
+                      enterKeys(25), 9, menuRow(5), rowsFrom(2, 13, {11}), "4. nap:"},
         // The day sheet waits for its key with everything drawn; the form
         // shows the same values, the running time, the bests, the points,
         // the total and the place drawn by the sheet's own drawing.
-        SameCellsCase{"daySheetDay1", [](Toolkit& tk, Competition& comp, const Cp852Text& status) {
-                          ScreenContext context{tk, comp, status};
-                          showDaySheet(context, 3, 1);
-                      },
-                      Keys{' ', ' '}, 0, menuRow(1) + menuRow(3), rowsFrom(2, 23), "Összesen:"},
-        SameCellsCase{"daySheetDay2", [](Toolkit& tk, Competition& comp, const Cp852Text& status) {
-                          ScreenContext context{tk, comp, status};
-                          showDaySheet(context, 1, 2);
-                      },
-                      Keys{' ', ' '}, 0, menuRow(2) + menuRow(1), rowsFrom(2, 23), "Disco:"},
-        SameCellsCase{"daySheetDay3", [](Toolkit& tk, Competition& comp, const Cp852Text& status) {
-                          ScreenContext context{tk, comp, status};
-                          showDaySheet(context, 5, 3);
-                      },
-                      Keys{' ', ' '}, 0, menuRow(3) + menuRow(5), rowsFrom(2, 23), "Legjobb:"},
-        SameCellsCase{"daySheetDay4WithTheFrameGame", [](Toolkit& tk, Competition& comp, const Cp852Text& status) {
-                          ScreenContext context{tk, comp, status};
-                          showDaySheet(context, 2, 4);
-                      },
-                      Keys{' ', ' '}, 0, menuRow(4) + menuRow(2), rowsFrom(2, 23), "Keretjáték:"}),
+        daySheetCase("daySheetDay1", 1, 3, "Összesen:"), daySheetCase("daySheetDay2", 2, 1, "Disco:"),
+        daySheetCase("daySheetDay3", 3, 5, "Legjobb:"),
+        daySheetCase("daySheetDay4WithTheFrameGame", 4, 2, "Keretjáték:")),
     [](const ::testing::TestParamInfo<SameCellsCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

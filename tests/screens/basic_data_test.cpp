@@ -417,18 +417,6 @@ struct BasicDataEditCase {
 
 void PrintTo(const BasicDataEditCase& c, std::ostream* os) { *os << c.name; }
 
-std::vector<int> typedKeys(const char* utf8) {
-    std::vector<int> keys;
-    for (char ch : cp(utf8).bytes()) keys.push_back(static_cast<unsigned char>(ch));
-    return keys;
-}
-
-std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-std::vector<int> enters(std::size_t n) { return std::vector<int>(n, key::Enter); }
 
 // Every value of an edit as one text, so that a failure shows them all.
 std::string text(const BasicDataEdit& e) {
@@ -474,22 +462,22 @@ TEST_P(BasicDataEditTest, GivesTheEditAndLeavesTheCompetitionToTheCaller) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, BasicDataEditTest,
     ::testing::Values(
-        BasicDataEditCase{"enterOnEveryField", enters(WindowOneReads + WindowTwoReads), "Bükk",
+        BasicDataEditCase{"enterOnEveryField", enterKeys(WindowOneReads + WindowTwoReads), "Bükk",
                           "Hegyi túra            ", 3, DayMaxima{66, 34, 0, 0}},
         // "Mátra" over "Bükk", "Erdei verseny" over "Hegyi túra".
         BasicDataEditCase{"terrainAndDayNameTypedOver",
-                          typedKeys("Mátra") + enters(1) + typedKeys("Erdei verseny") +
-                              enters(WindowOneReads - 1 + WindowTwoReads),
+                          typedKeys("Mátra") + enterKeys(1) + typedKeys("Erdei verseny") +
+                              enterKeys(WindowOneReads - 1 + WindowTwoReads),
                           "Mátra", "Erdei verseny         ", 3, DayMaxima{66, 34, 0, 0}},
         // Vétel 7 over 3; day 1's maxima 40, 30, 30, 0 over 66, 0, 34, 0.
         BasicDataEditCase{"vetelAndMaximaTypedOver",
-                          enters(2) + typedKeys("7") + enters(7) + typedKeys("40") + enters(1) + typedKeys("30") +
-                              enters(1) + typedKeys("30") + enters(2) + enters(12),
+                          enterKeys(2) + typedKeys("7") + enterKeys(7) + typedKeys("40") + enterKeys(1) + typedKeys("30") +
+                              enterKeys(1) + typedKeys("30") + enterKeys(2) + enterKeys(12),
                           "Bükk", "Hegyi túra            ", 7, DayMaxima{40, 30, 0, 30}},
         // A sum of 101 is offered again; the test field then gets its 0 back.
         BasicDataEditCase{"sumCorrectedAfterTheMessage",
-                          enters(WindowOneReads + 3) + typedKeys("1") + enters(1) + std::vector<int>{' '} + enters(3) +
-                              typedKeys("0") + enters(1) + enters(12),
+                          enterKeys(WindowOneReads + 3) + typedKeys("1") + enterKeys(1) + std::vector<int>{' '} + enterKeys(3) +
+                              typedKeys("0") + enterKeys(1) + enterKeys(12),
                           "Bükk", "Hegyi túra            ", 3, DayMaxima{66, 34, 0, 0}}),
     [](const ::testing::TestParamInfo<BasicDataEditCase>& info) { return std::string(info.param.name); });
 

@@ -168,19 +168,7 @@ struct RosterEditCase {
 
 void PrintTo(const RosterEditCase& c, std::ostream* os) { *os << c.name; }
 
-std::vector<int> typedKeys(const char* utf8) {
-    std::vector<int> keys;
-    for (char ch : cp(utf8).bytes()) keys.push_back(static_cast<unsigned char>(ch));
-    return keys;
-}
-
-std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 const std::vector<int> Enter1{key::Enter};
-std::vector<int> enters(int n) { return std::vector<int>(static_cast<std::size_t>(n), key::Enter); }
 
 class RosterEditTest : public RosterTest, public ::testing::WithParamInterface<RosterEditCase> {};
 
@@ -221,21 +209,21 @@ TEST_P(RosterEditTest, GivesTheEditAndLeavesTheCompetitionToTheCaller) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, RosterEditTest,
     ::testing::Values(
-        RosterEditCase{"enterOnEveryField", enters(6), "Alfa",
+        RosterEditCase{"enterOnEveryField", enterKeys(6), "Alfa",
                        {"Kiss Anna", "Nagy Béla", "Tóth Éva", "Szabó Ádám", "-"}},
-        RosterEditCase{"nameTypedWithLeadingBlanks", typedKeys("  Omega") + enters(6), "Omega",
+        RosterEditCase{"nameTypedWithLeadingBlanks", typedKeys("  Omega") + enterKeys(6), "Omega",
                        {"Kiss Anna", "Nagy Béla", "Tóth Éva", "Szabó Ádám", "-"}},
-        RosterEditCase{"captainTypedOverLonger", Enter1 + typedKeys("Horváth Ilona") + enters(5), "Alfa",
+        RosterEditCase{"captainTypedOverLonger", Enter1 + typedKeys("Horváth Ilona") + enterKeys(5), "Alfa",
                        {"Horváth Ilona", "Nagy Béla", "Tóth Éva", "Szabó Ádám", "-"}},
-        RosterEditCase{"memberTypedOverShorter", enters(2) + typedKeys("Ede") + enters(4), "Alfa",
+        RosterEditCase{"memberTypedOverShorter", enterKeys(2) + typedKeys("Ede") + enterKeys(4), "Alfa",
                        {"Kiss Anna", "Edey Béla", "Tóth Éva", "Szabó Ádám", "-"}},
-        RosterEditCase{"lastMemberOverTheDash", enters(5) + typedKeys("Vincze Lőrinc") + Enter1, "Alfa",
+        RosterEditCase{"lastMemberOverTheDash", enterKeys(5) + typedKeys("Vincze Lőrinc") + Enter1, "Alfa",
                        {"Kiss Anna", "Nagy Béla", "Tóth Éva", "Szabó Ádám", "Vincze Lőrinc"}},
-        RosterEditCase{"blanksKeepTheCaptain", Enter1 + typedKeys("         ") + enters(5), "Alfa",
+        RosterEditCase{"blanksKeepTheCaptain", Enter1 + typedKeys("         ") + enterKeys(5), "Alfa",
                        {"Kiss Anna", "Nagy Béla", "Tóth Éva", "Szabó Ádám", "-"}},
         RosterEditCase{"tabAndEscapeKeepTheirFields",
                        typedKeys("Zorro") + std::vector<int>{key::Tab} + typedKeys("Zorro") +
-                           std::vector<int>{key::Esc} + typedKeys("Zeta") + enters(4),
+                           std::vector<int>{key::Esc} + typedKeys("Zeta") + enterKeys(4),
                        "Alfa", {"Kiss Anna", "Zeta Béla", "Tóth Éva", "Szabó Ádám", "-"}}),
     [](const ::testing::TestParamInfo<RosterEditCase>& info) { return std::string(info.param.name); });
 
