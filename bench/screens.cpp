@@ -98,13 +98,17 @@ BENCHMARK(BM_TeamSummary)->Unit(benchmark::kMicrosecond);
 
 void BM_RosterWithEnterKeys(benchmark::State& state) {
     ScreenBench bench(zk::key::Enter);
-    bench.run(state, [](zk::ScreenContext& c) { zk::showRoster(c, 15); });
+    bench.run(state, [](zk::ScreenContext& c) {
+        zk::applyRosterEdit(c.competition, zk::showRoster(c.toolkit, c.competition, 15));
+    });
 }
 BENCHMARK(BM_RosterWithEnterKeys)->Unit(benchmark::kMicrosecond);
 
 void BM_BasicDataWithEnterKeys(benchmark::State& state) {
     ScreenBench bench(zk::key::Enter);
-    bench.run(state, [](zk::ScreenContext& c) { zk::showBasicData(c); });
+    bench.run(state, [](zk::ScreenContext& c) {
+        zk::applyBasicDataEdit(c.competition, zk::showBasicData(c.toolkit, c.competition, c.statusLine));
+    });
 }
 BENCHMARK(BM_BasicDataWithEnterKeys)->Unit(benchmark::kMicrosecond);
 

@@ -49,9 +49,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (int team = 1; team <= teams; ++team) {
         runScreen(*comp, statusLine, [&](zk::ScreenContext& c) { zk::showTeamSummary(c, team); });
-        runScreen(*comp, statusLine, [&](zk::ScreenContext& c) { zk::showRoster(c, team); });
+        runScreen(*comp, statusLine, [&](zk::ScreenContext& c) {
+            zk::applyRosterEdit(c.competition, zk::showRoster(c.toolkit, c.competition, team));
+        });
     }
     runScreen(*comp, statusLine, [](zk::ScreenContext& c) { zk::showOverallRanking(c); });
-    runScreen(*comp, statusLine, [](zk::ScreenContext& c) { zk::showBasicData(c); });
+    runScreen(*comp, statusLine, [](zk::ScreenContext& c) {
+        zk::applyBasicDataEdit(c.competition, zk::showBasicData(c.toolkit, c.competition, c.statusLine));
+    });
     return 0;
 }

@@ -1,13 +1,15 @@
 // The competition's basic data: terrain, day names, each day's Vétel value
 // and each day's maxima per dimension, which must add up to 100. Every value
-// is offered once in a fixed order; changes live in memory only and take
-// effect when the scores are next computed.
+// is offered once in a fixed order on a copy of the competition's values,
+// which the screen gives back; the caller puts it into the competition,
+// where it takes effect when the scores are next computed.
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "screens/basic_data_layout.h"
 #include "screens/error_beep.h"
 #include "results/number_fields.h"
 #include "screens/screen_windows.h"
@@ -19,16 +21,15 @@ namespace zk {
 
 namespace {
 
-constexpr int TerrainWidth = 30;
-constexpr int DayNameWidth = 22;
-constexpr int NumberWidth = static_cast<int>(fields::BasicDataNumber);
+namespace layout = basic_data_layout;
+using layout::Dimension;
 
 // The largest Vétel value a day holds.
 constexpr std::int32_t LargestVetel = 255;
 
 // The day's name as its field offers it: the first 22 characters.
-Cp852View dayName(const Competition& competition, int day) {
-    return competition.dayNames[static_cast<std::size_t>(day)].substr(0, DayNameWidth);
+Cp852View dayName(const BasicDataEdit& edit, int day) {
+    return edit.dayNames[static_cast<std::size_t>(day)].substr(0, layout::DayNameWidth);
 }
 
 // A value as its 3-column field offers it: a maximum above 999 (record 0
@@ -39,22 +40,17 @@ Cp852Text countText(std::int32_t value) {
 
 // Window 1, day d: the day name, which the day menu shows after the day's
 // number, then the Vétel value, offered until it is acceptable.
-void editDay(ScreenContext& context, int day) {
-    Toolkit& toolkit = context.toolkit;
+void editDay(Toolkit& toolkit, BasicDataEdit& edit, int day) {
     Console& console = toolkit.console();
-    Competition& competition = context.competition;
     const auto index = static_cast<std::size_t>(day);
-    const int row = day + 3;
 
-    const Cp852Text entered = toolkit.editField(2, row, Cp852Text::fromBytes(std::to_string(day)) + ". nap:"_cp852,
-                                                DayNameWidth, dayName(competition, day), true);
-    competition.dayNames[index] = entered;
+    edit.dayNames[index] = toolkit.editField(layout::DayNameColumn, layout::dayRow(day), layout::dayNameLabel(day),
+                                             layout::DayNameWidth, dayName(edit, day), true);
 
-    const Cp852View vetelLabel = "Vétel:"_cp852;
+    const FieldPlace vetelField = layout::vetel(day);
     std::string vetel;
     for (;;) {
-        vetel =
-            toolkit.editField(34, row, vetelLabel, NumberWidth, countText(competition.dayVetel[index]), true).bytes();
+        vetel = editFieldAt(toolkit, vetelField, countText(edit.dayVetel[index])).bytes();
         if (!isValidNumber(console, vetel)) continue;
         // The day's Vétel value is one byte: a larger entry is refused, not
         // wrapped.
@@ -64,33 +60,8 @@ void editDay(ScreenContext& context, int day) {
         }
         break;
     }
-    competition.dayVetel[index] = static_cast<std::uint8_t>(parseNumber(vetel));
-    toolkit.showField(34, row, vetelLabel, NumberWidth, Cp852Text::fromBytes(alignRight(vetel)));
-}
-
-enum class Dimension { Time, Capture, Tasks, Test };
-
-struct WeightField {
-    int row;
-    Cp852View label;
-    Dimension dimension;
-};
-
-constexpr std::array<WeightField, 4> weightFields{{
-    {4, "Menetteljesítmény:"_cp852, Dimension::Time},
-    {5, "Pontfogás:        "_cp852, Dimension::Capture},
-    {6, "Feladatok:        "_cp852, Dimension::Tasks},
-    {7, "Teszt:            "_cp852, Dimension::Test},
-}};
-
-std::int32_t weightOf(const DayMaxima& maxima, Dimension dimension) {
-    switch (dimension) {
-        case Dimension::Time: return maxima.timeMax;
-        case Dimension::Capture: return maxima.captureMax;
-        case Dimension::Tasks: return maxima.tasksMax;
-        case Dimension::Test: return maxima.testMax;
-    }
-    return 0;
+    edit.dayVetel[index] = static_cast<std::uint8_t>(parseNumber(vetel));
+    showFieldAt(toolkit, vetelField, Cp852Text::fromBytes(alignRight(vetel)));
 }
 
 void setWeight(DayMaxima& maxima, Dimension dimension, std::int32_t value) {
@@ -111,14 +82,13 @@ std::optional<std::int32_t> enteredWeight(std::string_view text) {
 }
 
 // One pass over the four weight fields of the working copy.
-void editWeights(ScreenContext& context, DayMaxima& working) {
-    Toolkit& toolkit = context.toolkit;
-    for (const WeightField& field : weightFields) {
-        toolkit.writeAt(33, field.row, "%"_cp852, ColourScheme::Value);
-        const std::int32_t old = weightOf(working, field.dimension);
+void editWeights(Toolkit& toolkit, DayMaxima& working) {
+    for (const layout::WeightField& field : layout::Weights) {
+        toolkit.writeAt(layout::PercentColumn, field.row, "%"_cp852, ColourScheme::Value);
+        const std::int32_t old = layout::weightOf(working, field.dimension);
         for (;;) {
             const Cp852Text offered = countText(old);
-            const Cp852Text entered = toolkit.editField(11, field.row, field.label, NumberWidth, offered, true);
+            const Cp852Text entered = editFieldAt(toolkit, layout::weightField(field), offered);
             // A maximum shown as "***" and left so keeps its value.
             if (entered == offered && offered.bytes() == overflowText(fields::BasicDataNumber)) break;
             if (const auto value = enteredWeight(entered.bytes())) {
@@ -136,42 +106,49 @@ std::int64_t weightSum(const DayMaxima& maxima) {
 
 // Window 2 for day d: the four maxima, offered again until they add up to
 // exactly 100.
-void editMaxima(ScreenContext& context, int day) {
-    Toolkit& toolkit = context.toolkit;
-    Competition& competition = context.competition;
+void editMaxima(Toolkit& toolkit, BasicDataEdit& edit, int day, Cp852View statusLine) {
     const auto index = static_cast<std::size_t>(day);
 
     openWindowAt(toolkit, LowerScreenWindow,
                  Cp852Text::fromBytes(std::to_string(day)) + ". nap ("_cp852 +
-                     Cp852Text::fromBytes(trimSpaces(dayName(competition, day).bytes())) + ")"_cp852);
-    toolkit.writeAt(9, 2, "Versenydimenziók  súlyozása:"_cp852, ColourScheme::Plain);
-    DayMaxima working = competition.dayMaxima[index];
+                     Cp852Text::fromBytes(trimSpaces(dayName(edit, day).bytes())) + ")"_cp852);
+    toolkit.writeAt(layout::HeadingColumn, layout::HeadingRow, layout::Heading, ColourScheme::Plain);
+    DayMaxima working = edit.dayMaxima[index];
 
-    constexpr Cp852View sumMessage = "Az összeg adja ki a 100%-ot!"_cp852;
     for (;;) {
-        editWeights(context, working);
+        editWeights(toolkit, working);
         if (weightSum(working) == 100) break;
-        toolkit.showMessage(25, sumMessage, context.statusLine, ColourScheme::Alert);
+        toolkit.showMessage(25, layout::SumMessage, statusLine, ColourScheme::Alert);
     }
 
-    competition.dayMaxima[index] = working;
+    edit.dayMaxima[index] = working;
     closeWindowAt(toolkit, LowerScreenWindow);
 }
 
 }  // namespace
 
-void showBasicData(ScreenContext& context) {
-    Toolkit& toolkit = context.toolkit;
-    Competition& competition = context.competition;
+BasicDataEdit basicDataOf(const Competition& competition) {
+    return {competition.terrain, competition.dayNames, competition.dayVetel, competition.dayMaxima};
+}
+
+BasicDataEdit showBasicData(Toolkit& toolkit, const Competition& competition, Cp852View statusLine) {
+    BasicDataEdit edit = basicDataOf(competition);
 
     openWindowAt(toolkit, UpperScreenWindow, "Verseny alapadatok"_cp852);
-    competition.terrain = trimSpaces(
-        toolkit.editField(2, 2, "Terep:   "_cp852, TerrainWidth, competition.terrain.text(), true).bytes());
+    edit.terrain = trimSpaces(editFieldAt(toolkit, layout::Terrain, edit.terrain.text()).bytes());
 
-    for (int day = 1; day <= Days; ++day) editDay(context, day);
-    for (int day = 1; day <= Days; ++day) editMaxima(context, day);
+    for (int day = 1; day <= Days; ++day) editDay(toolkit, edit, day);
+    for (int day = 1; day <= Days; ++day) editMaxima(toolkit, edit, day, statusLine);
 
     closeWindowAt(toolkit, UpperScreenWindow);
+    return edit;
+}
+
+void applyBasicDataEdit(Competition& competition, const BasicDataEdit& edit) {
+    competition.terrain = edit.terrain;
+    competition.dayNames = edit.dayNames;
+    competition.dayVetel = edit.dayVetel;
+    competition.dayMaxima = edit.dayMaxima;
 }
 
 }  // namespace zk

@@ -10,6 +10,7 @@
 #include "screens/day_panels.h"
 #include "results/day_sheet_values.h"
 #include "results/number_fields.h"
+#include "screens/day_sheet_layout.h"
 #include "screens/screen_windows.h"
 #include "screens/screens.h"
 #include "values/clock_times.h"
@@ -19,24 +20,21 @@ namespace zk {
 
 namespace {
 
-constexpr int BestColumn = 21;
-constexpr int BestWidth = static_cast<int>(fields::DaySheetNumber);
-constexpr int PointsColumn = 30;
-constexpr int PointsWidth = static_cast<int>(fields::Points);
-constexpr int MaximumEnd = 41;  // " (" + t + ")" starts at 41 - length(t): ")" on 43
-constexpr int TotalRow = 17;
-constexpr int PlaceColumn = 16;
-constexpr int FrameGameRow = 19;
+namespace layout = day_sheet_layout;
+
 constexpr int StatusRow = 25;
 
-constexpr int RunTimeRow = 7;
-constexpr int RunSecondsRow = 9;
-constexpr int CaptureRow = 11;
-constexpr int TasksRow = 13;
-constexpr int TestRow = 15;
+// The rows of the bests, points and maxima: those of the dimensions' own
+// values (the running time's best as a clock time on the row of its own
+// running time).
+constexpr int RunTimeRow = layout::RunTime.y;
+constexpr int RunSecondsRow = layout::RunSeconds.y;
+constexpr int CaptureRow = layout::Capture.y;
+constexpr int TasksRow = layout::Tasks.y;
+constexpr int TestRow = layout::Test.y;
+constexpr int FrameGameRow = layout::FrameGame.y;
 
 struct SheetTexts {
-    Cp852View heading = "Saját:   Legjobb: Pont:    Max:"_cp852;
     Cp852View total = "Összesen:"_cp852;
     Cp852View outOf = "(100)"_cp852;
     Cp852View placeEnd = ". helyezés)"_cp852;
@@ -50,19 +48,21 @@ const SheetTexts& texts() {
 }
 
 void showBest(Toolkit& tk, int row, std::int32_t best) {
-    tk.showField(BestColumn, row, Cp852View(), BestWidth,
+    tk.showField(layout::BestColumn, row, Cp852View(), layout::BestWidth,
                  Cp852Text::fromBytes(alignRight(fitToField(numberText(best), fields::DaySheetNumber))));
 }
 
 void showPoints(Toolkit& tk, int row, const Real6& points) {
-    tk.showField(PointsColumn, row, Cp852View(), PointsWidth, Cp852Text::fromBytes(alignRight(pointsText(points))));
+    tk.showField(layout::PointsColumn, row, Cp852View(), layout::PointsWidth,
+                 Cp852Text::fromBytes(alignRight(pointsText(points))));
 }
 
 // A maximum of more than three digits would reach into the points' field;
 // it shows as " (***)".
 void showMaximum(Toolkit& tk, int row, std::int32_t maximum) {
     const std::string t = fitToField(std::to_string(maximum), fields::DaySheetMaximum);
-    tk.writeAt(MaximumEnd - static_cast<int>(t.size()), row, Cp852Text::fromBytes(" (" + t + ")"), ColourScheme::Plain);
+    tk.writeAt(layout::MaximumEnd - static_cast<int>(t.size()), row, Cp852Text::fromBytes(" (" + t + ")"),
+               ColourScheme::Plain);
 }
 
 // The scored dimensions on their rows, top to bottom.
@@ -77,7 +77,7 @@ void drawSheetValues(Toolkit& tk, const DaySheetValues& v, const SheetTexts& tx)
 
     // Bests: the running time also as a clock time, on its own row.
     if (v.time.shown) {
-        tk.showField(BestColumn, RunTimeRow, Cp852View(), BestWidth,
+        tk.showField(layout::BestColumn, RunTimeRow, Cp852View(), layout::BestWidth,
                      Cp852Text::fromBytes(fitToField(secondsToTime(v.time.best), fields::DaySheetNumber)));
     }
     for (const DimensionRow& r : rows) {
@@ -91,11 +91,11 @@ void drawSheetValues(Toolkit& tk, const DaySheetValues& v, const SheetTexts& tx)
     }
 
     // The day total out of 100, and the place.
-    tk.writeAt(2, TotalRow, tx.total, ColourScheme::Plain);
-    tk.writeAt(39, TotalRow, tx.outOf, ColourScheme::Plain);
-    showPoints(tk, TotalRow, v.dayPoints);
-    tk.writeAt(PlaceColumn, TotalRow, Cp852Text::fromBytes("(" + trimSpaces(numberText(v.place))) + tx.placeEnd,
-               ColourScheme::Highlight);
+    tk.writeAt(layout::TotalLabelColumn, layout::TotalRow, tx.total, ColourScheme::Plain);
+    tk.writeAt(layout::OutOfColumn, layout::TotalRow, tx.outOf, ColourScheme::Plain);
+    showPoints(tk, layout::TotalRow, v.dayPoints);
+    tk.writeAt(layout::PlaceColumn, layout::TotalRow,
+               Cp852Text::fromBytes("(" + trimSpaces(numberText(v.place))) + tx.placeEnd, ColourScheme::Highlight);
 }
 
 }  // namespace
@@ -124,7 +124,7 @@ void showDaySheet(ScreenContext& context, int team, int day) {
     showTimesPanel(tk, entry);
     showVetelPanel(tk, entry);
 
-    tk.writeAt(13, 6, tx.heading, ColourScheme::Plain);
+    tk.writeAt(layout::HeadingColumn, layout::HeadingRow, layout::Heading, ColourScheme::Plain);
 
     // Own values of the dimensions the day has.
     if (values.time.shown) showRunSecondsPanel(tk, entry);

@@ -6,6 +6,7 @@
 
 #include "screens/screen_fixtures.h"
 #include "screens/screens.h"
+#include "support/key_scripts.h"
 
 namespace zk {
 namespace {
@@ -63,8 +64,10 @@ protected:
 
     std::vector<DayMaxima> day1MaximaAtKeyRead;
 
+    // The screen, and its values put into the competition as the main menu
+    // puts them.
     void run() {
-        showBasicData(context);
+        applyBasicDataEdit(comp, showBasicData(tk, comp, statusLine));
         EXPECT_EQ(con.pendingKeys(), 0u);
         // Both windows are gone.
         for (int row = 2; row <= 23; ++row) EXPECT_EQ(con.text(33, row, 46), blanks(46)) << "row " << row;
@@ -399,6 +402,84 @@ INSTANTIATE_TEST_SUITE_P(Texts, BasicDataTerrainTest,
                          [](const ::testing::TestParamInfo<TerrainCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// The screen gives the values back and changes nothing itself: the
+// competition is as it was until the caller applies the edit, which then
+// holds the values edited and the rest as they were.
+struct BasicDataEditCase {
+    const char* name;
+    std::vector<int> keys;
+    const char* terrain;      // UTF-8
+    const char* dayName1;     // UTF-8, the 22 characters of day 1's field
+    int vetel1;
+    DayMaxima maxima1;        // time, tasks, test, capture
+};
+
+void PrintTo(const BasicDataEditCase& c, std::ostream* os) { *os << c.name; }
+
+
+// Every value of an edit as one text, so that a failure shows them all.
+std::string text(const BasicDataEdit& e) {
+    std::string t = "terrain '" + cp852::toUtf8(e.terrain.text()) + "'";
+    for (int d = 1; d <= Days; ++d) {
+        const auto i = static_cast<std::size_t>(d);
+        t += "; day " + std::to_string(d) + " '" + cp852::toUtf8(e.dayNames[i]) + "' Vétel " +
+             std::to_string(e.dayVetel[i]) + ", " + text(e.dayMaxima[i]);
+    }
+    return t;
+}
+
+class BasicDataEditTest : public BasicDataTest, public ::testing::WithParamInterface<BasicDataEditCase> {};
+
+TEST_P(BasicDataEditTest, GivesTheEditAndLeavesTheCompetitionToTheCaller) {
+    const BasicDataEditCase& c = GetParam();
+    pushKeys(con, c.keys);
+    const std::string before = text(basicDataOf(comp));
+
+    const BasicDataEdit edit = showBasicData(tk, comp, statusLine);
+
+    EXPECT_EQ(con.pendingKeys(), 0u);
+    EXPECT_EQ(text(basicDataOf(comp)), before) << "the screen wrote the competition";
+    // Days 2 to 4 come back as the Enter keys leave them: the names filled
+    // to their field's 22 characters.
+    BasicDataEdit expected;
+    expected.terrain = cp(c.terrain);
+    expected.dayNames = {Cp852Text(), cp(c.dayName1), cp(padded("Erdei verseny", 22)), cp(padded("nap", 22)),
+                         cp(padded("Éjszakai", 22))};
+    expected.dayVetel = {0, static_cast<std::uint8_t>(c.vetel1), 0, 2, 0};
+    expected.dayMaxima = {DayMaxima{}, c.maxima1, DayMaxima{40, 20, 10, 30}, DayMaxima{100, 0, 0, 0},
+                          DayMaxima{25, 25, 25, 25}};
+    EXPECT_EQ(text(edit), text(expected));
+
+    applyBasicDataEdit(comp, edit);
+
+    EXPECT_EQ(text(basicDataOf(comp)), text(expected));
+    // What the screen does not offer stays.
+    EXPECT_EQ(comp.teamCount, 1);
+    EXPECT_EQ(comp.teams[1].teamName, cp("Alfa"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, BasicDataEditTest,
+    ::testing::Values(
+        BasicDataEditCase{"enterOnEveryField", enterKeys(WindowOneReads + WindowTwoReads), "Bükk",
+                          "Hegyi túra            ", 3, DayMaxima{66, 34, 0, 0}},
+        // "Mátra" over "Bükk", "Erdei verseny" over "Hegyi túra".
+        BasicDataEditCase{"terrainAndDayNameTypedOver",
+                          typedKeys("Mátra") + enterKeys(1) + typedKeys("Erdei verseny") +
+                              enterKeys(WindowOneReads - 1 + WindowTwoReads),
+                          "Mátra", "Erdei verseny         ", 3, DayMaxima{66, 34, 0, 0}},
+        // Vétel 7 over 3; day 1's maxima 40, 30, 30, 0 over 66, 0, 34, 0.
+        BasicDataEditCase{"vetelAndMaximaTypedOver",
+                          enterKeys(2) + typedKeys("7") + enterKeys(7) + typedKeys("40") + enterKeys(1) + typedKeys("30") +
+                              enterKeys(1) + typedKeys("30") + enterKeys(2) + enterKeys(12),
+                          "Bükk", "Hegyi túra            ", 7, DayMaxima{40, 30, 0, 30}},
+        // A sum of 101 is offered again; the test field then gets its 0 back.
+        BasicDataEditCase{"sumCorrectedAfterTheMessage",
+                          enterKeys(WindowOneReads + 3) + typedKeys("1") + enterKeys(1) + std::vector<int>{' '} + enterKeys(3) +
+                              typedKeys("0") + enterKeys(1) + enterKeys(12),
+                          "Bükk", "Hegyi túra            ", 3, DayMaxima{66, 34, 0, 0}}),
+    [](const ::testing::TestParamInfo<BasicDataEditCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zk

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "screens/screen_fixtures.h"
 #include "screens/screens.h"
+#include "support/key_scripts.h"
+#include "text/cp852.h"
 
 namespace zk {
 namespace {
@@ -54,6 +58,10 @@ protected:
         EXPECT_EQ(team(alfa).persons[5], cp(p5));
     }
 
+    // The screen, and its corrections put into the competition as the main
+    // menu puts them.
+    void runRoster() { applyRosterEdit(comp, showRoster(tk, comp, alfa)); }
+
     void expectClosed() {
         EXPECT_EQ(con.pendingKeys(), 0u);
         EXPECT_EQ(con.charAt(33, 2), ' ');
@@ -66,7 +74,7 @@ protected:
 TEST_F(RosterTest, EnterOnEveryFieldKeepsEveryValueAndOffersTheFieldsInOrder) {
     pushEnters(6);
 
-    showRoster(context, alfa);
+    runRoster();
 
     expectClosed();
     ASSERT_EQ(con.screensAtKeyReads().size(), 6u);
@@ -117,7 +125,7 @@ TEST_F(RosterTest, EditsAreTrimmedAndAnEmptiedFieldKeepsItsValue) {
     con.pushUtf8("Horváth Ilona");  // member 4: over "-"
     con.pushKey(key::Enter);
 
-    showRoster(context, alfa);
+    runRoster();
 
     expectClosed();
     EXPECT_EQ(team(alfa).teamName, cp("Omega"));
@@ -128,7 +136,7 @@ TEST_F(RosterTest, EditsAreTrimmedAndAnEmptiedFieldKeepsItsValue) {
     // Next time the window is titled with the new name.
     con.clearKept();
     pushEnters(6);
-    showRoster(context, alfa);
+    runRoster();
     expectClosed();
     EXPECT_EQ(textOf(screenAtKey(0), 52, 2, 7), " Omega ");
     EXPECT_EQ(value(screenAtKey(0), nameCells), padded("Omega", 20));
@@ -141,11 +149,98 @@ TEST_F(RosterTest, TabOrEscapeInEveryFieldChangesNothing) {
         con.pushKey(field % 2 == 0 ? key::Tab : key::Esc);
     }
 
-    showRoster(context, alfa);
+    runRoster();
 
     expectClosed();
     EXPECT_EQ(team(alfa).teamName, cp("Alfa"));
     expectPersons("Kiss Anna", "Nagy Béla", "Tóth Éva", "Szabó Ádám", "-");
+}
+
+// The screen gives its corrections back and changes nothing itself: the
+// competition is as it was until the caller applies the edit, which then
+// replaces the team's name and persons and nothing else.
+struct RosterEditCase {
+    const char* name;
+    std::vector<int> keys;
+    const char* teamName;     // UTF-8, as the edit holds it
+    const char* persons[5];   // persons[1..5]
+};
+
+void PrintTo(const RosterEditCase& c, std::ostream* os) { *os << c.name; }
+
+const std::vector<int> Enter1{key::Enter};
+
+class RosterEditTest : public RosterTest, public ::testing::WithParamInterface<RosterEditCase> {};
+
+TEST_P(RosterEditTest, GivesTheEditAndLeavesTheCompetitionToTheCaller) {
+    const RosterEditCase& c = GetParam();
+    team(alfa).days[1].vetel = 4;
+    team(alfa).frameGameResult = 12;
+    team(alfa).overallPlace = 2;
+    pushKeys(con, c.keys);
+    const RecordBytes alfaBefore = encodeRecord(team(alfa));
+    const RecordBytes betaBefore = encodeRecord(team(beta));
+
+    const RosterEdit edit = showRoster(tk, comp, alfa);
+
+    expectClosed();
+    EXPECT_EQ(edit.team, alfa);
+    EXPECT_EQ(cp852::toUtf8(edit.teamName.text()), c.teamName);
+    for (int slot = 1; slot <= PersonSlots; ++slot) {
+        EXPECT_EQ(cp852::toUtf8(edit.persons[static_cast<std::size_t>(slot)].text()), c.persons[slot - 1])
+            << "person " << slot;
+    }
+    EXPECT_EQ(encodeRecord(team(alfa)), alfaBefore) << "the screen wrote the competition";
+
+    applyRosterEdit(comp, edit);
+
+    TeamRecord expected = decodeRecord(alfaBefore);
+    expected.teamName = cp(c.teamName);
+    for (int slot = 1; slot <= PersonSlots; ++slot) {
+        expected.persons[static_cast<std::size_t>(slot)] = cp(c.persons[slot - 1]);
+    }
+    EXPECT_EQ(encodeRecord(team(alfa)), encodeRecord(expected));
+    EXPECT_EQ(encodeRecord(team(beta)), betaBefore);
+    EXPECT_EQ(comp.teamCount, 2);
+}
+
+// Typing starts in the field's first column and overwrites what stands
+// there: "Ede" over "Nagy Béla" leaves "Edey Béla".
+INSTANTIATE_TEST_SUITE_P(
+    Keys, RosterEditTest,
+    ::testing::Values(
+        RosterEditCase{"enterOnEveryField", enterKeys(6), "Alfa",
+                       {"Kiss Anna", "Nagy Béla", "Tóth Éva", "Szabó Ádám", "-"}},
+        RosterEditCase{"nameTypedWithLeadingBlanks", typedKeys("  Omega") + enterKeys(6), "Omega",
+                       {"Kiss Anna", "Nagy Béla", "Tóth Éva", "Szabó Ádám", "-"}},
+        RosterEditCase{"captainTypedOverLonger", Enter1 + typedKeys("Horváth Ilona") + enterKeys(5), "Alfa",
+                       {"Horváth Ilona", "Nagy Béla", "Tóth Éva", "Szabó Ádám", "-"}},
+        RosterEditCase{"memberTypedOverShorter", enterKeys(2) + typedKeys("Ede") + enterKeys(4), "Alfa",
+                       {"Kiss Anna", "Edey Béla", "Tóth Éva", "Szabó Ádám", "-"}},
+        RosterEditCase{"lastMemberOverTheDash", enterKeys(5) + typedKeys("Vincze Lőrinc") + Enter1, "Alfa",
+                       {"Kiss Anna", "Nagy Béla", "Tóth Éva", "Szabó Ádám", "Vincze Lőrinc"}},
+        RosterEditCase{"blanksKeepTheCaptain", Enter1 + typedKeys("         ") + enterKeys(5), "Alfa",
+                       {"Kiss Anna", "Nagy Béla", "Tóth Éva", "Szabó Ádám", "-"}},
+        RosterEditCase{"tabAndEscapeKeepTheirFields",
+                       typedKeys("Zorro") + std::vector<int>{key::Tab} + typedKeys("Zorro") +
+                           std::vector<int>{key::Esc} + typedKeys("Zeta") + enterKeys(4),
+                       "Alfa", {"Kiss Anna", "Zeta Béla", "Tóth Éva", "Szabó Ádám", "-"}}),
+    [](const ::testing::TestParamInfo<RosterEditCase>& info) { return std::string(info.param.name); });
+
+// Until the edit is applied, the next roster of the team starts from the
+// values in the competition.
+TEST_F(RosterTest, AnEditNotAppliedIsNotOfferedAgain) {
+    con.pushUtf8("Omega");
+    pushEnters(6);
+    const RosterEdit dropped = showRoster(tk, comp, alfa);
+    EXPECT_EQ(cp852::toUtf8(dropped.teamName.text()), "Omega");
+
+    con.clearKept();
+    pushEnters(6);
+    const RosterEdit again = showRoster(tk, comp, alfa);
+    EXPECT_EQ(textOf(screenAtKey(0), 52, 2, 6), " Alfa ");
+    EXPECT_EQ(value(screenAtKey(0), nameCells), padded("Alfa", 20));
+    EXPECT_EQ(cp852::toUtf8(again.teamName.text()), "Alfa");
 }
 
 }  // namespace

@@ -139,8 +139,13 @@ TEST_F(MainMenuTest, ADayNameCorrectedOnTheBasicDataScreenShowsInTheDayMenu) {
     });
     run();
     EXPECT_EQ(con.pendingKeys(), 0u);
+    // "Erdei" over "nap", the rest of the 22-character field blank.
+    EXPECT_EQ(comp->dayNames[1], Cp852Text::fromBytes("Erdei" + std::string(17, ' ')));
 }
 
+// The roster's correction is in the competition when the menu goes on: the
+// team keeps its row and label, and its roster opened again is titled with
+// the new name.
 TEST_F(MainMenuTest, ATeamRenamedOnTheRosterKeepsItsRowInTheTeamMenu) {
     withTeams(3);
     down(5);                  // keys 1..10: the teams row
@@ -148,14 +153,23 @@ TEST_F(MainMenuTest, ATeamRenamedOnTheRosterKeepsItsRowInTheTeamMenu) {
     con.pushKey(key::Enter);  // 12: team A's roster
     con.pushUtf8("Omega");    // 13..17: over "Team "
     for (int i = 0; i < 6; ++i) con.pushKey(key::Enter);  // to 23: the name and the five persons
-    con.pushKey(key::Esc);    // key 24: the team menu again
+    con.pushKey(key::Enter);  // key 24: the team menu again; team A's roster
+    for (int i = 0; i < 6; ++i) con.pushKey(key::Enter);  // 25..30
+    con.pushKey(key::Esc);    // 31: the team menu
     con.pushKey(key::Esc);
     atKey(24, [this] {
         EXPECT_EQ(con.text(4, 12, 6), "Team A");
         EXPECT_EQ(con.attrAt(4, 12), kActive);
     });
+    atKey(25, [this] {
+        // A title of 8 characters with its blanks starts at 33 + 22 - 4.
+        EXPECT_EQ(con.text(51, 2, 8), " OmegaA ");
+        EXPECT_EQ(con.text(56, 4, 20), "OmegaA              ");
+    });
     run();
+    EXPECT_EQ(keysRead, 32);
     EXPECT_EQ(comp->teams[1].teamName, "OmegaA");
+    EXPECT_EQ(comp->teams[2].teamName, "Team B");
     EXPECT_EQ(con.pendingKeys(), 0u);
 }
 

@@ -36,7 +36,10 @@ void dispatchTeamChoice(ScreenContext& context, int dayRow, int teamRow) {
             showDaySheet(context, teamRow, dayRow);
         }
     } else if (dayRow == TeamsRow) {
-        if (!summary) showRoster(context, teamRow);
+        if (!summary) {
+            const RosterEdit edit = showRoster(context.toolkit, context.competition, teamRow);
+            applyRosterEdit(context.competition, edit);
+        }
     } else if (dayRow == SummaryRow) {
         if (summary) {
             showOverallRanking(context);
@@ -62,7 +65,8 @@ void runMainMenu(ScreenContext& context, MainMenuState& state) {
         state.currentDay = static_cast<std::int16_t>(current);
         if (code == MenuEnd::Enter) {
             if (state.currentDay == BasicDataRow) {
-                showBasicData(context);
+                const BasicDataEdit edit = showBasicData(tk, context.competition, context.statusLine);
+                applyBasicDataEdit(context.competition, edit);
             } else {
                 runTeamLoop(context, state, teamLabels);
             }

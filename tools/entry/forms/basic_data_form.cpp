@@ -6,43 +6,54 @@
 // number. A save is refused while a day's maxima do not add up to 100.
 
 #include <array>
-#include <string>
 
 #include "entry/derived_fields.h"
 #include "entry/forms/entry_screens.h"
 #include "entry/forms/form_values.h"
 #include "extended/extended.h"
+#include "screens/basic_data_layout.h"
 #include "screens/screen_windows.h"
 
 namespace zk::entry {
 
 namespace {
 
-constexpr int TerrainWidth = 30;
-constexpr int TitleWidth = 20;
-constexpr int DayNameWidth = 22;
-constexpr int NumberWidth = 3;
+namespace layout = basic_data_layout;
+using layout::Dimension;
+
+// The competition's title: below the days in the upper window, a field the
+// viewer does not show.
+constexpr FieldPlace TitleField{2, 9, "Cím:     "_cp852, 20};
 constexpr std::int32_t LargestCount = 65535;
+
+// The lower window's rows as they stand in the upper window, whose origin
+// the whole form is placed from.
+constexpr int LowerRows = LowerScreenWindow.y1 - UpperScreenWindow.y1;
+// The four days' maxima side by side on the viewer's rows, each day's value
+// under the "." of its heading; day 1's fields carry the labels.
+constexpr int DayHeadingsColumn = 20;
+constexpr int DayHeadingsRow = 3;
+constexpr Cp852View DayHeadings = "1.nap 2.nap 3.nap 4.nap"_cp852;
+constexpr int DayColumnStep = 6;
+constexpr int maximumColumn(int day) { return DayHeadingsColumn + 1 + (day - 1) * DayColumnStep; }
 
 // Where the unnamed day's "-" stands in the file.
 constexpr Cp852View UnnamedDayText = "-"_cp852;
 
 struct Maxima {
-    std::array<std::int32_t, 4> values{};  // time, capture, tasks, test
+    std::array<std::int32_t, 4> values{};  // in the order of layout::Weights
 };
 
-Real6& maximumField(CompetitionRecord& record, int day, int dimension) {
+Real6& maximumField(CompetitionRecord& record, int day, Dimension dimension) {
     DayScore& s = record.scores[static_cast<std::size_t>(day)];
     switch (dimension) {
-        case 0: return s.timePoints;
-        case 1: return s.capturePoints;
-        case 2: return s.tasksPoints;
-        default: return s.testPoints;
+        case Dimension::Time: return s.timePoints;
+        case Dimension::Capture: return s.capturePoints;
+        case Dimension::Tasks: return s.tasksPoints;
+        case Dimension::Test: return s.testPoints;
     }
+    return s.testPoints;
 }
-
-constexpr std::array<Cp852View, 4> dimensionLabels{
-    "Menetteljesítmény:"_cp852, "Pontfogás:        "_cp852, "Feladatok:        "_cp852, "Teszt:            "_cp852};
 
 }  // namespace
 
@@ -53,13 +64,15 @@ void runBasicDataForm(EntryContext& context) {
     std::array<Maxima, Days + 1> maxima{};
     for (int d = 1; d <= Days; ++d) {
         const DayMaxima& m = view.competition->dayMaxima[static_cast<std::size_t>(d)];
-        maxima[static_cast<std::size_t>(d)].values = {m.timeMax, m.captureMax, m.tasksMax, m.testMax};
+        for (std::size_t k = 0; k < layout::Weights.size(); ++k) {
+            maxima[static_cast<std::size_t>(d)].values[k] = layout::weightOf(m, layout::Weights[k].dimension);
+        }
     }
 
     Form form;
     {
         CountedString<30>& terrain = work.persons[TerrainSlot];
-        FormField f{2, 2, "Terep:   "_cp852, TerrainWidth, false, Cp852Text(terrain.text()), {}};
+        FormField f = formFieldAt(layout::Terrain, Cp852Text(terrain.text()));
         f.accept = [&terrain](Console& console, const Cp852Text& text) -> std::optional<Cp852Text> {
             auto accepted = acceptText(console, text, false);
             if (accepted) terrain = Cp852View(*accepted);
@@ -70,8 +83,8 @@ void runBasicDataForm(EntryContext& context) {
     for (int d = 1; d <= Days; ++d) {
         const auto index = static_cast<std::size_t>(d);
         CountedString<30>& name = work.persons[index];
-        FormField n{2, d + 3, Cp852Text::fromBytes(std::to_string(d)) + ". nap:"_cp852, DayNameWidth, false,
-                    Cp852Text(name.text().substr(0, DayNameWidth)), {}};
+        FormField n{layout::DayNameColumn, layout::dayRow(d), layout::dayNameLabel(d), layout::DayNameWidth, false,
+                    Cp852Text(name.text().substr(0, layout::DayNameWidth)), {}};
         n.accept = [&name](Console& console, const Cp852Text& text) -> std::optional<Cp852Text> {
             auto accepted = acceptText(console, text, false);
             if (accepted) name = accepted->empty() ? UnnamedDayText : Cp852View(*accepted);
@@ -79,7 +92,7 @@ void runBasicDataForm(EntryContext& context) {
         };
         form.fields.push_back(n);
         std::uint8_t& vetel = work.days[index].vetel;
-        FormField v{34, d + 3, "Vétel:"_cp852, NumberWidth, false, countText(vetel, NumberWidth), {}};
+        FormField v = formFieldAt(layout::vetel(d), countText(vetel, layout::NumberWidth));
         v.accept = [&vetel](Console& console, const Cp852Text& text) -> std::optional<Cp852Text> {
             auto accepted = acceptVetel(console, text);
             if (accepted) vetel = static_cast<std::uint8_t>(countOf(*accepted));
@@ -89,7 +102,7 @@ void runBasicDataForm(EntryContext& context) {
     }
     {
         CountedString<20>& title = work.teamName;
-        FormField f{2, 9, "Cím:     "_cp852, TitleWidth, false, Cp852Text(title.text()), {}};
+        FormField f = formFieldAt(TitleField, Cp852Text(title.text()));
         f.accept = [&title](Console& console, const Cp852Text& text) -> std::optional<Cp852Text> {
             auto accepted = acceptText(console, text, false);
             if (accepted) title = Cp852View(*accepted);
@@ -97,18 +110,21 @@ void runBasicDataForm(EntryContext& context) {
         };
         form.fields.push_back(f);
     }
-    // The lower window's fields stand 12 rows lower on the screen.
     for (int d = 1; d <= Days; ++d) {
-        for (int k = 0; k < 4; ++k) {
-            std::int32_t& value = maxima[static_cast<std::size_t>(d)].values[static_cast<std::size_t>(k)];
-            const int x = d == 1 ? 2 : 20 + (d - 1) * 6;
-            FormField f{x, 12 + 4 + k, d == 1 ? Cp852Text(dimensionLabels[static_cast<std::size_t>(k)]) : Cp852Text(),
-                        NumberWidth, false, countText(value, NumberWidth), {}};
-            f.accept = [&value, &work, d, k](Console& console, const Cp852Text& text) -> std::optional<Cp852Text> {
+        for (std::size_t k = 0; k < layout::Weights.size(); ++k) {
+            const layout::WeightField& weight = layout::Weights[k];
+            std::int32_t& value = maxima[static_cast<std::size_t>(d)].values[k];
+            const Cp852View label = d == 1 ? weight.label : Cp852View();
+            const int x = maximumColumn(d) - static_cast<int>(label.size()) - 1;
+            FormField f = formFieldAt(FieldPlace{x, LowerRows + weight.row, label, layout::NumberWidth},
+                                      countText(value, layout::NumberWidth));
+            const Dimension dimension = weight.dimension;
+            f.accept = [&value, &work, d, dimension](Console& console,
+                                                    const Cp852Text& text) -> std::optional<Cp852Text> {
                 auto accepted = acceptCount(console, text, LargestCount);
                 if (accepted) {
                     value = countOf(*accepted);
-                    maximumField(work, d, k) = Real6::fromExtended(Extended(value));
+                    maximumField(work, d, dimension) = Real6::fromExtended(Extended(value));
                 }
                 return accepted;
             };
@@ -117,8 +133,8 @@ void runBasicDataForm(EntryContext& context) {
     }
 
     form.drawRest = [&] {
-        tk.writeAt(9, 14, "Versenydimenziók  súlyozása:"_cp852, ColourScheme::Plain);
-        tk.writeAt(20, 15, "1.nap 2.nap 3.nap 4.nap"_cp852, ColourScheme::Plain);
+        tk.writeAt(layout::HeadingColumn, LowerRows + layout::HeadingRow, layout::Heading, ColourScheme::Plain);
+        tk.writeAt(DayHeadingsColumn, LowerRows + DayHeadingsRow, DayHeadings, ColourScheme::Plain);
     };
     form.keysLine = Cp852Text(formKeysLine());
     form.readOnly = context.store.readOnly();
@@ -126,7 +142,7 @@ void runBasicDataForm(EntryContext& context) {
         for (int d = 1; d <= Days; ++d) {
             const auto& v = maxima[static_cast<std::size_t>(d)].values;
             if (std::int64_t{v[0]} + v[1] + v[2] + v[3] != 100) {
-                tk.showMessage(StatusRow, "Az összeg adja ki a 100%-ot!"_cp852, form.keysLine, ColourScheme::Alert);
+                tk.showMessage(StatusRow, layout::SumMessage, form.keysLine, ColourScheme::Alert);
                 return SaveAnswer::Failed;
             }
         }
@@ -139,7 +155,7 @@ void runBasicDataForm(EntryContext& context) {
     };
 
     // Both windows stand open: the upper one's origin is (33, 2), and the
-    // lower one's fields are placed from it.
+    // lower one's fields are placed from it, LowerRows further down.
     openWindowAt(tk, LowerScreenWindow, "Maximumok"_cp852);
     openWindowAt(tk, UpperScreenWindow, "Verseny alapadatok"_cp852);
     form.run(tk);

@@ -16,17 +16,15 @@
 #include "entry/forms/form_values.h"
 #include "screens/day_panels.h"
 #include "results/day_sheet_values.h"
+#include "screens/day_sheet_layout.h"
 #include "screens/screen_windows.h"
-#include "tui/field_edit.h"
 
 namespace zk::entry {
 
 namespace {
 
-constexpr int TimeWidth = 8;
-constexpr int CountWidth = 8;
-constexpr int VetelWidth = 3;
-constexpr int FrameGameWidth = 6;
+namespace layout = day_sheet_layout;
+
 constexpr std::int32_t LargestCount = 65535;
 
 struct DayFormState {
@@ -52,17 +50,18 @@ DaySheet sheetOf(const DayFormState& s) {
 
 void drawDerived(Toolkit& tk, const DayFormState& s) {
     const DaySheet sheet = sheetOf(s);
-    tk.writeAt(13, 6, "Saját:   Legjobb: Pont:    Max:"_cp852, ColourScheme::Plain);
-    tk.showField(2, 7, "Menetidő: "_cp852, TimeWidth, sheet.entry.runTime);
-    if (sheet.values.time.shown) tk.showField(2, 9, "Menet:    "_cp852, CountWidth, sheet.entry.runSeconds);
+    tk.writeAt(layout::HeadingColumn, layout::HeadingRow, layout::Heading, ColourScheme::Plain);
+    showFieldAt(tk, layout::RunTime, sheet.entry.runTime);
+    if (sheet.values.time.shown) showFieldAt(tk, layout::RunSeconds, sheet.entry.runSeconds);
     // A shorter place text than the last one leaves nothing of it.
-    tk.writeAt(16, 17, Cp852Text::fromBytes(std::string(22, ' ')), ColourScheme::Plain);
+    const std::string placeBlanks(static_cast<std::size_t>(layout::PlaceWidth), ' ');
+    tk.writeAt(layout::PlaceColumn, layout::TotalRow, Cp852Text::fromBytes(placeBlanks), ColourScheme::Plain);
     drawDaySheetValues(tk, sheet.values);
     if (sheet.hasFrameGame) drawFrameGameValues(tk, sheet.frameGame);
 }
 
-FormField timeField(int y, Cp852View label, TimeText& value) {
-    FormField f{2, y, Cp852Text(label), TimeWidth, false, Cp852Text(value.text()), {}};
+FormField timeField(const FieldPlace& place, TimeText& value) {
+    FormField f = formFieldAt(place, Cp852Text(value.text()));
     f.accept = [&value](Console& console, const Cp852Text& text) -> std::optional<Cp852Text> {
         auto shown = acceptTime(console, text);
         if (shown) value = Cp852View::fromBytes(trimmed(*shown));
@@ -71,8 +70,8 @@ FormField timeField(int y, Cp852View label, TimeText& value) {
     return f;
 }
 
-FormField countField(int y, Cp852View label, int width, std::uint16_t& value) {
-    FormField f{2, y, Cp852Text(label), width, false, countText(value, width), {}};
+FormField countField(const FieldPlace& place, std::uint16_t& value) {
+    FormField f = formFieldAt(place, countText(value, place.width));
     f.accept = [&value](Console& console, const Cp852Text& text) -> std::optional<Cp852Text> {
         auto shown = acceptCount(console, text, LargestCount);
         if (shown) value = static_cast<std::uint16_t>(countOf(*shown));
@@ -81,8 +80,8 @@ FormField countField(int y, Cp852View label, int width, std::uint16_t& value) {
     return f;
 }
 
-FormField flagField(int y, Cp852View label, std::uint8_t& value) {
-    FormField f{30, y, Cp852Text(label), 1, true, Cp852Text(flagSign(value != 0)), {}};
+FormField flagField(const FieldPlace& place, std::uint8_t& value) {
+    FormField f = formFlagAt(place, value != 0);
     f.accept = [&value](Console&, const Cp852Text& text) -> std::optional<Cp852Text> {
         value = text == "+"_cp852 ? 1 : 0;
         return text;
@@ -99,11 +98,11 @@ void runDayForm(EntryContext& context, int team, int day) {
     const ShownDimensions shown = shownOn(viewerCompetition(context.store.document()).competition->dayMaxima[day]);
 
     Form form;
-    form.fields.push_back(timeField(2, "Rajtidő:  "_cp852, entry.startTime));
-    form.fields.push_back(timeField(3, "Célidő:   "_cp852, entry.finishTime));
-    form.fields.push_back(timeField(4, "Várakozás:"_cp852, entry.waitTime));
+    form.fields.push_back(timeField(layout::Start, entry.startTime));
+    form.fields.push_back(timeField(layout::Finish, entry.finishTime));
+    form.fields.push_back(timeField(layout::Wait, entry.waitTime));
     {
-        FormField f{30, 2, "Vétel:   "_cp852, VetelWidth, false, countText(entry.vetel, VetelWidth), {}};
+        FormField f = formFieldAt(layout::Vetel, countText(entry.vetel, layout::Vetel.width));
         f.accept = [&entry](Console& console, const Cp852Text& text) -> std::optional<Cp852Text> {
             auto accepted = acceptVetel(console, text);
             if (accepted) entry.vetel = static_cast<std::uint8_t>(countOf(*accepted));
@@ -111,14 +110,12 @@ void runDayForm(EntryContext& context, int team, int day) {
         };
         form.fields.push_back(f);
     }
-    form.fields.push_back(flagField(3, "Teljesítés:"_cp852, entry.completed));
-    form.fields.push_back(flagField(4, "Disco:     "_cp852, entry.disqualified));
-    if (shown.capture) form.fields.push_back(countField(11, "Pontfogás:"_cp852, CountWidth, entry.captureResult));
-    if (shown.tasks) form.fields.push_back(countField(13, "Feladatok:"_cp852, CountWidth, entry.tasksResult));
-    if (shown.test) form.fields.push_back(countField(15, "Teszt:    "_cp852, CountWidth, entry.testResult));
-    if (day == Days) {
-        form.fields.push_back(countField(19, "Keretjáték: "_cp852, FrameGameWidth, s.work.frameGameResult));
-    }
+    form.fields.push_back(flagField(layout::Completed, entry.completed));
+    form.fields.push_back(flagField(layout::Disqualified, entry.disqualified));
+    if (shown.capture) form.fields.push_back(countField(layout::Capture, entry.captureResult));
+    if (shown.tasks) form.fields.push_back(countField(layout::Tasks, entry.tasksResult));
+    if (shown.test) form.fields.push_back(countField(layout::Test, entry.testResult));
+    if (day == Days) form.fields.push_back(countField(layout::FrameGame, s.work.frameGameResult));
     form.drawRest = [&] { drawDerived(tk, s); };
     form.keysLine = Cp852Text(formKeysLine());
     form.readOnly = context.store.readOnly();

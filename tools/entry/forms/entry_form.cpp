@@ -1,6 +1,7 @@
 #include "entry/forms/entry_form.h"
 
 #include <string>
+#include <utility>
 
 #include "screens/error_beep.h"
 #include "tui/field_edit.h"
@@ -67,6 +68,14 @@ bool askYesNo(Toolkit& tk, Cp852View question, Cp852View restore) {
     }
     writeStatusRow(tk, restore, ColourScheme::Plain);
     return answer;
+}
+
+FormField formFieldAt(const FieldPlace& place, Cp852Text value) {
+    return FormField{place.x, place.y, Cp852Text(place.label), place.width, false, std::move(value), {}};
+}
+
+FormField formFlagAt(const FieldPlace& place, bool value) {
+    return FormField{place.x, place.y, Cp852Text(place.label), place.width, true, Cp852Text(flagSign(value)), {}};
 }
 
 Cp852View formKeysLine() {

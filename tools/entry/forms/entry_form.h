@@ -20,6 +20,7 @@
 #include <optional>
 #include <vector>
 
+#include "screens/field_place.h"
 #include "text/cp852_text.h"
 #include "tui/toolkit.h"
 
@@ -48,6 +49,11 @@ struct FormField {
     // the beeps sounded.
     std::function<std::optional<Cp852Text>(Console&, const Cp852Text&)> accept;
 };
+
+// A field where a viewer screen's layout places it, showing value (a flag:
+// "+" or "-"); its check is the caller's to set.
+FormField formFieldAt(const FieldPlace& place, Cp852Text value);
+FormField formFlagAt(const FieldPlace& place, bool value);
 
 enum class FormEnd { Saved, Dropped, Reloaded };
 

@@ -3,37 +3,18 @@
 // at the end of the file by its first save; until then nothing of it is in
 // the document.
 
-#include <array>
-
 #include "entry/forms/entry_screens.h"
 #include "entry/forms/form_values.h"
+#include "screens/roster_layout.h"
 #include "screens/screen_windows.h"
 
 namespace zk::entry {
 
 namespace {
 
-constexpr int NameWidth = 20;
-constexpr int PersonWidth = 30;
-
-struct PersonPlace {
-    int x;
-    int y;
-    Cp852View label;
-    int slot;
-};
-
-constexpr std::array<PersonPlace, PersonSlots> personPlaces{{
-    {3, 4, "Kapitány:"_cp852, 1},
-    {6, 6, "Tagok:"_cp852, 2},
-    {6, 7, "      "_cp852, 3},
-    {6, 8, "      "_cp852, 4},
-    {6, 9, "      "_cp852, 5},
-}};
-
 template <std::size_t N>
-FormField textField(int x, int y, Cp852View label, int width, CountedString<N>& value, bool required) {
-    FormField f{x, y, Cp852Text(label), width, false, Cp852Text(value.text()), {}};
+FormField textField(const FieldPlace& place, CountedString<N>& value, bool required) {
+    FormField f = formFieldAt(place, Cp852Text(value.text()));
     f.accept = [&value, required](Console& console, const Cp852Text& text) -> std::optional<Cp852Text> {
         auto accepted = acceptText(console, text, required);
         if (accepted) value = Cp852View(*accepted);
@@ -50,10 +31,9 @@ int runRosterForm(EntryContext& context, int team) {
     int saved = 0;
 
     Form form;
-    form.fields.push_back(textField(3, 2, "Csapat neve:       "_cp852, NameWidth, work.teamName, true));
-    for (const PersonPlace& p : personPlaces) {
-        form.fields.push_back(
-            textField(p.x, p.y, p.label, PersonWidth, work.persons[static_cast<std::size_t>(p.slot)], false));
+    form.fields.push_back(textField(roster_layout::TeamName, work.teamName, true));
+    for (const roster_layout::PersonField& field : roster_layout::Persons) {
+        form.fields.push_back(textField(field.place, work.persons[static_cast<std::size_t>(field.slot)], false));
     }
     form.keysLine = Cp852Text(formKeysLine());
     form.readOnly = context.store.readOnly();
