@@ -27,7 +27,6 @@ constexpr int MaximumEnd = 41;  // " (" + t + ")" starts at 41 - length(t): ")" 
 constexpr int TotalRow = 17;
 constexpr int PlaceColumn = 16;
 constexpr int FrameGameRow = 19;
-constexpr int StatusRow = 25;
 
 constexpr int RunTimeRow = 7;
 constexpr int RunSecondsRow = 9;

@@ -377,20 +377,24 @@ TEST(EntryProgram, MaximaThatDoNotAddUpTo100AreNotSaved) {
     EXPECT_EQ(readBytes(dataFile(dir)), before);
 }
 
+std::optional<CommandLineAnswer> entryAnswer(const std::vector<std::string>& args) {
+    return answerDataDirectoryCommandLine(entryCommandLine(), args);
+}
+
 TEST(EntryCommandLine, HelpVersionAndAnOverlongFolder) {
-    const auto help = answerEntryCommandLine({"--help"});
+    const auto help = entryAnswer({"--help"});
     ASSERT_TRUE(help);
     EXPECT_EQ(help->exitCode, 0);
     EXPECT_NE(help->out.find("zerkam15-entry"), std::string::npos);
-    const auto version = answerEntryCommandLine({"--version"});
+    const auto version = entryAnswer({"--version"});
     ASSERT_TRUE(version);
     EXPECT_EQ(version->out.rfind("zerkam15-entry ", 0), 0u);
-    const auto overlong = answerEntryCommandLine({std::string(256, 'a') + "/"});
+    const auto overlong = entryAnswer({std::string(256, 'a') + "/"});
     ASSERT_TRUE(overlong);
     EXPECT_EQ(overlong->exitCode, 2);
     EXPECT_EQ(overlong->err.rfind("zerkam15-entry: ", 0), 0u);
-    EXPECT_FALSE(answerEntryCommandLine({}));
-    EXPECT_FALSE(answerEntryCommandLine({"adat/"}));
+    EXPECT_FALSE(entryAnswer({}));
+    EXPECT_FALSE(entryAnswer({"adat/"}));
 }
 
 }  // namespace
