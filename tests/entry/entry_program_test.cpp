@@ -341,6 +341,21 @@ TEST(EntryProgram, AFileTheLoaderRefusesIsToldAndLeftAsItIs) {
     EXPECT_EQ(readBytes(dataFile(dir)), bytes);
 }
 
+// A data file that cannot be read (a folder in its place) is told on row 25,
+// and once the terminal is given back on standard error under the program's
+// name, with exit code 1, as the viewer does.
+TEST(EntryProgram, AFileThatCannotBeReadIsToldOnStandardErrorWithExitCode1) {
+    TempDir dir;
+    std::filesystem::create_directory(dataFile(dir));
+    Session s(dir.path(), Keys{'x'});
+    EXPECT_TRUE(s.shown("Az adatállományt nem lehet megnyitni."));
+    EXPECT_EQ(s.result.exitCode, 1);
+    const std::string start = "zerkam15-entry: " + dataFile(dir) + ": ";
+    EXPECT_EQ(s.result.error.rfind(start, 0), 0u) << s.result.error;
+    EXPECT_GT(s.result.error.size(), start.size() + 1) << "no reason given";
+    EXPECT_EQ(s.result.error.back(), '\n');
+}
+
 TEST(EntryProgram, TheBasicDataFormSavesRecordZero) {
     TempDir dir;
     writeDataFile(dir.path(), DataDocument::fresh().record0(), {});

@@ -44,9 +44,10 @@ ProgramCommandLine entryCommandLine() {
            "\n"),
         dataDirectoryOptions(),
         tr("\n"
-           "Exit codes: 0 normal end; 1 the terminal cannot be used, or this text\n"
-           "cannot be written; 2 wrong command line; 100 the data file is not whole\n"
-           "records (it is left as it is).\n"),
+           "Exit codes: 0 normal end; 1 the data file cannot be read or the terminal\n"
+           "cannot be used (the reason on standard error), or this text cannot be\n"
+           "written; 2 wrong command line; 100 the data file is not whole records (it\n"
+           "is left as it is).\n"),
     };
 }
 
@@ -57,13 +58,21 @@ ProgramResult runEntryProgram(Toolkit& tk, const std::vector<std::string>& args)
 
     DataStore store(dataDirectoryOf(args));
     const OpenResult opened = store.open();
-    int exitCode = 0;
+    int exitCode = ExitDone;
+    std::string error;
     bool run = true;
     if (opened.outcome == OpenOutcome::NoDataFile) {
         run = askYesNo(tk, "Nincs adatállomány. Létrehozzam? (i/n)"_cp852, viewerStatus);
     } else if (!opened.ok()) {
         tk.showMessage(StatusRow, openFailureMessage(opened), viewerStatus, ColourScheme::Alert);
-        if (opened.outcome == OpenOutcome::Refused) exitCode = RefusedFileCode;
+        // A file that cannot be read is the failure of the run, as in the
+        // viewer: said on standard error once the terminal is given back.
+        if (opened.outcome == OpenOutcome::Refused) {
+            exitCode = RefusedFileCode;
+        } else {
+            exitCode = ExitFailed;
+            error = programMessage(EntryProgram, opened.detail);
+        }
         run = false;
     }
     if (run) {
@@ -72,7 +81,7 @@ ProgramResult runEntryProgram(Toolkit& tk, const std::vector<std::string>& args)
         runEntryMenu(context);
     }
     showClosingBox(tk);
-    return ProgramResult{exitCode, "", ""};
+    return ProgramResult{exitCode, "", error};
 }
 
 }  // namespace zk::entry
