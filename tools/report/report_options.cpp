@@ -208,56 +208,60 @@ std::string formatValueName() {
     return names;
 }
 
-// A row of the option table: the option as the skeleton reads it and lists
-// it in --help, and how its value is taken into the options (the message
-// when it is refused, else empty).
+// A row of the option table, read by the skeleton (shell/command_line.h)
+// and listed by it in --help.
 struct Option {
-    ProgramOption row;
+    std::string name;       // "--list"
+    std::string alias;      // another spelling of an option without a value ("-h")
+    std::string valueName;  // its placeholder in the user's language; empty for an option without a value
+    std::string help;       // its lines as --help shows them after the name
+    // Takes the value (empty for an option without one) into the options;
+    // the message when it is refused, else empty.
     std::string (*apply)(ReportOptions&, std::string_view);
+    OptionMeaning meaning = OptionMeaning::Own;
 };
 
 // In the order --help shows them.
 const std::vector<Option>& optionTable() {
     static const std::vector<Option> table{
-        {{"--list", "", "overall|1|2|3|4", tr("only the overall ranking or one day's ranking")}, setList},
-        {{"--team", "", std::string(tr("NAME")) + "|#N",
-          tr("the team's overall sheet instead of the rankings:\n"
-             "the exact name first, then without the blanks\n"
-             "around it, then regardless of case; #N is the N-th\n"
-             "team of the team table (name order)")},
+        {"--list", "", "overall|1|2|3|4", tr("only the overall ranking or one day's ranking"), setList},
+        {"--team", "", std::string(tr("NAME")) + "|#N",
+         tr("the team's overall sheet instead of the rankings:\n"
+            "the exact name first, then without the blanks\n"
+            "around it, then regardless of case; #N is the N-th\n"
+            "team of the team table (name order)"),
          setTeam},
-        {{"--format", "", formatValueName(), formatHelp()}, setFormat},
-        {{"--encoding", "", "utf-8|cp852", tr("output in UTF-8 (default) or in code page 852")}, setEncoding},
-        {{"--csv-dialect", "", "rfc4180|excel",
-          tr("with --format csv: rfc4180 as above (default)\n"
-             "or excel: UTF-8 with a byte-order mark, \";\"\n"
-             "between fields, a decimal comma, names as text")},
+        {"--format", "", formatValueName(), formatHelp(), setFormat},
+        {"--encoding", "", "utf-8|cp852", tr("output in UTF-8 (default) or in code page 852"), setEncoding},
+        {"--csv-dialect", "", "rfc4180|excel",
+         tr("with --format csv: rfc4180 as above (default)\n"
+            "or excel: UTF-8 with a byte-order mark, \";\"\n"
+            "between fields, a decimal comma, names as text"),
          setCsvDialect},
-        {{"--refresh", "", tr("SECONDS"),
-          fillIn(tr("the HTML page reloads itself every SECONDS (1-{0})"), {std::to_string(MaxRefreshSeconds)})},
+        {"--refresh", "", tr("SECONDS"),
+         fillIn(tr("the HTML page reloads itself every SECONDS (1-{0})"), {std::to_string(MaxRefreshSeconds)}),
          setRefresh},
-        {{"--output", "", tr("FILE"),
-          tr("write FILE instead of standard output, atomically\n"
-             "(a temporary file beside it, then renamed)")},
+        {"--output", "", tr("FILE"),
+         tr("write FILE instead of standard output, atomically\n"
+            "(a temporary file beside it, then renamed)"),
          setOutput},
-        {{"--watch", "", "",
-          tr("with --output: keep running and write FILE again\n"
-             "whenever the data file changes; Ctrl-C ends it")},
+        {"--watch", "", "",
+         tr("with --output: keep running and write FILE again\n"
+            "whenever the data file changes; Ctrl-C ends it"),
          setWatch},
-        {{"--serve", "", tr("[ADDRESS:]PORT"),
-          tr("serve the pages over HTTP, kept current as --watch\n"
-             "does: the results at /, the board at /board, each\n"
-             "team at /csapat/N (N: 1.. in name order), the CSV at\n"
-             "/eredmeny.csv; ADDRESS 127.0.0.1 unless given,\n"
-             "0.0.0.0 for every phone in the room; --output\n"
-             "may be written beside it; Ctrl-C ends it")},
+        {"--serve", "", tr("[ADDRESS:]PORT"),
+         tr("serve the pages over HTTP, kept current as --watch\n"
+            "does: the results at /, the board at /board, each\n"
+            "team at /csapat/N (N: 1.. in name order), the CSV at\n"
+            "/eredmeny.csv; ADDRESS 127.0.0.1 unless given,\n"
+            "0.0.0.0 for every phone in the room; --output\n"
+            "may be written beside it; Ctrl-C ends it"),
          setServe},
-        {{"--quiet", "", "", tr("with --watch or --serve: tell only what goes wrong")}, setQuiet},
-        {{"--light", "", "",
-          tr("with --format board: dark text on white for a bright\nroom (default: light text on black)")},
-         setLight},
-        {helpOption(), setHelp},
-        {versionOption(), setVersion},
+        {"--quiet", "", "", tr("with --watch or --serve: tell only what goes wrong"), setQuiet},
+        {"--light", "", "",
+         tr("with --format board: dark text on white for a bright\nroom (default: light text on black)"), setLight},
+        {"--help", "-h", "", tr("show this text and exit"), setHelp, OptionMeaning::Help},
+        {"--version", "", "", tr("show the version and exit"), setVersion, OptionMeaning::Version},
     };
     return table;
 }
@@ -287,7 +291,9 @@ const ProgramCommandLine& reportCommandLine() {
                    "cannot be written (an old FILE then stays as it was); 2 wrong command line;\n"
                    "100 the data file is truncated (\"Runtime error 100\").\n"),
         };
-        for (const Option& option : optionTable()) made.options.push_back(option.row);
+        for (const Option& option : optionTable()) {
+            made.options.push_back({option.name, option.alias, option.valueName, option.help, option.meaning});
+        }
         return made;
     }();
     return commandLine;
