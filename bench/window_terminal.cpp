@@ -59,7 +59,7 @@ void reportOvershoot(benchmark::State& state, double totalSeconds) {
 }
 
 void BM_OpenMainWindowInPane(benchmark::State& state) {
-    zk::TerminalConsole console;
+    zk::TerminalConsole console("zerkam15");
     zk::Toolkit tk(console);
     constexpr zk::Cp852View title = "Zerkam 15 kiértékelés (csak olvasás)"_cp852;
     double total = 0;
@@ -127,7 +127,7 @@ void BM_OpenMainWindowCountingBytes(benchmark::State& state) {
     std::uint64_t bytes = 0;
     double total = 0;
     {
-        zk::TerminalConsole console;
+        zk::TerminalConsole console("zerkam15");
         zk::Toolkit tk(console);
         constexpr zk::Cp852View title = "Zerkam 15 kiértékelés (csak olvasás)"_cp852;
         for (auto _ : state) {

@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     const char* path = argc > 1 ? argv[1] : "open_window.txt";
     std::vector<Series> all;
     {
-        zk::WindowsConsole console;
+        zk::WindowsConsole console("zerkam15");
         zk::Toolkit tk(console);
         constexpr zk::Cp852View title = "Zerkam 15 kiértékelés (csak olvasás)"_cp852;
         // Between two openings: the screen cleared and shown, then a pause

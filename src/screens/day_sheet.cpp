@@ -22,7 +22,6 @@ namespace {
 
 namespace layout = day_sheet_layout;
 
-constexpr int StatusRow = 25;
 
 // The rows of the bests, points and maxima: those of the dimensions' own
 // values (the running time's best as a clock time on the row of its own

@@ -26,6 +26,19 @@ enum class ColourScheme : std::uint8_t {
 // other value.
 std::uint8_t schemeAttribute(ColourScheme scheme);
 
+// The last row of the screen, under the main window: the status line, where
+// showMessage slides its messages.
+inline constexpr int StatusRow = 25;
+
+// A framed window by its corners, columns and rows counted from 1, as
+// openWindow and closeWindow take it.
+struct WindowFrame {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+
 class Toolkit {
 public:
     explicit Toolkit(Console& console) : console_(console) {}
@@ -38,6 +51,10 @@ public:
     void setScheme(ColourScheme scheme);
     void openWindow(int x1, int y1, int x2, int y2, Cp852View title);
     void closeWindow(int x1, int y1, int x2, int y2);
+    void openWindow(const WindowFrame& frame, Cp852View title) {
+        openWindow(frame.left, frame.top, frame.right, frame.bottom, title);
+    }
+    void closeWindow(const WindowFrame& frame) { closeWindow(frame.left, frame.top, frame.right, frame.bottom); }
     void writeAt(int x, int y, Cp852View text, ColourScheme scheme);
     // Returns the code of the key read at the middle step.
     int showMessage(int row, Cp852View message, Cp852View statusText, ColourScheme scheme);

@@ -248,10 +248,13 @@ TEST_F(WindowsTools, MessagesInTheSameLanguage) {
         expectSame("zerkam15-datafile", {"check", std::string(ZK_SOURCE_DIR) + "/examples/15korvex.dat"});
         const test::ProgramRun usage =
             test::runProgramCapturing(ZK_WINE_PROGRAM, {windowsBuild + "/zerkam15-datafile.exe", "dump"});
-        EXPECT_EQ(usage.err, hungarian ? "zerkam15-datafile: a dump után egy ÁLLOMÁNY kell\n"
-                                         "Bővebben: 'zerkam15-datafile --help'.\n"
-                                       : "zerkam15-datafile: dump takes one FILE\n"
-                                         "Try 'zerkam15-datafile --help'.\n");
+        // The reason, then the usage, as every program refuses a wrong
+        // command line.
+        const std::string reason = hungarian ? "zerkam15-datafile: a dump után egy ÁLLOMÁNY kell\n"
+                                             : "zerkam15-datafile: dump takes one FILE\n";
+        const test::ProgramRun usageText =
+            test::runProgramCapturing(ZK_WINE_PROGRAM, {windowsBuild + "/zerkam15-datafile.exe", "--help"});
+        EXPECT_EQ(usage.err, reason + usageText.out);
     }
     if (lang0) ::setenv("LANG", lang0->c_str(), 1);
 }

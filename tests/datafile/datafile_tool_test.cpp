@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/records.h"
+#include "support/arithmetic_line.h"
 #include "support/data_files.h"
 #ifndef _WIN32
 #include "support/language_environment.h"
@@ -323,17 +324,17 @@ TEST_F(DatafileTool, MessagesInTheLanguageOfTheLocale) {
     const std::string folder = dir.path();
     const Case cases[] = {
         {"hu_HU.UTF-8", "Használat: zerkam15-datafile PARANCS ...\n",
-         "zerkam15-datafile: a dump után egy ÁLLOMÁNY kell\nBővebben: 'zerkam15-datafile --help'.\n",
+         "zerkam15-datafile: a dump után egy ÁLLOMÁNY kell\nHasználat: zerkam15-datafile PARANCS ...\n",
          "zerkam15-datafile: " + folder + "missing.dat nem nyitható meg: ",
          "15. csapat \"SÓLYOM\": csak kis- és nagybetűben vagy ékezetben tér el ettől: 5. csapat \"Sólyom\"; a menük "
          "és a rangsorok mindkettőt mutatják, könnyű egy csapatnak nézni őket\n"},
         {"C", "Usage: zerkam15-datafile COMMAND ...\n",
-         "zerkam15-datafile: dump takes one FILE\nTry 'zerkam15-datafile --help'.\n",
+         "zerkam15-datafile: dump takes one FILE\nUsage: zerkam15-datafile COMMAND ...\n",
          "zerkam15-datafile: cannot open " + folder + "missing.dat: ",
          "team 15 \"SÓLYOM\": differs from team 5 \"Sólyom\" only in case or accents; the menus and the rankings show "
          "both, easily taken for one team\n"},
         {"hu_HU.ISO-8859-99", "Usage: zerkam15-datafile COMMAND ...\n",
-         "zerkam15-datafile: dump takes one FILE\nTry 'zerkam15-datafile --help'.\n",
+         "zerkam15-datafile: dump takes one FILE\nUsage: zerkam15-datafile COMMAND ...\n",
          "zerkam15-datafile: cannot open " + folder + "missing.dat: ",
          "team 15 \"SÓLYOM\": differs from team 5 \"Sólyom\" only in case or accents; the menus and the rankings show "
          "both, easily taken for one team\n"},
@@ -347,7 +348,10 @@ TEST_F(DatafileTool, MessagesInTheLanguageOfTheLocale) {
         EXPECT_EQ(help.out.rfind(c.helpStart, 0), 0u) << help.out;
         const ToolRun wrong = run({"dump"});
         EXPECT_EQ(wrong.exitCode, 2);
-        EXPECT_EQ(wrong.err, c.usageError);
+        // The reason, then the whole usage, as every program refuses a
+        // wrong command line.
+        EXPECT_EQ(wrong.err.rfind(c.usageError, 0), 0u) << wrong.err;
+        EXPECT_EQ(wrong.err.substr(wrong.err.find('\n') + 1), help.out);
         // The system's reason after the message, in whatever language the
         // system has.
         const ToolRun missing = run({"dump", path("missing.dat")});
@@ -364,7 +368,9 @@ TEST_F(DatafileTool, MessagesInTheLanguageOfTheLocale) {
 TEST_F(DatafileTool, VersionNamesTheProgramAndItsVersion) {
     const ToolRun r = run({"--version"});
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(r.out, "zerkam15-datafile 1.0.0\n");
+    // The second line names the arithmetic the build computes its points
+    // with (check scores the file), as in every program.
+    EXPECT_EQ(r.out, "zerkam15-datafile 1.0.0\n" + test::expectedArithmeticLine() + "\n");
     EXPECT_EQ(r.err, "");
 }
 

@@ -341,6 +341,21 @@ TEST(EntryProgram, AFileTheLoaderRefusesIsToldAndLeftAsItIs) {
     EXPECT_EQ(readBytes(dataFile(dir)), bytes);
 }
 
+// A data file that cannot be read (a folder in its place) is told on row 25,
+// and once the terminal is given back on standard error under the program's
+// name, with exit code 1, as the viewer does.
+TEST(EntryProgram, AFileThatCannotBeReadIsToldOnStandardErrorWithExitCode1) {
+    TempDir dir;
+    std::filesystem::create_directory(dataFile(dir));
+    Session s(dir.path(), Keys{'x'});
+    EXPECT_TRUE(s.shown("Az adatállományt nem lehet megnyitni."));
+    EXPECT_EQ(s.result.exitCode, 1);
+    const std::string start = "zerkam15-entry: " + dataFile(dir) + ": ";
+    EXPECT_EQ(s.result.error.rfind(start, 0), 0u) << s.result.error;
+    EXPECT_GT(s.result.error.size(), start.size() + 1) << "no reason given";
+    EXPECT_EQ(s.result.error.back(), '\n');
+}
+
 TEST(EntryProgram, TheBasicDataFormSavesRecordZero) {
     TempDir dir;
     writeDataFile(dir.path(), DataDocument::fresh().record0(), {});
@@ -377,20 +392,24 @@ TEST(EntryProgram, MaximaThatDoNotAddUpTo100AreNotSaved) {
     EXPECT_EQ(readBytes(dataFile(dir)), before);
 }
 
+std::optional<CommandLineAnswer> entryAnswer(const std::vector<std::string>& args) {
+    return answerDataDirectoryCommandLine(entryCommandLine(), args);
+}
+
 TEST(EntryCommandLine, HelpVersionAndAnOverlongFolder) {
-    const auto help = answerEntryCommandLine({"--help"});
+    const auto help = entryAnswer({"--help"});
     ASSERT_TRUE(help);
     EXPECT_EQ(help->exitCode, 0);
     EXPECT_NE(help->out.find("zerkam15-entry"), std::string::npos);
-    const auto version = answerEntryCommandLine({"--version"});
+    const auto version = entryAnswer({"--version"});
     ASSERT_TRUE(version);
     EXPECT_EQ(version->out.rfind("zerkam15-entry ", 0), 0u);
-    const auto overlong = answerEntryCommandLine({std::string(256, 'a') + "/"});
+    const auto overlong = entryAnswer({std::string(256, 'a') + "/"});
     ASSERT_TRUE(overlong);
     EXPECT_EQ(overlong->exitCode, 2);
     EXPECT_EQ(overlong->err.rfind("zerkam15-entry: ", 0), 0u);
-    EXPECT_FALSE(answerEntryCommandLine({}));
-    EXPECT_FALSE(answerEntryCommandLine({"adat/"}));
+    EXPECT_FALSE(entryAnswer({}));
+    EXPECT_FALSE(entryAnswer({"adat/"}));
 }
 
 }  // namespace

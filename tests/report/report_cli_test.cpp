@@ -90,7 +90,7 @@ TEST(ReportBinary, OverlongDirectoryIsRefused) {
     std::string longDir = dir.path();
     while (longDir.size() <= 255) longDir += "./";
     const auto r = runBinary({longDir});
-    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.exitCode, 2);  // a wrong command line, as in the viewer
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find("255"), std::string::npos) << r.err;
 }
@@ -261,7 +261,7 @@ TEST(ReportBinary, MessagesInTheLanguageOfTheLocale) {
         {"hu_HU.UTF-8", "Használat: zerkam15-report [kapcsolók] [ADATMAPPA/]\n",
          "zerkam15-report: ismeretlen kapcsoló: --colour\nHasználat: zerkam15-report [kapcsolók] [ADATMAPPA/]\n",
          "zerkam15-report: nem lehet megnyitni az adatállományt (" + dir.path() + "15korvex.dat): ",
-         "zerkam15-report: a --watch mellé --output FILE is kell\nHasználat: zerkam15-report [kapcsolók] [ADATMAPPA/]\n"},
+         "zerkam15-report: a --watch mellé --output ÁLLOMÁNY is kell\nHasználat: zerkam15-report [kapcsolók] [ADATMAPPA/]\n"},
         {"C", "Usage: zerkam15-report [options] [DATADIR/]\n",
          "zerkam15-report: unknown option: --colour\nUsage: zerkam15-report [options] [DATADIR/]\n",
          "zerkam15-report: cannot open the data file " + dir.path() + "15korvex.dat: ",

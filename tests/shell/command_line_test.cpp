@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "shell/command_line.h"
+#include "shell/exit_codes.h"
 #include "shell/console/program.h"
 #include "shell/shell_fixtures.h"
 #include "support/data_files.h"
@@ -33,23 +34,27 @@ std::string directoryOfLength(const std::string& dir, std::size_t size) {
 
 const std::string kRefusal = "the directory name is longer than 255 bytes";
 
+std::optional<CommandLineAnswer> viewerAnswer(const std::vector<std::string>& args) {
+    return answerDataDirectoryCommandLine(viewerCommandLine(), args);
+}
+
 // A line the viewer writes ends with LF alone on every system, as the
 // tools' do (on Windows its standard streams are in binary mode).
 const std::string kLineEnd = "\n";
 
 TEST(CommandLine, HelpAndVersionOnlyAsTheFirstArgument) {
-    auto help = answerCommandLine({"--help"});
+    auto help = viewerAnswer({"--help"});
     ASSERT_TRUE(help.has_value());
     EXPECT_NE(help->out.find("Usage: zerkam15 [DATADIR/]"), std::string::npos);
     EXPECT_EQ(help->exitCode, 0);
     EXPECT_EQ(help->err, "");
-    auto version = answerCommandLine({"--version"});
+    auto version = viewerAnswer({"--version"});
     ASSERT_TRUE(version.has_value());
     EXPECT_EQ(version->out.rfind("zerkam15 ", 0), 0u);
     EXPECT_EQ(version->exitCode, 0);
-    EXPECT_FALSE(answerCommandLine({}).has_value());
-    EXPECT_FALSE(answerCommandLine({"dir/", "--help"}).has_value());
-    auto shortHelp = answerCommandLine({"-h"});
+    EXPECT_FALSE(viewerAnswer({}).has_value());
+    EXPECT_FALSE(viewerAnswer({"dir/", "--help"}).has_value());
+    auto shortHelp = viewerAnswer({"-h"});
     ASSERT_TRUE(shortHelp.has_value());
     EXPECT_EQ(shortHelp->out, help->out);
     EXPECT_EQ(shortHelp->exitCode, 0);
@@ -79,15 +84,15 @@ TEST(CommandLine, AnUnknownOptionIsRefusedWithTheUsage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0]);
-        const auto answer = answerCommandLine(c.args);
+        const auto answer = viewerAnswer(c.args);
         if (!c.refused) {
             if (answer) {
-                EXPECT_NE(answer->exitCode, WrongCommandLineCode) << answer->err;
+                EXPECT_NE(answer->exitCode, ExitUsage) << answer->err;
             }
             continue;
         }
         ASSERT_TRUE(answer.has_value());
-        EXPECT_EQ(answer->exitCode, WrongCommandLineCode);
+        EXPECT_EQ(answer->exitCode, ExitUsage);
         EXPECT_EQ(answer->out, "");
         const std::string first = "zerkam15: unknown option: " + c.quoted + "\n";
         EXPECT_EQ(answer->err.substr(0, first.size()), first);
@@ -121,10 +126,10 @@ TEST(CommandLine, DataDirectoryOfMoreThan255BytesIsRefused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto answer = answerCommandLine({c.directory, "further"});
+        const auto answer = viewerAnswer({c.directory, "further"});
         ASSERT_EQ(answer.has_value(), c.refused);
         if (!c.refused) continue;
-        EXPECT_EQ(answer->exitCode, WrongCommandLineCode);
+        EXPECT_EQ(answer->exitCode, ExitUsage);
         EXPECT_EQ(answer->out, "");
         EXPECT_EQ(answer->err,
                   "zerkam15: cannot open the data file " + c.directory + "15korvex.dat: " + kRefusal + "\n");
@@ -133,7 +138,7 @@ TEST(CommandLine, DataDirectoryOfMoreThan255BytesIsRefused) {
 
 TEST(CommandLine, RefusalQuotesTheDirectoryEscaped) {
     const std::string directory = std::string(250, 'a') + "\x1B[2J\xC2\x9B/";
-    const auto answer = answerCommandLine({directory});
+    const auto answer = viewerAnswer({directory});
     ASSERT_TRUE(answer.has_value());
     EXPECT_EQ(answer->err, "zerkam15: cannot open the data file " + std::string(250, 'a') +
                                "\\x1B[2J\\xC2\\x9B/15korvex.dat: " + kRefusal + "\n");
@@ -146,7 +151,7 @@ TEST(CommandLine, ProgramGivenAnOverlongDirectoryTouchesNothing) {
     test::writeDataFileBytes(dir.path(), test::rawFile({"Alfa"}));
     HeadlessConsole console;
     const ProgramResult result = runProgram(console, {directoryOfLength(dir.path(), 255) + "sub/"});
-    EXPECT_EQ(result.exitCode, WrongCommandLineCode);
+    EXPECT_EQ(result.exitCode, ExitUsage);
     EXPECT_EQ(result.report, "");
     EXPECT_EQ(console.now(), 0);
     EXPECT_TRUE(console.events().empty());

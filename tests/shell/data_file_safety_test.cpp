@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "shell/command_line.h"
+#include "shell/exit_codes.h"
 #include "shell/console/program.h"
 #include "support/data_files.h"
 #include "support/sample_competitions.h"
@@ -256,7 +257,7 @@ void expectCannotOpenPath(const CannotOpenRun& run, const std::string& what) {
     EXPECT_TRUE(run.closingBoxLast) << what;
     // A run that could not do its work: said on standard error once the
     // screen is given back, with the path tried and why it failed.
-    EXPECT_EQ(run.result.exitCode, CannotOpenDataFileCode) << what;
+    EXPECT_EQ(run.result.exitCode, ExitFailed) << what;
     EXPECT_TRUE(run.result.report.empty()) << what << ": " << run.result.report;
     EXPECT_EQ(run.result.error.rfind("zerkam15: cannot open the data file " + run.path + ": ", 0), 0u)
         << what << ": " << run.result.error;
@@ -388,7 +389,7 @@ TEST(DataFilePath, UnreadableFileGetsTheCannotOpenPath) {
         if (::open(path.c_str(), O_RDONLY) >= 0) ::_exit(3);
         const CannotOpenRun run = runWithoutData(dir.path());
         const bool ok = run.keyReads == 3 && run.messageShown && run.closingBoxLast &&
-                        run.result.exitCode == CannotOpenDataFileCode &&
+                        run.result.exitCode == ExitFailed &&
                         run.result.report.empty();
         ::_exit(ok ? 0 : 1);
     }

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "extended/extended.h"
 #include "report/output_encoding.h"
 #include "report/report_format.h"
+#include "shell/command_line.h"
 #include "shell/data_directory_argument.h"
 #include "text/messages.h"
 #include "text/printable.h"
@@ -208,21 +208,24 @@ std::string formatValueName() {
     return names;
 }
 
+// A row of the option table, read by the skeleton (shell/command_line.h)
+// and listed by it in --help.
 struct Option {
     std::string name;       // "--list"
-    std::string alias;      // another spelling of an option without a value, not shown in --help
-    std::string valueName;  // empty for an option without a value
+    std::string alias;      // another spelling of an option without a value ("-h")
+    std::string valueName;  // its placeholder in the user's language; empty for an option without a value
     std::string help;       // its lines as --help shows them after the name
     // Takes the value (empty for an option without one) into the options;
     // the message when it is refused, else empty.
     std::string (*apply)(ReportOptions&, std::string_view);
+    OptionMeaning meaning = OptionMeaning::Own;
 };
 
 // In the order --help shows them.
 const std::vector<Option>& optionTable() {
     static const std::vector<Option> table{
         {"--list", "", "overall|1|2|3|4", tr("only the overall ranking or one day's ranking"), setList},
-        {"--team", "", "NAME|#N",
+        {"--team", "", std::string(tr("NAME")) + "|#N",
          tr("the team's overall sheet instead of the rankings:\n"
             "the exact name first, then without the blanks\n"
             "around it, then regardless of case; #N is the N-th\n"
@@ -235,10 +238,10 @@ const std::vector<Option>& optionTable() {
             "or excel: UTF-8 with a byte-order mark, \";\"\n"
             "between fields, a decimal comma, names as text"),
          setCsvDialect},
-        {"--refresh", "", "SECONDS",
+        {"--refresh", "", tr("SECONDS"),
          fillIn(tr("the HTML page reloads itself every SECONDS (1-{0})"), {std::to_string(MaxRefreshSeconds)}),
          setRefresh},
-        {"--output", "", "FILE",
+        {"--output", "", tr("FILE"),
          tr("write FILE instead of standard output, atomically\n"
             "(a temporary file beside it, then renamed)"),
          setOutput},
@@ -246,7 +249,7 @@ const std::vector<Option>& optionTable() {
          tr("with --output: keep running and write FILE again\n"
             "whenever the data file changes; Ctrl-C ends it"),
          setWatch},
-        {"--serve", "", "[ADDRESS:]PORT",
+        {"--serve", "", tr("[ADDRESS:]PORT"),
          tr("serve the pages over HTTP, kept current as --watch\n"
             "does: the results at /, the board at /board, each\n"
             "team at /csapat/N (N: 1.. in name order), the CSV at\n"
@@ -257,156 +260,68 @@ const std::vector<Option>& optionTable() {
         {"--quiet", "", "", tr("with --watch or --serve: tell only what goes wrong"), setQuiet},
         {"--light", "", "",
          tr("with --format board: dark text on white for a bright\nroom (default: light text on black)"), setLight},
-        {"--help", "-h", "", tr("show this text and exit"), setHelp},
-        {"--version", "", "", tr("show the version and exit"), setVersion},
+        {"--help", "-h", "", tr("show this text and exit"), setHelp, OptionMeaning::Help},
+        {"--version", "", "", tr("show the version and exit"), setVersion, OptionMeaning::Version},
     };
     return table;
 }
 
-// An option without a value by any of its spellings; one with a value by
-// its name.
-const Option* findOption(std::string_view arg, bool withValue) {
-    for (const Option& option : optionTable()) {
-        if (option.valueName.empty() == withValue) continue;
-        if (arg == option.name || (!option.alias.empty() && arg == option.alias)) return &option;
-    }
-    return nullptr;
-}
-
-// The columns of the option lines in --help: the name and its value from
-// column 2, the text from column 26, no line wider than kUsageWidth.
-constexpr std::size_t kOptionIndent = 2;
-constexpr std::size_t kHelpColumn = 26;
-constexpr std::size_t kUsageWidth = 78;
-
-// The characters of UTF-8 text: its bytes but the continuation bytes.
-bool isContinuationByte(char ch) { return (static_cast<unsigned char>(ch) & 0xC0) == 0x80; }
-
-std::size_t characterCount(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char ch) { return !isContinuationByte(ch); }));
-}
-
-// Where the last space of the line stands that has at most width characters
-// before it; npos when none has.
-std::size_t lastSpaceWithin(std::string_view line, std::size_t width) {
-    std::size_t space = std::string_view::npos;
-    std::size_t characters = 0;
-    for (std::size_t k = 0; k < line.size(); ++k) {
-        if (isContinuationByte(line[k])) continue;
-        if (characters > width) break;
-        if (line[k] == ' ') space = k;
-        ++characters;
-    }
-    return space;
-}
-
-// The text's lines, each one longer than the width (in characters: the
-// Hungarian help has accented letters) broken at its last space that fits.
-std::vector<std::string> wrapped(std::string_view text, std::size_t width) {
-    std::vector<std::string> lines;
-    while (true) {
-        const std::size_t newline = text.find('\n');
-        std::string_view line = text.substr(0, newline);
-        while (characterCount(line) > width) {
-            std::size_t space = lastSpaceWithin(line, width);
-            if (space == std::string_view::npos || space == 0) break;
-            lines.emplace_back(line.substr(0, space));
-            line.remove_prefix(space + 1);
-        }
-        lines.emplace_back(line);
-        if (newline == std::string_view::npos) break;
-        text.remove_prefix(newline + 1);
-    }
-    return lines;
-}
-
-std::string optionLines(const Option& option) {
-    std::string head = std::string(kOptionIndent, ' ') + option.name;
-    if (!option.valueName.empty()) head += " " + option.valueName;
-    std::string text;
-    bool first = true;
-    for (const std::string& line : wrapped(option.help, kUsageWidth - kHelpColumn)) {
-        std::string start = first ? head : std::string();
-        if (start.size() + 2 > kHelpColumn) {
-            text += start + "\n";
-            start.clear();
-        }
-        text += start + std::string(kHelpColumn - start.size(), ' ') + line + "\n";
-        first = false;
-    }
-    return text;
-}
-
-// An argument that reads as an option: "--" and whatever begins with "--",
-// and the spellings of the option table ("-h"). A lone "-" is not one.
-bool isOptionWord(std::string_view arg) {
-    if (arg.rfind("--", 0) == 0) return true;
-    for (const Option& option : optionTable()) {
-        if (!option.alias.empty() && arg == option.alias) return true;
-    }
-    return false;
-}
-
 }  // namespace
+
+const ProgramCommandLine& reportCommandLine() {
+    static const ProgramCommandLine commandLine = [] {
+        ProgramCommandLine made{
+            "zerkam15-report",
+            ArgumentReading::Anywhere,
+            std::string(tr("Usage: zerkam15-report [options] [DATADIR/]\n"
+                           "Prints the rankings of the Zerkam 15 team competition as the viewer computes\n"
+                           "them, every team of every list, for printing or for spreadsheets.\n"
+                           "Reads DATADIR/15korvex.dat; without DATADIR the current directory.\n")) +
+                tr("DATADIR is joined to the file name as given; when that names no file, a\n"
+                   "folder without its trailing separator gets one, and the path of the data\n"
+                   "file itself is taken too.\n") +
+                tr("The file is only read.\n") + "\n",
+            {},
+            std::string(tr("Each option may be given once; a repeated one is a wrong command line.\n")) + "\n" +
+                tr("A value that looks like an option (--watch, -h) is given as --option=VALUE.\n"
+                   "- is no FILE: without --output the report goes to standard output.\n") +
+                "\n" +
+                tr("Exit codes: 0 done (--watch: ended by Ctrl-C or SIGTERM); 1 the data file\n"
+                   "cannot be opened, no team or more than one team of that name, or the output\n"
+                   "cannot be written (an old FILE then stays as it was); 2 wrong command line;\n"
+                   "100 the data file is truncated (\"Runtime error 100\").\n"),
+        };
+        for (const Option& option : optionTable()) {
+            made.options.push_back({option.name, option.alias, option.valueName, option.help, option.meaning});
+        }
+        return made;
+    }();
+    return commandLine;
+}
 
 ParsedOptions parseReportOptions(const std::vector<std::string>& args) {
     ParsedOptions parsed;
     ReportOptions& options = parsed.options;
-    bool haveDirectory = false;
-    bool optionsEnded = false;
     auto fail = [&](std::string message) {
         parsed.error = std::move(message);
         return parsed;
     };
 
-    // Every option may be given once: a second one is refused rather than
-    // taken over the first, since a command line that says two things has
-    // no meaning a reader could rely on.
+    const ProgramCommandLine& commandLine = reportCommandLine();
     std::set<std::string> given;
-    auto givenTwice = [&](const std::string& name) { return !given.insert(name).second; };
-
-    for (std::size_t k = 0; k < args.size(); ++k) {
-        const std::string& arg = args[k];
-        const bool isOption = !optionsEnded && arg.size() > 1 && arg[0] == '-';
-        if (!isOption) {
-            if (haveDirectory) return fail(fillIn(tr("more than one data directory: {0}"), {utf8::printable(arg)}));
-            options.dataDirectory = resolveDataDirectory(arg);
+    bool haveDirectory = false;
+    const CommandLineReading reading = readCommandLine(commandLine, args, [&](const CommandLineWord& word) {
+        if (word.option == nullptr) {
+            if (haveDirectory) return fillIn(tr("more than one data directory: {0}"), {utf8::printable(word.value)});
+            options.dataDirectory = resolveDataDirectory(word.value);
             haveDirectory = true;
-            continue;
+            return std::string();
         }
-        if (arg == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        if (const Option* option = findOption(arg, false)) {
-            if (givenTwice(option->name)) return fail(fillIn(tr("{0} is given more than once"), {option->name}));
-            option->apply(options, {});
-            continue;
-        }
-
-        // Options with a value: "--name value" or "--name=value".
-        std::string name = arg;
-        std::optional<std::string> value;
-        if (const auto eq = arg.find('='); eq != std::string::npos && arg.rfind("--", 0) == 0) {
-            name = arg.substr(0, eq);
-            value = arg.substr(eq + 1);
-        }
-        const Option* option = findOption(name, true);
-        if (!option) return fail(fillIn(tr("unknown option: {0}"), {utf8::printable(arg)}));
-        if (!value) {
-            if (k + 1 >= args.size()) return fail(fillIn(tr("option {0} needs a value"), {name}));
-            // "--output --watch" is a forgotten value, not a file named
-            // "--watch": a value that looks like an option is only taken
-            // as --name=VALUE.
-            if (isOptionWord(args[k + 1])) {
-                return fail(fillIn(tr("option {0} needs a value, not the option {1}; a value that looks like an option is given as {0}=VALUE"),
-                                   {name, utf8::printable(args[k + 1])}));
-            }
-            value = args[++k];
-        }
-        if (givenTwice(name)) return fail(fillIn(tr("{0} is given more than once"), {name}));
-        if (std::string error = option->apply(options, *value); !error.empty()) return fail(std::move(error));
-    }
+        given.insert(word.option->name);
+        const auto row = static_cast<std::size_t>(word.option - commandLine.options.data());
+        return optionTable()[row].apply(options, word.value);
+    });
+    if (!reading.refusal.empty()) return fail(reading.refusal);
     const ReportFormat& format = reportFormat(options.format);
     if (options.team && options.list) return fail(tr("--team and --list cannot be combined"));
     // A page is UTF-8 for every browser; code page 852 is no encoding a
@@ -450,33 +365,8 @@ ParsedOptions parseReportOptions(const std::vector<std::string>& args) {
     return parsed;
 }
 
-std::string usageText() {
-    std::string text =
-        tr("Usage: zerkam15-report [options] [DATADIR/]\n"
-           "Prints the rankings of the Zerkam 15 team competition as the viewer computes\n"
-           "them, every team of every list, for printing or for spreadsheets.\n"
-           "Reads DATADIR/15korvex.dat; without DATADIR the current directory.\n");
-    text += tr("DATADIR is joined to the file name as given; when that names no file, a\n"
-               "folder without its trailing separator gets one, and the path of the data\n"
-               "file itself is taken too.\n");
-    text += tr("The file is only read.\n");
-    text += "\n";
-    for (const Option& option : optionTable()) text += optionLines(option);
-    text += tr("Each option may be given once; a repeated one is a wrong command line.\n");
-    text += "\n";
-    text += tr("A value that looks like an option (--watch, -h) is given as --option=VALUE.\n"
-               "- is no FILE: without --output the report goes to standard output.\n");
-    text += "\n";
-    text += tr("Exit codes: 0 done (--watch: ended by Ctrl-C or SIGTERM); 1 the data file\n"
-               "cannot be opened, no team or more than one team of that name, or the output\n"
-               "cannot be written (an old FILE then stays as it was); 2 wrong command line;\n"
-               "100 the data file is truncated (\"Runtime error 100\").\n");
-    return text;
-}
+std::string usageText() { return zk::usageText(reportCommandLine()); }
 
-std::string versionText(std::string_view version) {
-    return "zerkam15-report " + std::string(version) + "\n" +
-           fillIn(tr("points computed with {0}"), {ExtendedImplementation}) + "\n";
-}
+std::string versionText(std::string_view version) { return zk::versionText(reportCommandLine().program, version); }
 
 }  // namespace zk::report

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "report/output_encoding.h"
+#include "shell/command_line.h"
 
 namespace zk::report {
 
@@ -55,6 +56,10 @@ struct ParsedOptions {
     ReportOptions options;
     std::string error;  // empty when the command line is valid
 };
+
+// The option table of zerkam15-report, from which both the reading and
+// --help are made.
+const ProgramCommandLine& reportCommandLine();
 
 ParsedOptions parseReportOptions(const std::vector<std::string>& args);
 

@@ -131,7 +131,9 @@ LoadedReport loadForReport(const ReportOptions& options) {
     LoadedReport loaded;
     const std::string path = dataFilePath(options.dataDirectory);
     if (!dataDirectoryFits(options.dataDirectory)) {
-        loaded.failure = failure(ExitFailed, std::string(kProgram) + overlongDataDirectoryMessage(options.dataDirectory) + "\n");
+        // Decided by the argument alone, before anything is read: a wrong
+        // command line, as in every program.
+        loaded.failure = failure(ExitUsage, std::string(kProgram) + overlongDataDirectoryMessage(options.dataDirectory) + "\n");
         return loaded;
     }
     LoadResult load = loadCompetition(path);

@@ -12,12 +12,15 @@
 #include "report/output_encoding.h"
 #include "report/report_format.h"
 #include "report/report_options.h"
+#include "shell/exit_codes.h"
 
 namespace zk::report {
 
-inline constexpr int ExitDone = 0;
-inline constexpr int ExitFailed = 1;    // no data file, no such team, output not written
-inline constexpr int ExitUsage = 2;     // wrong command line
+// The exit codes of every program (shell/exit_codes.h): 1 for no data file,
+// no such team, the output not written; 2 for a wrong command line.
+using zk::ExitDone;
+using zk::ExitFailed;
+using zk::ExitUsage;
 
 struct ReportResult {
     int exitCode = ExitDone;
@@ -27,6 +30,8 @@ struct ReportResult {
 };
 
 // args without the program name; version is the text --version shows.
+// A wrong command line, --help and --version are answered as every program
+// answers them (answerCommandLine).
 // With --output the report goes to that file (out stays empty); a failure to
 // write it is exit code 1 with the old file left as it was.
 ReportResult runReport(const std::vector<std::string>& args, std::string_view version);
@@ -61,5 +66,9 @@ std::string writeReport(Competition& competition, const ReportPage& page);
 // True when the command line asks to keep the output current (--watch) or
 // to serve the pages (--serve) rather than for one report, help or the version.
 bool keepsWatching(const ParsedOptions& parsed);
+
+// The whole program after the skeleton's start: one report to standard
+// output, or kept current (--watch), or served (--serve).
+int reportMain(const std::vector<std::string>& args, std::string_view version);
 
 }  // namespace zk::report

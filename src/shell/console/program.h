@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/command_line.h"
 #include "tui/console.h"
 #include "tui/toolkit.h"
 
@@ -19,8 +20,13 @@ struct ProgramResult {
     std::string error;
 };
 
+inline constexpr const char* ViewerProgram = "zerkam15";
+
+// The viewer's command line: --help, --version, and the data directory.
+ProgramCommandLine viewerCommandLine();
+
 // args are the command-line arguments after the program name, as
-// answerCommandLine has let them through; a data directory it refuses is
+// answerDataDirectoryCommandLine has let them through; a data directory it refuses is
 // refused here too, with nothing drawn.
 ProgramResult runProgram(Console& console, const std::vector<std::string>& args);
 // The same on a toolkit the caller keeps, so that an observer (a test) can

@@ -3,18 +3,29 @@
 namespace zk {
 
 void showTitleBox(Toolkit& toolkit) {
-    toolkit.openWindow(28, 8, 52, 14, Cp852View());
+    toolkit.openWindow(TitleBoxFrame, Cp852View());
     toolkit.writeAt(8, 1, "Zerkam 15"_cp852, ColourScheme::Heading);
     toolkit.writeAt(13, 5, "2002.07.29."_cp852, ColourScheme::Plain);
+}
+
+void openMainWindow(Toolkit& toolkit, Cp852View statusLine, Cp852View title) {
+    Console& console = toolkit.console();
+    toolkit.initToolkit();
+    console.clearScreen();
+    toolkit.writeAt(1, StatusRow - 1, statusLine, ColourScheme::Plain);
+    showTitleBox(toolkit);
+    console.readKey();
+    toolkit.closeWindow(TitleBoxFrame);
+    toolkit.openWindow(MainWindowFrame, title);
 }
 
 void showClosingBox(Toolkit& toolkit) {
     Console& console = toolkit.console();
     console.clearScreen();
-    toolkit.closeWindow(1, 1, 78, 24);
+    toolkit.closeWindow(ClosingFrame);
     showTitleBox(toolkit);
     console.readKey();
-    toolkit.closeWindow(28, 8, 52, 14);
+    toolkit.closeWindow(TitleBoxFrame);
 }
 
 }  // namespace zk

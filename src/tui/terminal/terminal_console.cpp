@@ -75,9 +75,10 @@ struct InputUnit {
     std::uint32_t value = 0;
 };
 
-// Exit code 1, before anything is written to the terminal.
-[[noreturn]] void cannotUseTheTerminal(const std::string& why) {
-    std::fprintf(stderr, "zerkam15: %s\n", why.c_str());
+// Exit code 1, before anything is written to the terminal; the message
+// begins with the program's name.
+[[noreturn]] void cannotUseTheTerminal(const std::string& program, const std::string& why) {
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), why.c_str());
     std::exit(EXIT_FAILURE);
 }
 
@@ -99,7 +100,8 @@ struct TerminalConsole::Terminal {
     bool repaintAll = true;
     bool toneSounding = false;
 
-    void start();
+    // program: the name every message begins with.
+    void start(const std::string& program);
     void setUpColours();
     void leaveInitialState();
     void paint();
@@ -123,11 +125,11 @@ struct TerminalConsole::Terminal {
     [[noreturn]] void terminalLost();
 };
 
-void TerminalConsole::Terminal::start() {
+void TerminalConsole::Terminal::start(const std::string& program) {
     // Keys come from the terminal and the screen goes to it: redirected,
     // nothing is written (no escape sequences into a file).
-    if (!::isatty(inputFd)) cannotUseTheTerminal(tr("standard input is not a terminal"));
-    if (!::isatty(outputFd)) cannotUseTheTerminal(tr("standard output is not a terminal"));
+    if (!::isatty(inputFd)) cannotUseTheTerminal(program, tr("standard input is not a terminal"));
+    if (!::isatty(outputFd)) cannotUseTheTerminal(program, tr("standard output is not a terminal"));
     charset = chooseLocale();
     ::tcgetattr(inputFd, &shellModes);
     screen = newterm(nullptr, stdout, stdin);
@@ -140,7 +142,7 @@ void TerminalConsole::Terminal::start() {
             screen = nullptr;
         }
         const char* term = std::getenv("TERM");
-        cannotUseTheTerminal(fillIn(tr("cannot use the terminal (TERM={0})"), {term != nullptr ? term : ""}));
+        cannotUseTheTerminal(program, fillIn(tr("cannot use the terminal (TERM={0})"), {term != nullptr ? term : ""}));
     }
     active = true;
     setUpColours();
@@ -411,8 +413,9 @@ void TerminalConsole::Terminal::terminalLost() {
     std::exit(128 + SIGHUP);
 }
 
-TerminalConsole::TerminalConsole() : terminal_(std::make_unique<Terminal>(mutableModel())) {
-    terminal_->start();
+TerminalConsole::TerminalConsole(std::string_view program)
+    : terminal_(std::make_unique<Terminal>(mutableModel())) {
+    terminal_->start(std::string(program));
     guardExits();
 }
 

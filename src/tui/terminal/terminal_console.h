@@ -15,6 +15,7 @@
 // program; when it is continued, the screen is painted again.
 
 #include <memory>
+#include <string_view>
 
 #include "tui/backend/backend_console.h"
 
@@ -24,7 +25,9 @@ namespace zk {
 // attributes reset.
 class TerminalConsole : public backend::BackendConsole {
 public:
-    TerminalConsole();
+    // program: the name the message begins with when the terminal cannot
+    // be used (standard input or output not a terminal, an unusable TERM).
+    explicit TerminalConsole(std::string_view program);
     ~TerminalConsole() override;
     TerminalConsole(const TerminalConsole&) = delete;
     TerminalConsole& operator=(const TerminalConsole&) = delete;

@@ -71,8 +71,9 @@ void giveBackConsole() {
     SetConsoleCtrlHandler(onControlEvent, FALSE);
 }
 
-[[noreturn]] void cannotUseTheConsole(const char* why) {
-    std::fprintf(stderr, "zerkam15: %s\n", fillIn(tr("cannot use the console ({0})"), {why}).c_str());
+// The message begins with the program's name.
+[[noreturn]] void cannotUseTheConsole(const std::string& program, const char* why) {
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), fillIn(tr("cannot use the console ({0})"), {why}).c_str());
     std::exit(EXIT_FAILURE);
 }
 
@@ -104,7 +105,8 @@ struct WindowsConsole::Session {
     int toneHertz = 0;
     bool toneSounded = false;
 
-    void start();
+    // program: the name every message begins with.
+    void start(const std::string& program);
     void measureWindow();
     void paint();
     void clearBufferLocked();
@@ -118,28 +120,28 @@ struct WindowsConsole::Session {
     [[noreturn]] void consoleLost();
 };
 
-void WindowsConsole::Session::start() {
+void WindowsConsole::Session::start(const std::string& program) {
     input = GetStdHandle(STD_INPUT_HANDLE);
     HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
     DWORD inputMode = 0, outputMode = 0;
     if (input == nullptr || input == INVALID_HANDLE_VALUE || !GetConsoleMode(input, &inputMode) ||
         output == nullptr || output == INVALID_HANDLE_VALUE || !GetConsoleMode(output, &outputMode)) {
-        cannotUseTheConsole(tr("standard input and output are not a console window"));
+        cannotUseTheConsole(program, tr("standard input and output are not a console window"));
     }
     // The shell's screen buffer itself, to make it active again at the end: a
     // standard output handle may stand for whichever buffer is active (wine).
     shellScreen = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                               OPEN_EXISTING, 0, nullptr);
-    if (shellScreen == INVALID_HANDLE_VALUE) cannotUseTheConsole(tr("its screen buffer cannot be opened"));
+    if (shellScreen == INVALID_HANDLE_VALUE) cannotUseTheConsole(program, tr("its screen buffer cannot be opened"));
     screen = CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                        CONSOLE_TEXTMODE_BUFFER, nullptr);
-    if (screen == INVALID_HANDLE_VALUE) cannotUseTheConsole(tr("no screen buffer of its own"));
+    if (screen == INVALID_HANDLE_VALUE) cannotUseTheConsole(program, tr("no screen buffer of its own"));
     // Keys as they are pressed: no line editing, no echo, Ctrl-C as a key;
     // size changes as events. Quick Edit (selecting with the mouse) is left
     // as the user set it.
     if (!SetConsoleMode(input, ENABLE_WINDOW_INPUT)) {
         CloseHandle(screen);
-        cannotUseTheConsole(tr("the keyboard cannot be read key by key"));
+        cannotUseTheConsole(program, tr("the keyboard cannot be read key by key"));
     }
     {
         std::lock_guard<std::mutex> lock(consoleLock);
@@ -147,7 +149,7 @@ void WindowsConsole::Session::start() {
         if (!SetConsoleActiveScreenBuffer(screen)) {
             SetConsoleMode(input, inputMode);
             CloseHandle(screen);
-            cannotUseTheConsole(tr("its screen buffer cannot be shown"));
+            cannotUseTheConsole(program, tr("its screen buffer cannot be shown"));
         }
         takeover.active = true;
     }
@@ -292,8 +294,8 @@ void WindowsConsole::Session::consoleLost() {
     std::exit(wincon::HangUpExitCode);
 }
 
-WindowsConsole::WindowsConsole() : session_(std::make_unique<Session>(mutableModel())) {
-    session_->start();
+WindowsConsole::WindowsConsole(std::string_view program) : session_(std::make_unique<Session>(mutableModel())) {
+    session_->start(std::string(program));
     guardExits();
 }
 

@@ -23,6 +23,7 @@
 // instead, and the wait keeps the signal's timing either way.
 
 #include <memory>
+#include <string_view>
 
 #include "tui/backend/backend_console.h"
 
@@ -33,7 +34,9 @@ namespace zk {
 // with its contents, the input mode as it was.
 class WindowsConsole : public backend::BackendConsole {
 public:
-    WindowsConsole();
+    // program: the name the message begins with when the console cannot be
+    // used (standard input or output not a console window).
+    explicit WindowsConsole(std::string_view program);
     ~WindowsConsole() override;
     WindowsConsole(const WindowsConsole&) = delete;
     WindowsConsole& operator=(const WindowsConsole&) = delete;

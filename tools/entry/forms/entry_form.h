@@ -26,9 +26,6 @@
 
 namespace zk::entry {
 
-// The status row under the main window.
-inline constexpr int StatusRow = 25;
-
 // Writes a text on row 25 from column 2 (as the status line stands), filled
 // with blanks to 78 characters, whatever window is open.
 void writeStatusRow(Toolkit& toolkit, Cp852View text, ColourScheme scheme);

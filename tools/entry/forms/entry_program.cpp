@@ -3,41 +3,18 @@
 #include "entry/data_store.h"
 #include "entry/forms/entry_screens.h"
 #include "entry/store_messages.h"
-#include "extended/extended.h"
 #include "shell/command_line.h"
 #include "shell/data_directory_argument.h"
 #include "shell/console/status_line.h"
 #include "shell/console/title_box.h"
 #include "text/messages.h"
-#include "text/printable.h"
-
-#ifndef ZK_VERSION
-#define ZK_VERSION "unknown"
-#endif
 
 namespace zk::entry {
 
 namespace {
 
-const char* usage() {
-    return tr(
-        "Usage: zerkam15-entry [DATADIR/]\n"
-        "Data entry of the Zerkam 15 team competition: the teams, the day results\n"
-        "and the basic data, saved into DATADIR/15korvex.dat (the directory is\n"
-        "joined to the file name as given, so it needs its trailing separator);\n"
-        "without DATADIR the current directory is used. Without a data file a new\n"
-        "competition is started. Needs a terminal of at least 80 x 25.\n"
-        "\n"
-        "Keys in a form: Enter and Tab next field, Shift-Tab and Up previous field,\n"
-        "F2 saves, Esc closes (asking whether to save the changes).\n"
-        "\n"
-        "  --help     show this text and exit\n"
-        "  --version  show the version and exit\n");
-}
-
-// The data directory the program works in: the first argument as the
-// viewer takes it, or the current directory.
-// The folder as the viewer takes it, however it is typed.
+// The data directory the program works in: the first argument, however it
+// is typed, as the viewer takes it; or the current directory.
 std::string dataDirectoryOf(const std::vector<std::string>& args) {
     return resolveDataDirectory(dataDirectoryArgument(args));
 }
@@ -51,50 +28,51 @@ Cp852Text statusLineOf(const DataStore& store) {
 
 }  // namespace
 
-std::optional<CommandLineAnswer> answerEntryCommandLine(const std::vector<std::string>& args) {
-    if (args.empty()) return std::nullopt;
-    if (args[0] == "--version") {
-        return CommandLineAnswer{0,
-                                 std::string("zerkam15-entry ") + ZK_VERSION + "\npoints computed with " +
-                                     std::string(ExtendedImplementation) + "\n",
-                                 ""};
-    }
-    if (args[0] == "--help" || args[0] == "-h") return CommandLineAnswer{0, usage(), ""};
-    if (args[0] != "--" && args[0].size() > 1 && args[0][0] == '-') {
-        return CommandLineAnswer{WrongCommandLineCode, "",
-                                 "zerkam15-entry: " + fillIn(tr("unknown option: {0}"), {utf8::printable(args[0])}) +
-                                     "\n" + usage()};
-    }
-    const std::string directory = dataDirectoryOf(args);
-    if (!dataDirectoryFits(directory)) {
-        return CommandLineAnswer{WrongCommandLineCode, "",
-                                 "zerkam15-entry: " + overlongDataDirectoryMessage(directory) + "\n"};
-    }
-    return std::nullopt;
+ProgramCommandLine entryCommandLine() {
+    return ProgramCommandLine{
+        EntryProgram,
+        ArgumentReading::FirstArgument,
+        tr("Usage: zerkam15-entry [DATADIR/]\n"
+           "Data entry of the Zerkam 15 team competition: the teams, the day results\n"
+           "and the basic data, saved into DATADIR/15korvex.dat (DATADIR typed in any\n"
+           "of the ways the viewer takes it, with or without its trailing separator);\n"
+           "without DATADIR the current directory is used. Without a data file a new\n"
+           "competition is started. Needs a terminal of at least 80 x 25.\n"
+           "\n"
+           "Keys in a form: Enter and Tab next field, Shift-Tab and Up previous field,\n"
+           "F2 saves, Esc closes (asking whether to save the changes).\n"
+           "\n"),
+        dataDirectoryOptions(),
+        tr("\n"
+           "Exit codes: 0 normal end; 1 the data file cannot be read or the terminal\n"
+           "cannot be used (the reason on standard error), or this text cannot be\n"
+           "written; 2 wrong command line; 100 the data file is not whole records (it\n"
+           "is left as it is).\n"),
+    };
 }
 
 ProgramResult runEntryProgram(Toolkit& tk, const std::vector<std::string>& args) {
-    Console& console = tk.console();
-    if (!dataDirectoryFits(dataDirectoryOf(args))) return ProgramResult{WrongCommandLineCode, "", ""};
+    if (!dataDirectoryFits(dataDirectoryOf(args))) return ProgramResult{ExitUsage, "", ""};
     const Cp852Text viewerStatus = makeStatusLine();
-
-    tk.initToolkit();
-    console.clearScreen();
-    tk.writeAt(1, StatusRow - 1, viewerStatus, ColourScheme::Plain);
-    showTitleBox(tk);
-    console.readKey();
-    tk.closeWindow(28, 8, 52, 14);
-    tk.openWindow(1, 1, 80, 24, "Zerkam 15 adatbevitel"_cp852);
+    openMainWindow(tk, viewerStatus, "Zerkam 15 adatbevitel"_cp852);
 
     DataStore store(dataDirectoryOf(args));
     const OpenResult opened = store.open();
-    int exitCode = 0;
+    int exitCode = ExitDone;
+    std::string error;
     bool run = true;
     if (opened.outcome == OpenOutcome::NoDataFile) {
         run = askYesNo(tk, "Nincs adatállomány. Létrehozzam? (i/n)"_cp852, viewerStatus);
     } else if (!opened.ok()) {
         tk.showMessage(StatusRow, openFailureMessage(opened), viewerStatus, ColourScheme::Alert);
-        if (opened.outcome == OpenOutcome::Refused) exitCode = RefusedFileCode;
+        // A file that cannot be read is the failure of the run, as in the
+        // viewer: said on standard error once the terminal is given back.
+        if (opened.outcome == OpenOutcome::Refused) {
+            exitCode = RefusedFileCode;
+        } else {
+            exitCode = ExitFailed;
+            error = programMessage(EntryProgram, opened.detail);
+        }
         run = false;
     }
     if (run) {
@@ -103,7 +81,7 @@ ProgramResult runEntryProgram(Toolkit& tk, const std::vector<std::string>& args)
         runEntryMenu(context);
     }
     showClosingBox(tk);
-    return ProgramResult{exitCode, "", ""};
+    return ProgramResult{exitCode, "", error};
 }
 
 }  // namespace zk::entry

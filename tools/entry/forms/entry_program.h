@@ -1,24 +1,26 @@
 #pragma once
 // zerkam15-entry as one function over a console and its arguments, and its
-// command line's answers (--help, --version, a refused folder).
+// command line.
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "shell/command_line.h"
 #include "shell/console/program.h"
+#include "shell/exit_codes.h"
 #include "tui/toolkit.h"
 
 namespace zk::entry {
 
-// Empty when the program is to run; args are those after the program name.
-std::optional<CommandLineAnswer> answerEntryCommandLine(const std::vector<std::string>& args);
+inline constexpr const char* EntryProgram = "zerkam15-entry";
+
+// Its command line: --help, --version, and the data directory.
+ProgramCommandLine entryCommandLine();
 
 ProgramResult runEntryProgram(Toolkit& toolkit, const std::vector<std::string>& args);
 
 // The exit code after a data file that the loader refuses (and that is
 // left as it is), as the viewer's for the same file.
-inline constexpr int RefusedFileCode = 100;
+inline constexpr int RefusedFileCode = ExitTruncatedFile;
 
 }  // namespace zk::entry

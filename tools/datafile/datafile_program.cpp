@@ -1,0 +1,218 @@
+#include "datafile/datafile_program.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "datafile/check.h"
+#include "datafile/file_io.h"
+#include "datafile/json_input.h"
+#include "datafile/json_stream.h"
+#include "datafile/record_json.h"
+#include "datafile/record_reader.h"
+#include "files/atomic_file.h"
+#include "files/file_error.h"
+#include "shell/exit_codes.h"
+#include "shell/standard_output.h"
+#include "text/messages.h"
+#include "text/printable.h"
+
+namespace zk::datafile {
+
+namespace {
+
+// A message on standard error, after the program's name (UTF-16 to a
+// Windows console).
+void complain(const std::string& message) { zk::writeText(stderr, zk::programMessage(DatafileProgram, message)); }
+
+// dump streams the records one by one, but a file of more than this many
+// team records (about 511 MB, a few GB of JSON) is no data file: refused
+// before anything is written.
+constexpr std::uint64_t kMostDumpedTeams = 1000000;
+
+int dump(const std::string& path) {
+    zk::datafile::RecordReader file;
+    std::string error;
+    if (!file.open(path, error)) {
+        complain(error);
+        return 1;
+    }
+    const std::uint64_t size = file.size();
+    if (size < zk::RecordSize || size % zk::RecordSize != 0) {
+        complain(zk::fillIn(zk::tr("{0}: {1} bytes is not a whole number of 511-byte records with record 0 "
+                                   "(try check)"),
+                            {zk::utf8::printable(path), std::to_string(size)}));
+        return 1;
+    }
+    if (file.wholeRecords() - 1 > kMostDumpedTeams) {
+        complain(zk::fillIn(zk::tr("{0}: {1} team records; dump takes at most {2} (the viewer reads 30; check "
+                                   "lists what it reads)"),
+                            {zk::utf8::printable(path), std::to_string(file.wholeRecords() - 1),
+                             std::to_string(kMostDumpedTeams)}));
+        return 1;
+    }
+    std::uint8_t bytes[zk::RecordSize];
+    zk::datafile::DataFileJsonWriter json(std::cout);
+    file.next(bytes);
+    zk::CompetitionRecord record0;
+    zk::decodeRecord(bytes, record0);
+    json.competition(record0);
+    zk::TeamRecord team;
+    // Stops at once when the output cannot be written (a closed pipe, a
+    // full disk).
+    while (std::cout && file.next(bytes)) {
+        zk::decodeRecord(bytes, team);
+        json.team(team);
+    }
+    if (!file.error().empty()) {
+        json.flush();
+        std::cout.flush();
+        complain(file.error());
+        return 1;
+    }
+    json.finish();
+    std::cout.flush();
+    if (!std::cout) {
+        zk::reportOutputError(DatafileProgram, errno);
+        return 1;
+    }
+    return 0;
+}
+
+int build(const std::string& jsonPath, const std::string& path) {
+    std::ifstream in(jsonPath, std::ios::binary);
+    if (!in) {
+        complain(zk::files::fileError(zk::tr("cannot open {0}"), jsonPath));
+        return 1;
+    }
+    zk::datafile::Json json;
+    try {
+        json = zk::datafile::readDataFileJson(in);
+    } catch (const zk::datafile::Json::parse_error& e) {
+        complain(zk::fillIn(zk::tr("{0}: not valid JSON: {1}"),
+                            {zk::utf8::printable(jsonPath), zk::utf8::printable(e.what())}));
+        return 1;
+    } catch (const zk::datafile::JsonInputError& e) {
+        complain(zk::utf8::printable(jsonPath) + ": " + zk::utf8::printable(e.what()));
+        return 1;
+    }
+    zk::CompetitionRecord record0;
+    std::vector<zk::TeamRecord> teams;
+    try {
+        zk::datafile::dataFileFromJson(json, record0, teams);
+    } catch (const zk::datafile::FieldError& e) {
+        complain(zk::utf8::printable(jsonPath) + ": " + zk::utf8::printable(e.what()));
+        return 1;
+    }
+    std::vector<std::uint8_t> bytes(zk::RecordSize * (teams.size() + 1));
+    zk::encodeRecord(record0, bytes.data());
+    for (std::size_t i = 0; i < teams.size(); ++i) zk::encodeRecord(teams[i], bytes.data() + zk::RecordSize * (i + 1));
+    std::string error;
+    const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (!zk::files::writeFileAtomically(path, view, error)) {
+        complain(error);
+        return 1;
+    }
+    return 0;
+}
+
+int check(const std::string& path) {
+    std::uint64_t size = 0;
+    std::vector<std::uint8_t> head;
+    std::string error;
+    if (!zk::datafile::readFileStart(path, zk::datafile::ViewerReadsBytes, size, head, error)) {
+        complain(error);
+        return 2;
+    }
+    std::vector<std::string> findings = zk::datafile::checkDataFile(size, head);
+    for (const auto& line : findings) std::cout << line << "\n";
+    std::cout.flush();
+    if (!std::cout) {
+        zk::reportOutputError(DatafileProgram, errno);
+        return 1;
+    }
+    return findings.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+ProgramCommandLine datafileCommandLine() {
+    const std::string file = tr("FILE");
+    return ProgramCommandLine{
+        DatafileProgram,
+        ArgumentReading::CommandFirst,
+        tr("Usage: zerkam15-datafile COMMAND ...\n"
+           "Reads and writes the data file of the Zerkam 15 viewer (15korvex.dat).\n"
+           "\n"
+           "Commands:\n"),
+        {
+            {"dump", "", file, tr("print record 0 and every team record of FILE as JSON")},
+            {"build", "", "JSON " + file, tr("write the data file FILE from JSON as printed by dump")},
+            {"check", "", file,
+             tr("list every value of FILE that the viewer will refuse,\n"
+                "beep at or cut, and every number it will compute that\n"
+                "is too wide for its field (shown as *): one line each,\n"
+                "with team, day and field; also stored frame game points\n"
+                "that a team's day-4 sheet will replace, changing the\n"
+                "overall ranking; and warns of what a judge must know:\n"
+                "team names alike (equal, equal but for blanks at the\n"
+                "ends, or but for case and accents) or empty, a day\n"
+                "with a running time maximum and no team with a time,\n"
+                "runSeconds that is not runTime, a finish time before\n"
+                "the start time giving more than 12 hours across\n"
+                "midnight (less is taken for a night stage)")},
+            // The spelling of those who type "help" as a command.
+            {"help", "", "", "", OptionMeaning::Help},
+            {"--help", "-h", "", tr("show this text (given alone)"), OptionMeaning::Help},
+            {"--version", "", "", tr("show the version (given alone)"), OptionMeaning::Version},
+        },
+        tr("\n"
+           "JSON: {\"competition\": {...record 0...}, \"teams\": [{...}, ...]}. Texts are\n"
+           "UTF-8 (code page 852 characters only), Real6 values are numbers, times are\n"
+           "texts. In build, fields left out take the values of a fresh record; unknown\n"
+           "fields, a field given twice and objects or arrays nested more than 64 levels\n"
+           "deep are errors. Messages count teams and days from 1.\n"
+           "\n"
+           "FILE is the data file or the folder that holds it as 15korvex.dat (with or\n"
+           "without the trailing separator). A data file must be a regular file; it is\n"
+           "read up to the length it had when opened.\n"
+           "check reads what the viewer reads (record 0 and 30 teams) and the length;\n"
+           "dump writes its JSON as it reads, record by record, and refuses a file of\n"
+           "more than 1000000 team records.\n"
+           "\n"
+           "Exit status: 0 done (check: nothing found); 1 bad input, check found\n"
+           "something, or this text could not be written; 2 wrong usage, or check could\n"
+           "not read FILE.\n"),
+    };
+}
+
+int datafileMain(const std::vector<std::string>& args) {
+    const ProgramCommandLine commandLine = datafileCommandLine();
+    const CommandLineReading reading = readCommandLine(commandLine, args);
+    if (auto answer = answerCommandLine(commandLine, reading)) return writeCommandLineAnswer(DatafileProgram, *answer);
+    const std::string command = reading.command()->name;
+    const std::vector<std::string> operands = reading.operands();
+    const auto usageError = [&](std::string_view reason) {
+        return writeCommandLineAnswer(DatafileProgram, refusedCommandLine(commandLine, reason));
+    };
+    // "-" is no file name in any program of the viewer (no standard input
+    // or output in its place): a file named so is "./-".
+    for (const std::string& operand : operands) {
+        if (operand == "-") return usageError(tr("- is no FILE: a file named - is ./-"));
+    }
+    if (command == "dump") {
+        if (operands.size() != 1) return usageError(tr("dump takes one FILE"));
+        return dump(dataFileArgument(operands[0]));
+    }
+    if (command == "build") {
+        if (operands.size() != 2) return usageError(tr("build takes JSON and FILE"));
+        return build(operands[0], dataFileArgument(operands[1]));
+    }
+    if (operands.size() != 1) return usageError(tr("check takes one FILE"));
+    return check(dataFileArgument(operands[0]));
+}
+
+}  // namespace zk::datafile
