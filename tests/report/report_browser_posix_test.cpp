@@ -292,7 +292,7 @@ TEST_F(ReportInBrowser, TheBoardShowsEveryTeamOnOneScreen) {
             options.dataDirectory = dir;
             options.light = c.light;
             const std::string url = "http://192.168.100.200:8080/";
-            const SiteBuild site = buildSite(options, ServedAt{url, qrCodeSvg(url)});
+            const SiteBuild site = buildSite(options, ServedAt{url, qrCodeSvg(url), {}});
             ASSERT_TRUE(site.site) << site.failure.err;
             html = site.site->pages.at(std::string(BoardPath)).body;
             EXPECT_NE(html.find(">192.168.100.200:8080</p>"), std::string::npos);
