@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -255,50 +256,79 @@ std::pair<int, int> pngSize(const std::string& png) {
     return {static_cast<int>(word(16)), static_cast<int>(word(20))};
 }
 
-// The board of the 30 teams (a 20-character name, stars, the widest
+// The teams of the 30 with the longest names (20 characters among them),
+// as few as asked for.
+test::SampleCompetition longestNamed(std::size_t teams) {
+    test::SampleCompetition sample = test::thirtyTeams();
+    std::stable_sort(sample.teams.begin(), sample.teams.end(), [](const TeamRecord& a, const TeamRecord& b) {
+        return a.teamName.view().size() > b.teamName.view().size();
+    });
+    sample.teams.resize(teams);
+    return sample;
+}
+
+// The board of 1, 3 and 30 teams (a 20-character name, stars, the widest
 // numbers) on a 1920 x 1080 projector and in a 1280 x 720 window, in both
 // schemes: every team's row inside the window, no cell's text cut, nothing
-// to scroll either way, the table across the width, the rows' text at least
-// 28 pixels on the projector (the board is one picture at every 16:9 size,
-// so 28 x 720 / 1080 = 18.7 in the smaller window), light on black unless
-// --light. A screenshot of each is taken as well; with
+// to scroll either way, the table across the width, the rows filling the
+// height (the last one ends in the bottom tenth of the window), the rows'
+// text at least 28 pixels on the projector (the board is one picture at
+// every 16:9 size, so 28 x 720 / 1080 = 18.7 in the smaller window), light
+// on black unless --light. A screenshot of each is taken as well; with
 // ZK_BOARD_SCREENSHOTS=DIR they are kept there to be looked at.
 TEST_F(ReportInBrowser, TheBoardShowsEveryTeamOnOneScreen) {
-    const std::vector<std::uint8_t> thirty = test::bytesOf(test::thirtyTeams());
+    enum class Served { No, Room, Loopback };
     struct Case {
         int width, height;
         bool light;
         double smallestText;
-        bool served = false;  // as --serve serves it: the address and its QR code beside the ranking
+        int teams = 30;
+        Served served = Served::No;  // as --serve serves it: the address and its QR code beside the ranking,
+                                     // or on loopback the line that says how to serve the room
     };
     const char* keep = std::getenv("ZK_BOARD_SCREENSHOTS");
     for (const Case& c : std::vector<Case>{{1920, 1080, false, 28.0},
                                            {1280, 720, false, 18.6},
                                            {1920, 1080, true, 28.0},
                                            {1280, 720, true, 18.6},
-                                           {1920, 1080, false, 28.0, true},
-                                           {1280, 720, true, 18.6, true}}) {
+                                           {1920, 1080, false, 28.0, 30, Served::Room},
+                                           {1280, 720, true, 18.6, 30, Served::Room},
+                                           {1920, 1080, false, 28.0, 30, Served::Loopback},
+                                           {1920, 1080, false, 28.0, 3},
+                                           {1280, 720, false, 18.6, 3},
+                                           {1920, 1080, false, 28.0, 3, Served::Room},
+                                           {1280, 720, true, 18.6, 3, Served::Loopback},
+                                           {1920, 1080, false, 28.0, 1},
+                                           {1280, 720, true, 18.6, 1},
+                                           {1920, 1080, false, 28.0, 1, Served::Room}}) {
         const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
-        SCOPED_TRACE(size + (c.light ? " light" : " dark") + (c.served ? " served" : ""));
+        const std::string served = c.served == Served::Room ? "-served" : c.served == Served::Loopback ? "-loopback" : "";
+        SCOPED_TRACE(size + (c.light ? " light " : " dark ") + std::to_string(c.teams) + " teams" + served);
+        const std::vector<std::uint8_t> competition = test::bytesOf(longestNamed(static_cast<std::size_t>(c.teams)));
         std::vector<std::string> args;
         if (c.light) args.push_back("--light");
         const std::string name = std::to_string(++count) + ".html";
         std::string html;
-        if (c.served) {
+        if (c.served != Served::No) {
             const std::string dir = pages.path() + "served" + std::to_string(count) + "/";
             std::filesystem::create_directory(dir);
-            test::writeDataFileBytes(dir, thirty);
+            test::writeDataFileBytes(dir, competition);
             ReportOptions options;
             options.dataDirectory = dir;
             options.light = c.light;
             const std::string url = "http://192.168.100.200:8080/";
-            const SiteBuild site = buildSite(options, ServedAt{url, qrCodeSvg(url), {}});
+            const SiteBuild site = buildSite(options, c.served == Served::Room ? ServedAt{url, qrCodeSvg(url), {}}
+                                                                                : ServedAt{{}, {}, 8080});
             ASSERT_TRUE(site.site) << site.failure.err;
             html = site.site->pages.at(std::string(BoardPath)).body;
-            EXPECT_NE(html.find(">192.168.100.200:8080</p>"), std::string::npos);
-            EXPECT_EQ(html.find("<svg") != std::string::npos, canDrawQrCodes());
+            if (c.served == Served::Room) {
+                EXPECT_NE(html.find(">192.168.100.200:8080</p>"), std::string::npos);
+                EXPECT_EQ(html.find("<svg") != std::string::npos, canDrawQrCodes());
+            } else {
+                EXPECT_NE(html.find("<code>zerkam15-report --serve 0.0.0.0:8080</code>"), std::string::npos);
+            }
         } else {
-            html = pageOf(thirty, args, "board");
+            html = pageOf(competition, args, "board");
         }
         const std::string board = write(name, html);
         const std::string page = write("measuring-" + name, boardMeasuringPage(name, c.width, c.height));
@@ -307,21 +337,22 @@ TEST_F(ReportInBrowser, TheBoardShowsEveryTeamOnOneScreen) {
         const BoardMeasured m = boardMeasuredIn(run.out);
         ASSERT_EQ(m.windowWidth, c.width) << run.out;
         ASSERT_EQ(m.windowHeight, c.height);
-        EXPECT_EQ(m.rows, 30);
+        EXPECT_EQ(m.rows, c.teams);
         EXPECT_LE(m.scrollWidth, c.width);
         EXPECT_LE(m.scrollHeight, c.height);
         EXPECT_LE(m.rowsBottom, c.height);
+        EXPECT_GE(m.rowsBottom, c.height * 9 / 10) << "the rows leave the bottom of the window empty";
         EXPECT_LE(m.cellsRight, c.width);
         EXPECT_EQ(m.cutCells, 0);
         EXPECT_GE(m.smallestText, c.smallestText);
         // Beside the address the table takes what is left of the width.
-        EXPECT_GE(m.tableWidth, c.width * (c.served ? 80 : 95) / 100);
+        EXPECT_GE(m.tableWidth, c.width * (c.served == Served::Room ? 80 : 95) / 100);
         EXPECT_GT(m.headerBottom, 0);
         EXPECT_EQ(m.color, c.light ? "rgb(0,0,0)" : "rgb(255,255,255)");
         EXPECT_EQ(m.background, c.light ? "rgb(255,255,255)" : "rgb(0,0,0)");
 
-        const std::string shot = (keep ? std::string(keep) + "/" : pages.path()) + "board-" + size +
-                                 (c.light ? "-light" : "-dark") + (c.served ? "-served" : "") + ".png";
+        const std::string shot = (keep ? std::string(keep) + "/" : pages.path()) + "board-" + std::to_string(c.teams) +
+                                 "-teams-" + size + (c.light ? "-light" : "-dark") + served + ".png";
         const test::ProgramRun picture =
             browse(board, {"--window-size=" + std::to_string(c.width) + "," + std::to_string(c.height),
                            "--screenshot=" + shot});

@@ -58,8 +58,8 @@ constexpr double kNoteHeight = 2.4;
 // The largest text of a row, in u: with it the widest row (a 20-letter
 // name, six numbers) just fits the width, beside the address's column when
 // served.
-constexpr double kLargestText = 4.6;
-constexpr double kLargestServedText = 3.7;
+constexpr double kLargestText = 4.0;
+constexpr double kLargestServedText = 3.4;
 // The rows' text to a row's height.
 constexpr double kLineHeight = 1.08;
 
