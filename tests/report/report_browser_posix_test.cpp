@@ -11,9 +11,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -29,16 +32,18 @@
 namespace zk::report {
 namespace {
 
-std::string findChromium() {
+std::string inPath(const std::string& program) {
     const char* path = std::getenv("PATH");
     std::stringstream dirs(path ? path : "");
     std::string dir;
     while (std::getline(dirs, dir, ':')) {
-        const std::string candidate = dir + "/chromium";
+        const std::string candidate = dir + "/" + program;
         if (!dir.empty() && ::access(candidate.c_str(), X_OK) == 0) return candidate;
     }
     return {};
 }
+
+std::string findChromium() { return inPath("chromium"); }
 
 class ReportInBrowser : public ::testing::Test {
 protected:
@@ -358,6 +363,57 @@ TEST_F(ReportInBrowser, TheBoardShowsEveryTeamOnOneScreen) {
                            "--screenshot=" + shot});
         ASSERT_EQ(picture.exitCode, 0) << picture.err;
         EXPECT_EQ(pngSize(test::fileContents(shot)), std::make_pair(c.width, c.height));
+    }
+}
+
+// The served board and results page open in chromium while the data entry
+// saves (a new file renamed over the old one, 12 teams becoming 30): the
+// open page shows the 30 within 2 s, in the same window (a mark left on it
+// is still there: no navigation, no reload), and a phone scrolled down
+// stays where it was. live_page.py drives the browser; the server is the
+// real program.
+TEST_F(ReportInBrowser, TheServedPagesFollowASaveInPlace) {
+    using namespace std::chrono_literals;
+    struct Case {
+        std::string path;
+        int width, height, scroll;
+        int rows;  // team rows after the save: the board lists the teams once, the results page five times
+    };
+    for (const Case& c : std::vector<Case>{{"/board", 1280, 720, 0, 30}, {"/", 500, 800, 600, 5 * 30}}) {
+        SCOPED_TRACE(c.path);
+        test::TempDir data;
+        test::writeDataFileBytes(data.path(), test::bytesOf(test::twelveTeams()));
+        test::TempDir beside;
+        test::writeDataFileBytes(beside.path(), test::bytesOf(test::thirtyTeams()));
+        test::RunningProgram server(test::builtProgram("zerkam15-report"), {"--serve", "127.0.0.1:0", data.path()});
+        const std::regex serving("serving (http://127\\.0\\.0\\.1:[0-9]+)/");
+        std::smatch match;
+        std::string err;
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (!std::regex_search(err = server.err(), match, serving) && std::chrono::steady_clock::now() < deadline) {
+            ASSERT_FALSE(server.waitForExit(10ms)) << err;
+        }
+        ASSERT_TRUE(std::regex_search(err, match, serving)) << err;
+        const std::string python = inPath("python3");
+        ASSERT_FALSE(python.empty()) << "python3 is missing: sh scripts/ensure-packages.sh installs it";
+        const test::ProgramRun run = test::runProgramCapturing(
+            python, {std::string(ZK_SOURCE_DIR) + "/tests/report/live_page.py", chromium,
+                        std::string(match[1]) + c.path, data.path() + "15korvex.dat", beside.path() + "15korvex.dat",
+                        std::to_string(c.width), std::to_string(c.height), std::to_string(c.scroll),
+                        std::to_string(c.rows)});
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        int rows = -1, ms = -1, mark = -1, scroll = -1;
+        std::string word;
+        std::istringstream said(run.out);
+        said >> word >> rows >> word >> ms >> word >> mark >> word >> scroll;
+        std::cout << c.path << ": the open page followed the save in " << ms << " ms\n";
+        EXPECT_EQ(rows, c.rows) << run.out << server.err();
+        EXPECT_GE(ms, 0);
+        EXPECT_LE(ms, 2000);
+        EXPECT_EQ(mark, 1) << "the page was loaded anew";
+        EXPECT_EQ(scroll, c.scroll);
+        server.signal(SIGTERM);
+        EXPECT_EQ(server.waitForExit(20s), 0);
     }
 }
 
