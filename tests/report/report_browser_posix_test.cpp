@@ -141,12 +141,27 @@ TEST_F(ReportInBrowser, AtPhoneWidthNothingScrollsSideways) {
         std::string html;
     };
     // The 30 teams bring a 20-character name, stars and the widest numbers.
+    // As the phones get them from --serve on the room's address: the
+    // rankings with the address, a team's page with its way back.
+    const std::string dir = pages.path() + "served-phone/";
+    std::filesystem::create_directory(dir);
+    test::writeDataFileBytes(dir, thirty);
+    ReportOptions options;
+    options.dataDirectory = dir;
+    const std::string url = "http://192.168.100.200:8080/";
+    const SiteBuild site = buildSite(options, ServedAt{url, qrCodeSvg(url), {}});
+    ASSERT_TRUE(site.site) << site.failure.err;
     const std::vector<Case> cases = {
         {"demo", pageOf(demo(), {})},
         {"demo team sheet", pageOf(demo(), {"--team", "Üstökös"})},
         {"30 teams", pageOf(thirty, {})},
         {"30 teams team sheet", pageOf(thirty, {"--team", "Ékes"})},
+        {"phone-results", site.site->pages.at(std::string(ResultsPath)).body},
+        {"phone-team", site.site->pages.at(std::string(TeamPathPrefix) + "7").body},
     };
+    // With ZK_BOARD_SCREENSHOTS=DIR the phone's pages are kept there as
+    // pictures, 360 pixels wide.
+    const char* keep = std::getenv("ZK_BOARD_SCREENSHOTS");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string name = std::to_string(++count) + ".html";
@@ -159,6 +174,15 @@ TEST_F(ReportInBrowser, AtPhoneWidthNothingScrollsSideways) {
         EXPECT_LE(m.scrollWidth, 360);
         EXPECT_GT(m.tablesRight, 200);  // the tables are there and use the width
         EXPECT_LE(m.tablesRight, 360);
+        if (keep && c.name.rfind("phone-", 0) == 0) {
+            const std::string framed = write("phone-" + name,
+                                             "<!DOCTYPE html>\n<html><body style=\"margin:0;background:#888\">\n"
+                                             "<iframe src=\"" + name + "\" style=\"width:360px;height:1400px;border:0;"
+                                             "background:#fff\"></iframe>\n</body></html>\n");
+            const test::ProgramRun picture = browse(
+                framed, {"--window-size=500,1400", "--screenshot=" + std::string(keep) + "/" + c.name + ".png"});
+            EXPECT_EQ(picture.exitCode, 0) << picture.err;
+        }
     }
 }
 

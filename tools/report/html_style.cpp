@@ -10,7 +10,8 @@ namespace zk::report {
 // boxes (written beside this sheet) name the competition and the time on
 // every printed page. On a phone the overall ranking leaves out its day
 // columns, which would not fit beside the total: each team's name leads
-// to its sheet, which has every part of the total. A page of every list
+// to its sheet, which has every part of the total; a sheet's text is a
+// little smaller there, so that its items' names never break inside a word. A page of every list
 // opens with its contents (the overall ranking, the days, the teams), and
 // each sheet leads back to them; a served page shows the address the
 // phones open, with its QR code beside it where there is room for one.
@@ -58,7 +59,9 @@ th.egyben { white-space: nowrap; overflow-wrap: normal; }
   .osszesito .napi { display: none; }
   th, td { padding: 0.15em 0.15em; }
   .nap tbody th, .osszesito tbody th { min-width: 0; }
+  table.csapat { font-size: 0.92em; }
   table.csapat th[scope="rowgroup"] { white-space: normal; }
+  table.csapat tbody th[scope="row"] { overflow-wrap: normal; }
 }
 @media print {
   @page { size: A4; margin: 15mm 12mm; }
