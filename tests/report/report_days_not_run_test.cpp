@@ -31,10 +31,7 @@ namespace {
 
 class DaysNotRun : public ::testing::Test {
 protected:
-    void SetUp() override {
-        setenv("SOURCE_DATE_EPOCH", "1798207357", 1);
-        test::writeDataFileBytes(dir.path(), test::bytesOf(test::dayOneOnly()));
-    }
+    void SetUp() override { test::writeDataFileBytes(dir.path(), test::bytesOf(test::dayOneOnly())); }
 
     std::string run(std::vector<std::string> args) {
         args.push_back(dir.path());

@@ -2,10 +2,12 @@
 // The HTML page: one self-contained UTF-8 page with the content of the text
 // report (the header, the rankings or the team sheets) as tables that a
 // screen reader can follow; inline CSS for a phone, a projector and A4 paper;
-// no script, nothing loaded from elsewhere. It begins with the head (with
-// its style sheet, and a refresh when asked for) and the header with the
-// terrain and the day names; the lists or sheets are the sections of <main>.
-// Its sink must be a UTF-8 one.
+// nothing loaded from elsewhere, and no script but in a served page, whose
+// short script follows the data in place (liveScript). It begins with the
+// head (with its style sheet, and a refresh when asked for) and the header
+// with the terrain and the day names; a page of every list then has its
+// table of contents; the lists or sheets are the sections of <main>. Its
+// sink must be a UTF-8 one.
 
 #include <array>
 #include <ctime>
