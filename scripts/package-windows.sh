@@ -1,9 +1,9 @@
 #!/bin/sh
 # Packs the Windows programs of a build folder into DIST/zerkam15-windows.zip:
 # the .exe files (the viewer, the report, the data file tool and the data
-# entry), the demo competition as 15korvex.dat beside them (so that
-# zerkam15.exe started from Explorer opens it at once) and OLVASSEL.txt.
-# Every file sits in the root of the zip.
+# entry), the demo competition in a folder of its own, bemutato/15korvex.dat
+# (so that zerkam15-entry.exe started from Explorer offers a new
+# competition instead of editing the demo) and OLVASSEL.txt.
 #
 #   sh scripts/package-windows.sh BUILD DIST
 set -eu
@@ -25,16 +25,17 @@ for program in zerkam15 zerkam15-report zerkam15-datafile zerkam15-entry; do
     fi
 done
 x86_64-w64-mingw32-strip "$stage"/*.exe
-cp examples/15korvex.dat "$stage/15korvex.dat"
+mkdir "$stage/bemutato"
+cp examples/15korvex.dat "$stage/bemutato/15korvex.dat"
 # Notepad shows UTF-8 right when the file starts with a byte order mark and
 # its lines end in CR LF; the source is kept as plain UTF-8 with LF.
 printf '\357\273\277' > "$stage/OLVASSEL.txt"
 sed 's/$/\r/' packaging/windows/OLVASSEL.txt >> "$stage/OLVASSEL.txt"
 
 # The same bytes from the same inputs: fixed times, no extra attributes.
-touch -d '2000-01-01 00:00:00' "$stage"/*
+touch -d '2000-01-01 00:00:00' "$stage"/* "$stage"/bemutato/*
 zip_path="$(cd "$dist" && pwd)/zerkam15-windows.zip"
 rm -f "$zip_path"
-(cd "$stage" && zip -q -X -D "$zip_path" $(ls))
+(cd "$stage" && zip -q -X -D -r "$zip_path" $(ls))
 echo "$dist/zerkam15-windows.zip:"
 unzip -l "$zip_path" | sed -n '4,$p'

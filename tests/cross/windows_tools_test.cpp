@@ -299,44 +299,69 @@ TEST_F(WindowsTools, ReportWritesTheSameOutputFile) {
 
 // --serve on loopback: the Windows program under wine serves, at each of
 // its paths, the bytes the Linux program writes in that path's format.
-TEST_F(WindowsTools, ServeGivesTheSameBytesAsTheFileOutput) {
+// Where a served program tells it serves, the port; 0 when it never does.
+std::uint16_t servedPort(test::RunningProgram& program) {
+    const std::regex serving("serving http://127\\.0\\.0\\.1:([0-9]+)/");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::smatch match;
+        const std::string err = program.err();
+        if (std::regex_search(err, match, serving)) return static_cast<std::uint16_t>(std::stoi(match[1]));
+        if (program.waitForExit(std::chrono::milliseconds(20))) return 0;
+    }
+    return 0;
+}
+
+// A served page without what differs from one run of the server to the
+// next: the state its script follows (new with every build of the pages)
+// and the port the board names.
+std::string withoutRun(std::string page, std::uint16_t port) {
+    const std::string mark = " data-allapot=\"";
+    if (const std::size_t at = page.find(mark); at != std::string::npos) {
+        page.erase(at + mark.size(), page.find('"', at + mark.size()) - at - mark.size());
+    }
+    const std::string served = "--serve 0.0.0.0:" + std::to_string(port) + "<";
+    if (const std::size_t at = page.find(served); at != std::string::npos) {
+        page.replace(at, served.size(), "--serve 0.0.0.0:PORT<");
+    }
+    return page;
+}
+
+// The served pages of both builds the same bytes (but for the state and the
+// port), the CSV the file output's.
+TEST_F(WindowsTools, ServeGivesTheSameBytesOnBothBuilds) {
     namespace http = boost::beast::http;
     test::TempDir dir;
     test::writeDataFileBytes(dir.path(), test::bytesOf(test::twelveTeams()));
     test::RunningProgram windows(ZK_WINE_PROGRAM,
                                  {windowsBuild + "/zerkam15-report.exe", "--serve", "127.0.0.1:0", dir.path()});
-    const std::regex serving("serving http://127\\.0\\.0\\.1:([0-9]+)/");
-    std::uint16_t port = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-    while (port == 0 && std::chrono::steady_clock::now() < deadline) {
-        std::smatch match;
-        const std::string err = windows.err();
-        if (std::regex_search(err, match, serving)) port = static_cast<std::uint16_t>(std::stoi(match[1]));
-        ASSERT_FALSE(windows.waitForExit(std::chrono::milliseconds(20))) << "ended: " << err;
-    }
+    test::RunningProgram linux(test::builtProgram("zerkam15-report"), {"--serve", "127.0.0.1:0", dir.path()});
+    const std::uint16_t port = servedPort(windows);
     ASSERT_NE(port, 0) << "never said where it serves:\n" << windows.err();
-    const std::vector<std::pair<std::string, std::vector<std::string>>> routes{
-        {"/", {"--format", "html", "--refresh", "10"}},
-        {"/board", {"--format", "board", "--refresh", "10"}},
-        {"/eredmeny.csv", {"--format", "csv"}},
-        {"/csapat/1", {"--format", "html", "--refresh", "10", "--team",
-                       cp852::toUtf8(loadCompetition(dir.path() + "15korvex.dat").takeCompetition()->teams[1].teamName.text())}},
-    };
+    const std::uint16_t linuxPort = servedPort(linux);
+    ASSERT_NE(linuxPort, 0) << "never said where it serves:\n" << linux.err();
     test::HttpClient client(port);
-    for (const auto& [path, options] : routes) {
+    test::HttpClient linuxClient(linuxPort);
+    for (const std::string path : {"/", "/board", "/csapat/1", "/allapot"}) {
         SCOPED_TRACE(path);
-        std::vector<std::string> args = options;
-        args.push_back(dir.path());
-        const test::ProgramRun linux = test::runProgramCapturing(test::builtProgram("zerkam15-report"), args);
-        ASSERT_EQ(linux.exitCode, 0) << linux.err;
         const auto response = client.get(path);
         EXPECT_EQ(response.result(), http::status::ok);
-        EXPECT_TRUE(response.body() == linux.out) << "the page differs:\n--- Linux\n"
-                                                  << linux.out << "\n--- Windows\n"
-                                                  << response.body();
+        const auto expected = linuxClient.get(path);
+        if (path == "/allapot") {
+            EXPECT_FALSE(response.body().empty());
+        } else {
+            EXPECT_TRUE(withoutRun(response.body(), port) == withoutRun(expected.body(), linuxPort))
+                << "the page differs:\n--- Linux\n" << expected.body() << "\n--- Windows\n" << response.body();
+        }
         const std::string etag(response[http::field::etag]);
         EXPECT_EQ(client.ask(http::verb::get, path, {{http::field::if_none_match, etag}}).result(),
                   http::status::not_modified);
+    }
+    {
+        const test::ProgramRun csv = test::runProgramCapturing(test::builtProgram("zerkam15-report"),
+                                                               {"--format", "csv", dir.path()});
+        ASSERT_EQ(csv.exitCode, 0) << csv.err;
+        EXPECT_TRUE(client.get("/eredmeny.csv").body() == csv.out);
     }
     EXPECT_EQ(client.get("/../15korvex.dat").result(), http::status::not_found);
     EXPECT_EQ(client.ask(http::verb::post, "/").result(), http::status::method_not_allowed);

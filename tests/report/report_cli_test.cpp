@@ -27,7 +27,7 @@ TEST(ReportBinary, PrintsTheRankingsOfAWrittenFile) {
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.err, "");
     // 34 task points on day 1, nothing else.
-    EXPECT_NE(r.out.find("\n  1.  Alfa                   34.000   0.000   0.000   0.000      0.000   34.000\n"),
+    EXPECT_NE(r.out.find("\n  1.  Alfa                   34.000       -       -       -      0.000   34.000\n"),
               std::string::npos)
         << r.out;
 }

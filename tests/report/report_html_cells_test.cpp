@@ -96,7 +96,8 @@ TEST(ReportHtmlCells, EveryCellIsTheTextReportsOwn) {
         test::TempDir dir;
         test::writeDataFileBytes(dir.path(), c.bytes);
         const ReportResult text = runReport({dir.path()}, "9.9");
-        const ReportResult html = runReport({"--format", "html", dir.path()}, "9.9");
+        // The text report has the decimal point; with it the page's cells are the text's own.
+        const ReportResult html = runReport({"--format", "html", "--decimal-point", dir.path()}, "9.9");
         ASSERT_EQ(text.exitCode, 0);
         ASSERT_EQ(html.exitCode, 0) << html.err;
         EXPECT_EQ(html.err, "");
@@ -124,7 +125,8 @@ TEST(ReportHtmlCells, EveryCellIsTheTextReportsOwn) {
             const std::string name = "#" + std::to_string(team);
             SCOPED_TRACE("--team " + name);
             const ReportResult textSheet = runReport({"--team", name, dir.path()}, "9.9");
-            const ReportResult htmlSheet = runReport({"--format=html", "--team", name, dir.path()}, "9.9");
+            const ReportResult htmlSheet =
+                runReport({"--format=html", "--decimal-point", "--team", name, dir.path()}, "9.9");
             ASSERT_EQ(textSheet.exitCode, 0);
             ASSERT_EQ(htmlSheet.exitCode, 0);
             ASSERT_NO_THROW(expectSamePage(textSheet.out, htmlSheet.out));
@@ -140,6 +142,7 @@ TEST(ReportHtmlCells, EveryCellIsTheTextReportsOwn) {
 // Worked by hand for the awkward names: the first two share place 1 with
 // 34.000 (17 of best 17 tasks); Béta (9 of 17 on part of the distance:
 // 34 * 9 / 17 * 0.5 = 9.000) comes after the line, then Dél, disqualified.
+// The page writes them with a decimal comma.
 TEST(ReportHtmlCells, DayRankingOfTheAwkwardNames) {
     test::TempDir dir;
     test::writeDataFileBytes(dir.path(), awkwardCompetition());
@@ -153,10 +156,10 @@ TEST(ReportHtmlCells, DayRankingOfTheAwkwardNames) {
     EXPECT_EQ(day.title, "1. nap (összesítő)");
     EXPECT_EQ(day.heading, (std::vector<std::string>{"Hely", "Csapat", "Pont", "Vétel", "Jel"}));
     const std::vector<std::vector<std::string>> rows{
-        {"1.", "A<b>&\"c\"'d'", "34.000", "0", "+"},
-        {"1.", "A ☺•←[31m⌂", "34.000", "0", "+"},
-        {"3.", "Béta", "9.000", "0", "-"},
-        {"4.", "Dél", "0.000", "0", "×"},
+        {"1.", "A<b>&\"c\"'d'", "34,000", "0", "+"},
+        {"1.", "A ☺•←[31m⌂", "34,000", "0", "+"},
+        {"3.", "Béta", "9,000", "0", "-"},
+        {"4.", "Dél", "0,000", "0", "×"},
     };
     EXPECT_EQ(day.rows, rows);
     EXPECT_EQ(day.lineBefore, (std::vector<bool>{false, false, true, false}));

@@ -113,9 +113,16 @@ TEST_F(ReportHtmlPage, ThePageNeedsNothingFromElsewhere) {
     for (const std::vector<std::string>& args :
          std::vector<std::vector<std::string>>{{"--format", "html"}, {"--format", "html", "--team", "Dél"}}) {
         const HtmlNode html = test::parseHtml(run(args).out);
-        const std::set<std::string> allowed = {"head", "meta", "title", "style", "body", "header", "h1", "dl",
-                                               "dt", "dd", "ul", "li", "main", "section", "table", "caption",
-                                               "thead", "tbody", "tr", "th", "td", "p", "a", "span", "time"};
+        const std::set<std::string> allowed = {"head", "meta", "title", "style", "body", "header", "h1", "h2",
+                                               "dl", "dt", "dd", "ul", "li", "nav", "main", "section", "table",
+                                               "caption", "thead", "tbody", "tr", "th", "td", "p", "a", "span",
+                                               "time"};
+        std::set<std::string> ids;
+        for (const std::string& name : allowed) {
+            for (const HtmlNode* e : html.all(name)) {
+                if (const auto id = e->attribute("id")) ids.insert(*id);
+            }
+        }
         std::vector<const HtmlNode*> elements;
         for (const std::string& name : allowed) {
             for (const HtmlNode* e : html.all(name)) elements.push_back(e);
@@ -134,7 +141,9 @@ TEST_F(ReportHtmlPage, ThePageNeedsNothingFromElsewhere) {
             for (const char* attribute : {"src", "href", "style", "srcset", "action", "onload"}) {
                 // A link leads only to a place on the page itself.
                 if (e->name == "a" && std::string_view(attribute) == "href") {
-                    EXPECT_EQ(e->attribute(attribute).value_or("").rfind("#csapat-", 0), 0u);
+                    const std::string href = e->attribute(attribute).value_or("");
+                    ASSERT_EQ(href.rfind('#', 0), 0u) << href;
+                    EXPECT_EQ(ids.count(href.substr(1)), 1u) << href;
                     continue;
                 }
                 EXPECT_FALSE(e->attribute(attribute)) << "<" << e->name << " " << attribute << ">";
@@ -189,8 +198,10 @@ TEST_F(ReportHtmlPage, PrintStyleAsksForA4AndAPagePerList) {
     EXPECT_NE(printed.find("@page { size: A4;"), std::string::npos);
     EXPECT_NE(printed.find(".lista + .lista { break-before: page;"), std::string::npos);
     EXPECT_NE(printed.find("thead { display: table-header-group; }"), std::string::npos);
-    // The overall ranking, four days and the sheets of the three teams.
-    EXPECT_EQ(html.all("section").size(), 8u);
+    // The overall ranking, four days, the list of the teams and the sheets
+    // of the three teams; the list of the teams is not printed.
+    EXPECT_EQ(html.all("section").size(), 9u);
+    EXPECT_NE(printed.find("#csapatok { display: none; }"), std::string::npos);
 }
 
 TEST_F(ReportHtmlPage, CommandLinesOfThePage) {
@@ -256,28 +267,56 @@ namespace {
 std::string demoDirectory() { return std::string(ZK_SOURCE_DIR) + "/examples/"; }
 
 // Every team's name in the five rankings of the demo links to its sheet,
-// which follows on the page with that id; the --team page and a page of
-// one list have no links, since no sheet is there to lead to.
+// which follows on the page with that id, and so does the list of the
+// teams that the contents lead to; each sheet leads back to the contents.
+// The --team page and a page of one list have no links, since no sheet is
+// there to lead to.
 TEST(ReportHtmlLinks, EveryNameLeadsToItsSheetOnThePage) {
     const ReportResult r = runReport({"--format", "html", demoDirectory()}, "9.9");
     ASSERT_EQ(r.exitCode, 0);
     const HtmlNode html = test::parseHtml(r.out);
-    std::set<std::string> ids;
-    for (const HtmlNode* section : html.all("section")) {
-        if (const auto id = section->attribute("id")) ids.insert(*id);
+    std::set<std::string> ids, sheets;
+    for (const char* name : {"section", "nav"}) {
+        for (const HtmlNode* e : html.all(name)) {
+            if (const auto id = e->attribute("id")) ids.insert(*id);
+        }
     }
-    EXPECT_EQ(ids.size(), 15u);  // the demo's 15 teams
-    const auto links = html.all("a");
-    EXPECT_EQ(links.size(), 5u * 15u);
-    for (const HtmlNode* link : links) {
+    for (const std::string& id : ids) {
+        if (id.rfind("csapat-", 0) == 0) sheets.insert(id);
+    }
+    EXPECT_EQ(sheets.size(), 15u);  // the demo's 15 teams
+    // The contents: the overall ranking, four days, the teams.
+    const auto navs = html.all("nav");
+    ASSERT_EQ(navs.size(), 1u);
+    std::vector<std::string> contents;
+    for (const HtmlNode* link : navs[0]->all("a")) contents.push_back(link->attribute("href").value_or(""));
+    EXPECT_EQ(contents, (std::vector<std::string>{"#osszesito", "#nap-1", "#nap-2", "#nap-3", "#nap-4", "#csapatok"}));
+    const auto all = html.all("a");
+    // The rankings' names, the list of the teams, the contents, the ways back.
+    EXPECT_EQ(all.size(), 5u * 15u + 15u + 6u + 15u);
+    for (const HtmlNode* link : all) {
         const std::string href = link->attribute("href").value_or("");
         ASSERT_EQ(href.rfind('#', 0), 0u);
         EXPECT_EQ(ids.count(href.substr(1)), 1u) << href;
     }
+    std::vector<const HtmlNode*> links;
+    for (const HtmlNode* table : html.all("table")) {
+        for (const HtmlNode* link : table->all("a")) links.push_back(link);
+    }
+    EXPECT_EQ(links.size(), 5u * 15u);
+    for (const HtmlNode* section : html.all("section")) {
+        const auto id = section->attribute("id");
+        if (!id || id->rfind("csapat-", 0) != 0) continue;
+        // Under every sheet the way back to the contents.
+        const auto back = section->childElements("p");
+        ASSERT_EQ(back.size(), 1u);
+        ASSERT_EQ(back[0]->all("a").size(), 1u);
+        EXPECT_EQ(back[0]->all("a")[0]->attribute("href"), "#tartalom");
+    }
     // The sheet a name leads to is that team's.
     for (const HtmlNode* section : html.all("section")) {
         const auto id = section->attribute("id");
-        if (!id) continue;
+        if (!id || id->rfind("csapat-", 0) != 0) continue;
         const std::string caption = section->all("caption")[0]->textContent();
         for (const HtmlNode* link : links) {
             if (link->attribute("href") == "#" + *id) {

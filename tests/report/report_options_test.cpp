@@ -246,6 +246,8 @@ TEST(ReportOptions, HelpListsEveryOptionInItsColumns) {
         "  --quiet                 with --watch or --serve: tell only what goes wrong\n"
         "  --light                 with --format board: dark text on white for a bright\n"
         "                          room (default: light text on black)\n"
+        "  --decimal-point         with --format html or board: points with a decimal\n"
+        "                          point (default: a decimal comma, 88,034)\n"
         "  -h, --help              show this text and exit\n"
         "  --version               show the version and exit\n"
         "Each option may be given once; a repeated one is a wrong command line.\n";

@@ -68,9 +68,9 @@ TEST_F(ReportOutput, TextOverallRanking) {
                          "Főösszesítő\n"
                          "\n"
                          "Hely  Csapat                 1. nap  2. nap  3. nap  4. nap Keretjáték Összesen\n"
-                         "  1.  Alfa                   34.000   0.000   0.000   0.000      0.000   34.000\n"
-                         "  2.  Béta                   17.000   0.000   0.000   0.000      0.000   17.000\n"
-                         "  3.  Dél                     0.000   0.000   0.000   0.000      0.000    0.000\n"
+                         "  1.  Alfa                   34.000       -       -       -      0.000   34.000\n"
+                         "  2.  Béta                   17.000       -       -       -      0.000   17.000\n"
+                         "  3.  Dél                     0.000       -       -       -      0.000    0.000\n"
                          "\n"
                          "Összesen = 1. nap + 2. nap + 1.5 × 3. nap + 4. nap + 0.5 × keretjáték\n");
 }
@@ -168,8 +168,14 @@ TEST_F(ReportOutput, CsvReadsBackToTheRankingRows) {
         SCOPED_TRACE("day " + std::to_string(day));
         const auto rows = dayRanking(*competition, day);
         const auto& table = tables[static_cast<std::size_t>(day)];
-        ASSERT_EQ(table.size(), rows.size() + 1);
         EXPECT_EQ(table[0], (test::CsvRecord{"Nap", "Hely", "Csapat", "Pont", "Vétel", "Jel", "Vonal előtte"}));
+        // Days 2 to 4 have nothing entered: nobody is ranked on them.
+        if (day > 1) {
+            ASSERT_EQ(table.size(), 2u);
+            EXPECT_EQ(table[1], (test::CsvRecord{std::to_string(day), "", "Még nincs eredmény", "", "", "", ""}));
+            continue;
+        }
+        ASSERT_EQ(table.size(), rows.size() + 1);
         for (std::size_t k = 0; k < rows.size(); ++k) {
             EXPECT_EQ(table[k + 1],
                       (test::CsvRecord{std::to_string(day), std::to_string(rows[k].place), utf8(rows[k].name),
@@ -183,10 +189,15 @@ TEST_F(ReportOutput, CsvReadsBackToTheRankingRows) {
 }
 
 TEST_F(ReportOutput, CsvOfOneList) {
-    const auto tables = csvTables(run({"--format=csv", "--list=2"}).out);
+    const auto tables = csvTables(run({"--format=csv", "--list=1"}).out);
     ASSERT_EQ(tables.size(), 1u);
     ASSERT_EQ(tables[0].size(), 4u);
-    EXPECT_EQ(tables[0][1], (test::CsvRecord{"2", "1", "Alfa", "0.000", "0", "+", "0"}));
+    EXPECT_EQ(tables[0][1], (test::CsvRecord{"1", "1", "Alfa", "34.000", "0", "+", "0"}));
+    // A day not run yet is a list of its own too, which says so.
+    const auto notRun = csvTables(run({"--format=csv", "--list=2"}).out);
+    ASSERT_EQ(notRun.size(), 1u);
+    ASSERT_EQ(notRun[0].size(), 2u);
+    EXPECT_EQ(notRun[0][1], (test::CsvRecord{"2", "", "Még nincs eredmény", "", "", "", ""}));
 }
 
 TEST_F(ReportOutput, CsvTeamSheet) {

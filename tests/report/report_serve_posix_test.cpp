@@ -1,5 +1,7 @@
 // zerkam15-report --serve, the real program on loopback: every route the
-// same bytes as the file output of its format, HEAD, 304 on a tag the
+// same bytes as the report of its format (the results without the team
+// sheets, each team with its way back, every page with the state it
+// follows; the CSV the file output itself), HEAD, 304 on a tag the
 // client has, 404 and 405, paths that try to reach further, a save seen by
 // the next request, many clients at once, a thousand idle connections that
 // do not keep a new client from being served, --output beside it, an
@@ -90,6 +92,37 @@ protected:
     std::uint16_t port = 0;
 };
 
+// A served page with the state it was made with left out ("data-allapot"),
+// which is new with every build of the site.
+std::string withoutState(std::string page) {
+    const std::string mark = " data-allapot=\"";
+    const std::size_t at = page.find(mark);
+    if (at == std::string::npos) return page;
+    const std::size_t end = page.find('"', at + mark.size());
+    return page.erase(at + mark.size(), end - at - mark.size());
+}
+
+// The page a route serves as the report makes it for the folder's data
+// file, served on loopback at port, without its state: the results page
+// leaves the sheets to the teams' pages, a team's page leads back to it;
+// both follow the data, and the board says how to serve the room.
+std::string servedReport(const std::string& dir, const std::string& path, int port) {
+    const auto competition = test::loadFrom(dir);
+    ReportPage page;
+    page.format = OutputFormat::Html;
+    page.refreshSeconds = WatchRefreshSeconds;
+    page.liveState = "";
+    page.served = ServedAt{{}, {}, port};
+    if (path == "/") page.sheetsApart = true;
+    if (path == "/board") page.format = boardFormat()->format;
+    if (path.rfind("/csapat/", 0) == 0) {
+        page.teams = {std::stoi(path.substr(8))};
+        page.backLink = "/";
+        page.served.reset();
+    }
+    return withoutState(writeReport(*competition, page));
+}
+
 TEST_F(ReportServe, EveryRouteIsTheFileOutputOfItsFormat) {
     const test::SampleCompetition sample = test::thirtyTeams();
     ASSERT_NO_FATAL_FAILURE(serve(sample));
@@ -119,7 +152,11 @@ TEST_F(ReportServe, EveryRouteIsTheFileOutputOfItsFormat) {
         const auto response = client.get(route.path);
         EXPECT_EQ(response.result(), http::status::ok);
         EXPECT_EQ(response[http::field::content_type], route.type);
-        EXPECT_EQ(response.body(), reportOf(route.options, data.path()));
+        if (route.path == "/eredmeny.csv") {
+            EXPECT_EQ(response.body(), reportOf(route.options, data.path()));
+        } else {
+            EXPECT_EQ(withoutState(response.body()), servedReport(data.path(), route.path, port));
+        }
         EXPECT_FALSE(response[http::field::etag].empty());
         EXPECT_FALSE(response[http::field::last_modified].empty());
 
@@ -172,17 +209,18 @@ TEST_F(ReportServe, ASaveIsWhatTheNextRequestsGet) {
     const std::string beforeCsv = client.get("/eredmeny.csv").body();
     saveCompetition(data.path(), test::thirtyTeams());
     const std::string after = reportOf({"--format", "html", "--refresh", "10"}, data.path());
-    ASSERT_NE(after, before);
+    const std::string afterServed = servedReport(data.path(), "/", port);
+    ASSERT_NE(afterServed, withoutState(before));
     // Polled until it comes; every answer meanwhile is the old page or the
     // new one, never anything else.
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
     std::string seen = before;
-    while (seen != after && std::chrono::steady_clock::now() < deadline) {
+    while (withoutState(seen) != afterServed && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(10ms);
         seen = client.get("/").body();
-        ASSERT_TRUE(seen == before || seen == after);
+        ASSERT_TRUE(seen == before || withoutState(seen) == afterServed);
     }
-    EXPECT_EQ(seen, after) << program->err();
+    EXPECT_EQ(withoutState(seen), afterServed) << program->err();
     EXPECT_NE(client.get("/eredmeny.csv").body(), beforeCsv);
     EXPECT_EQ(client.get("/csapat/30").result(), http::status::ok);
     // The output beside the pages follows too.
@@ -198,7 +236,7 @@ TEST_F(ReportServe, ASaveIsWhatTheNextRequestsGet) {
         std::this_thread::sleep_for(10ms);
     }
     EXPECT_NE(program->err().find("the last good output stays"), std::string::npos) << program->err();
-    EXPECT_EQ(client.get("/").body(), after);
+    EXPECT_EQ(client.get("/").body(), seen);
     program->signal(SIGTERM);
     EXPECT_EQ(program->waitForExit(kPatience), 0);
 }

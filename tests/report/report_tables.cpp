@@ -111,6 +111,11 @@ ReportTable textRanking(const std::vector<std::string>& all, std::size_t& k) {
     table.title = all[k++];
     ++k;  // blank
     const std::string headingLine = all[k++];
+    // A day not run yet: the line that says so, no table.
+    if (headingLine == "Még nincs eredmény") {
+        table.legend = headingLine;
+        return table;
+    }
     table.heading = words(headingLine);
     const bool day = table.heading.size() == 5;
     // The overall ranking: place, team, the four days, the frame game and
@@ -194,7 +199,21 @@ ReportPage readHtmlReport(const HtmlNode& html) {
     for (const HtmlNode* li : dds[1]->all("li")) page.header.days.push_back(trimmed(li->textContent()));
 
     for (const HtmlNode* section : html.all("section")) {
+        // The list of the teams, where the contents lead, is no table of
+        // the text report.
+        if (section->attribute("id") == "csapatok") continue;
         const auto tables = section->childElements("table");
+        const auto titles = section->childElements("h2");
+        // A day not run yet: its title and the line that says so.
+        if (tables.empty() && titles.size() == 1) {
+            ReportTable read;
+            read.title = titles[0]->textContent();
+            for (const HtmlNode* p : section->childElements("p")) {
+                read.legend += (read.legend.empty() ? "" : " ") + p->textContent();
+            }
+            page.tables.push_back(read);
+            continue;
+        }
         if (tables.size() != 1) throw std::runtime_error("HTML: a section without its one table");
         const HtmlNode& table = *tables[0];
         ReportTable read;
@@ -208,6 +227,11 @@ ReportPage readHtmlReport(const HtmlNode& html) {
             bool first = true;
             for (const HtmlNode* row : body->childElements("tr")) {
                 std::vector<std::string> cells = cellsOf(*row);
+                // The page writes the en dash of a day not run yet, which
+                // code page 852 and so the text report lack, as "-".
+                for (std::string& cell : cells) {
+                    if (cell == "\xE2\x80\x93") cell = "-";
+                }
                 // A day's later rows on a team sheet: the day's heading
                 // spans them.
                 if (read.heading.size() == 6 && cells.size() == 5) cells.insert(cells.begin(), "");
@@ -216,7 +240,9 @@ ReportPage readHtmlReport(const HtmlNode& html) {
                 first = false;
             }
         }
+        // The way back under a sheet is no part of it.
         for (const HtmlNode* p : section->childElements("p")) {
+            if (p->attribute("class") == "vissza") continue;
             read.legend += (read.legend.empty() ? "" : " ") + p->textContent();
         }
         page.tables.push_back(read);

@@ -17,6 +17,8 @@ struct ReportTable {
     std::vector<std::vector<std::string>> rows;     // cells, trimmed
     std::vector<bool> lineBefore;                   // per row: the dividing line stands just before it
     std::string legend;                             // the line under a day ranking, empty elsewhere
+    // A day not run yet has no heading and no rows; its legend is the
+    // line that says so ("Még nincs eredmény").
 };
 
 struct ReportHeader {

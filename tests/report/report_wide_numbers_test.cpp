@@ -58,11 +58,11 @@ TEST_F(ReportWideNumbers, TextOverallRankingFillsTheColumnsOfWideTotals) {
               "Főösszesítő\n"
               "\n"
               "Hely  Csapat                 1. nap  2. nap  3. nap  4. nap Keretjáték Összesen\n"
-              "  1.  Alfa                  *******   0.000   0.000   0.000      0.000  *******\n"
-              "  2.  Béta                  4752000   0.000   0.000   0.000      0.000  4752000\n"
-              "  3.  Gamma                   0.000   0.000   0.000   0.000    2469.13  1234.56\n"
-              "  4.  Epszilon                0.000   0.000   0.000   0.000    *******  -999999\n"
-              "  5.  Delta                   0.000   0.000   0.000   0.000    *******  *******\n"
+              "  1.  Alfa                  *******       -       -       -      0.000  *******\n"
+              "  2.  Béta                  4752000       -       -       -      0.000  4752000\n"
+              "  3.  Gamma                   0.000       -       -       -    2469.13  1234.56\n"
+              "  4.  Epszilon                0.000       -       -       -    *******  -999999\n"
+              "  5.  Delta                   0.000       -       -       -    *******  *******\n"
               "\n"
               "Összesen = 1. nap + 2. nap + 1.5 × 3. nap + 4. nap + 0.5 × keretjáték\n");
 }

@@ -53,9 +53,12 @@ private:
 
     static bool nameChar(char ch) { return (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '-'; }
 
-    std::string name() {
+    // An attribute of an inline SVG picture may have capitals (viewBox).
+    std::string name(bool attribute = false) {
         const std::size_t start = at_;
-        while (at_ < text_.size() && nameChar(text_[at_])) ++at_;
+        while (at_ < text_.size() && (nameChar(text_[at_]) || (attribute && text_[at_] >= 'A' && text_[at_] <= 'Z'))) {
+            ++at_;
+        }
         if (at_ == start) fail("a name expected");
         return std::string(text_.substr(start, at_ - start));
     }
@@ -93,7 +96,7 @@ private:
         node.name = name();
         while (at_ < text_.size() && text_[at_] == ' ') {
             ++at_;
-            std::string attributeName = name();
+            std::string attributeName = name(true);
             expect("=\"");
             std::string value = characters('"');
             expect("\"");

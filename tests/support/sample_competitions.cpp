@@ -72,6 +72,30 @@ CompetitionRecord namedRecord0() {
 
 SampleCompetition noTeams() { return {"no teams", plainCompetitionRecord(), {}, true}; }
 
+SampleCompetition dayOneOnly() {
+    CompetitionRecord record0 = plainCompetitionRecord();
+    record0.persons[TerrainSlot] = cp852::fromUtf8("Mátra");
+    struct Day1 {
+        const char* name;
+        int start, run, tasks;
+        bool completed;
+    };
+    SampleCompetition c{"day 1 only", record0, {}, true};
+    for (const Day1& d : {Day1{"Alfa", 9 * 3600, 3600, 17, true}, Day1{"Béta", 9 * 3600 + 600, 4500, 10, true},
+                          Day1{"Gamma", 9 * 3600 + 1200, 7200, 17, false}}) {
+        TeamRecord t = namedTeam(d.name);
+        DayEntry& e = t.days[1];
+        e.startTime = clock(d.start);
+        e.finishTime = clock(d.start + d.run);
+        e.runTime = clock(d.run);
+        e.runSeconds = d.run;
+        e.tasksResult = static_cast<std::uint16_t>(d.tasks);
+        e.completed = d.completed ? 1 : 0;
+        c.teams.push_back(t);
+    }
+    return c;
+}
+
 SampleCompetition oneTeam() {
     SampleCompetition c{"one team", plainCompetitionRecord(), {variedTeam("Egyedül", 0)}, true};
     return c;

@@ -34,6 +34,13 @@ SampleCompetition twelveTeams();
 // maxima that add up to 85.
 SampleCompetition thirtyTeams();
 
+// The evening of day 1: three teams (Alfa, Béta, Gamma) with their start
+// and finish times, running times and tasks of day 1, Gamma on part of
+// the distance; nothing entered for days 2 to 4. Terrain "Mátra", maxima
+// 66 (time) and 34 (tasks) every day, no Vétel rule. Not one of the four
+// below.
+SampleCompetition dayOneOnly();
+
 // The four of them, in the order above.
 std::vector<SampleCompetition> allSampleCompetitions();
 

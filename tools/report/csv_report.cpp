@@ -1,7 +1,10 @@
 #include "report/csv_report.h"
 
+#include <array>
 #include <vector>
 
+#include "report/day_status.h"
+#include "report/text_report.h"
 #include "text/cp852_text.h"
 #include "values/number_texts.h"
 
@@ -192,9 +195,15 @@ void writeCsvOverallRanking(CsvOut& out, const std::vector<RankingRow>& rows) {
     }
 }
 
-void writeCsvDayRanking(CsvOut& out, int day, const std::vector<RankingRow>& rows) {
+// A day not run yet ranks nobody: under the heading one record says so,
+// in the team's column, the other fields empty.
+void writeCsvDayRanking(CsvOut& out, int day, const std::vector<RankingRow>& rows, bool run) {
     record(out, {hu("Nap"_cp852), hu("Hely"_cp852), hu("Csapat"_cp852), hu("Pont"_cp852), hu("Vétel"_cp852),
                  hu("Jel"_cp852), hu("Vonal előtte"_cp852)});
+    if (!run) {
+        record(out, {std::to_string(day), "", notRunDayText(), "", "", "", ""});
+        return;
+    }
     for (const RankingRow& row : rows) {
         record(out, {std::to_string(day), std::to_string(row.place), spreadsheetText(out, row.name), points(row.value),
                      std::to_string(row.vetel), std::string(1, row.mark), row.separatorBefore ? "1" : "0"});
@@ -231,7 +240,8 @@ public:
     void configure(const ReportOptions& options) override {
         dialect_ = options.csvDialect.value_or(CsvDialect::Rfc4180);
     }
-    void begin(LineSink& lines, const Competition&, const PageInfo&) override {
+    void begin(LineSink& lines, const Competition& competition, const PageInfo&) override {
+        run_ = daysRun(competition);
         if (dialect_ == CsvDialect::Excel) lines.encodedText(Utf8ByteOrderMark);
     }
     void list(LineSink& lines, int list, const std::vector<RankingRow>& rows) override {
@@ -240,7 +250,7 @@ public:
         if (list == OverallList) {
             writeCsvOverallRanking(out, rows);
         } else {
-            writeCsvDayRanking(out, list, rows);
+            writeCsvDayRanking(out, list, rows, run_[static_cast<std::size_t>(list)]);
         }
     }
     void teamSheet(LineSink& lines, const TeamSheet& sheet) override {
@@ -253,6 +263,7 @@ public:
 private:
     CsvDialect dialect_ = CsvDialect::Rfc4180;
     int partsWritten_ = 0;
+    std::array<bool, Days + 1> run_{};
 };
 
 }  // namespace

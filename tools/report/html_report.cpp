@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "report/day_status.h"
 #include "report/html_style.h"
 #include "report/report_time.h"
 #include "report/text_report.h"
@@ -25,7 +26,6 @@ std::string cell(std::string_view tag, std::string_view attributes, std::string_
 std::string td(std::string_view content, std::string_view cls = {}) {
     return cell("td", cls.empty() ? std::string() : "class=\"" + std::string(cls) + "\"", content);
 }
-std::string number(std::string_view text) { return td(htmlText(trimSpaces(text)), "szam"); }
 std::string colHead(std::string_view content, std::string_view cls = {}) {
     std::string attributes = "scope=\"col\"";
     if (!cls.empty()) attributes += " class=\"" + std::string(cls) + "\"";
@@ -34,23 +34,29 @@ std::string colHead(std::string_view content, std::string_view cls = {}) {
 std::string rowHead(std::string_view content) { return cell("th", "scope=\"row\"", content); }
 std::string placeText(int place) { return std::to_string(place) + "."; }
 
-void openTable(LineSink& out, std::string_view cls, std::string_view caption, std::string_view describedBy = {}) {
-    out.encodedLine("<section class=\"lista\">");
-    std::string open = "<table class=\"" + std::string(cls) + "\"";
-    if (!describedBy.empty()) open += " aria-describedby=\"" + std::string(describedBy) + "\"";
-    out.encodedLine(open + ">");
-    out.encodedLine(cell("caption", {}, caption));
-}
-
 void headRow(LineSink& out, const std::string& cells) { out.encodedLine("<thead><tr>" + cells + "</tr></thead>"); }
 
 void closeTable(LineSink& out) { out.encodedLine("</table>"); }
 
-// The team's name, a link to its sheet when the sheets follow on the page.
-std::string teamCell(const RankingRow& row, bool linked) {
-    const std::string name = htmlText(trimSpaces(row.name));
-    return rowHead(linked ? "<a href=\"#" + teamAnchor(row.team) + "\">" + name + "</a>" : name);
+// Where a team's name leads on the page, empty for nowhere.
+std::string teamHref(int team, TeamLinks links) {
+    switch (links) {
+        case TeamLinks::None: return {};
+        case TeamLinks::OnPage: return "#" + teamAnchor(team);
+        case TeamLinks::ServedPages: return "/csapat/" + std::to_string(team);
+    }
+    return {};
 }
+
+// The team's name, a link to its sheet when the page has one for it.
+std::string teamCell(const RankingRow& row, TeamLinks links) {
+    const std::string name = htmlText(trimSpaces(row.name));
+    const std::string href = teamHref(row.team, links);
+    return rowHead(href.empty() ? name : "<a href=\"" + href + "\">" + name + "</a>");
+}
+
+// In place of the points of a day not run yet: an en dash.
+constexpr std::string_view kNotRunCell = "\xE2\x80\x93";
 
 }  // namespace
 
@@ -58,8 +64,19 @@ std::string htmlText(std::string_view cp852Text) {
     return utf8::markupEscaped(encodeText(cp852Text, OutputEncoding::Utf8));
 }
 
+namespace {
+
+// The terrain as the title names it: none when left empty or as the "-" of
+// a fresh record.
+std::string titleTerrain(const Competition& competition) {
+    const std::string terrain = trimSpaces(competition.terrain.view());
+    return terrain == "-" ? std::string() : terrain;
+}
+
+}  // namespace
+
 std::string competitionTitle(const Competition& competition) {
-    const std::string terrain = htmlText(trimSpaces(competition.terrain.view()));
+    const std::string terrain = htmlText(titleTerrain(competition));
     std::string title = hu("Zerkam 15 kiértékelés"_cp852);
     if (!terrain.empty()) title += " \xE2\x80\x93 " + terrain;  // an en dash
     return title;
@@ -87,27 +104,114 @@ std::string cssString(std::string_view utf8Text) {
 
 std::string teamAnchor(int team) { return "csapat-" + std::to_string(team); }
 
+PageLook pageLook(const Competition& competition, const PageInfo& page) {
+    PageLook look;
+    look.decimalComma = page.decimalComma;
+    look.daysRun = daysRun(competition);
+    look.teamLinks = page.teamLinks;
+    return look;
+}
+
+std::string pageNumber(std::string_view text, const PageLook& look) {
+    std::string shown = htmlText(trimSpaces(text));
+    if (!look.decimalComma) return shown;
+    const auto digit = [](char ch) { return ch >= '0' && ch <= '9'; };
+    for (std::size_t k = 1; k + 1 < shown.size(); ++k) {
+        if (shown[k] == '.' && digit(shown[k - 1]) && digit(shown[k + 1])) shown[k] = ',';
+    }
+    return shown;
+}
+
+std::string refreshLines(const PageInfo& page) {
+    if (!page.refreshSeconds) return {};
+    const std::string meta = "<meta http-equiv=\"refresh\" content=\"" + std::to_string(*page.refreshSeconds) + "\">";
+    return page.liveState ? "<noscript>" + meta + "</noscript>" : meta;
+}
+
+std::string liveStateAttribute(const PageInfo& page) {
+    return page.liveState ? " data-allapot=\"" + utf8::markupEscaped(*page.liveState) + "\"" : std::string();
+}
+
+// The page asks for the state; while it is the one the page was made with
+// the answer is a 304 of a few bytes. A new state brings the page itself,
+// whose style and body replace the old ones in place: the window keeps
+// its scroll position, and the script, which stays, goes on asking. A
+// failed request is asked again at the next turn.
+std::string liveScript() {
+    return "<script>\n"
+           "(function () {\n"
+           "  var state = document.documentElement.getAttribute('data-allapot'), busy = false;\n"
+           "  function follow() {\n"
+           "    if (busy) return;\n"
+           "    busy = true;\n"
+           "    fetch('" + std::string(LiveStatePath) + "', {cache: 'no-cache'}).then(function (answer) {\n"
+           "      return answer.ok ? answer.text() : state;\n"
+           "    }).then(function (now) {\n"
+           "      if (now === state) return;\n"
+           "      return fetch(location.pathname, {cache: 'no-cache'}).then(function (answer) {\n"
+           "        if (!answer.ok) throw new Error(answer.status);\n"
+           "        return answer.text();\n"
+           "      }).then(function (html) {\n"
+           "        var made = new DOMParser().parseFromString(html, 'text/html');\n"
+           "        var style = document.querySelector('head style'), newStyle = made.querySelector('head style');\n"
+           "        if ([style, newStyle].indexOf(null) === -1) style.textContent = newStyle.textContent;\n"
+           "        document.title = made.title;\n"
+           "        document.body.innerHTML = made.body.innerHTML;\n"
+           "        state = made.documentElement.getAttribute('data-allapot') || now;\n"
+           "      });\n"
+           "    }).catch(function () {}).then(function () { busy = false; });\n"
+           "  }\n"
+           "  setInterval(follow, 500);\n"
+           "})();\n"
+           "</script>";
+}
+
 namespace {
 
 // The text of the page's title without markup, for the printed pages'
 // heading: the character references undone.
 std::string plainTitle(const Competition& competition) {
-    const std::string terrain = encodeText(trimSpaces(competition.terrain.view()), OutputEncoding::Utf8);
+    const std::string terrain = encodeText(titleTerrain(competition), OutputEncoding::Utf8);
     std::string title = encodeText("Zerkam 15 kiértékelés"_cp852.bytes(), OutputEncoding::Utf8);
     if (!terrain.empty()) title += " \xE2\x80\x93 " + terrain;
     return title;
 }
 
-void writeHtmlPageStart(LineSink& out, const Competition& competition, const PageInfo& page) {
-    const std::optional<int>& refreshSeconds = page.refreshSeconds;
+// Where the phones in the room open the served pages: the address as it is
+// typed (no scheme, no final slash) and its QR code; nothing when the page
+// is not served where phones reach it.
+void writeServedAddress(LineSink& out, const PageInfo& page) {
+    if (!page.served || page.served->url.empty()) return;
+    std::string shown = page.served->url;
+    if (shown.rfind("http://", 0) == 0) shown.erase(0, 7);
+    if (!shown.empty() && shown.back() == '/') shown.pop_back();
+    out.encodedLine("<aside class=\"cim\">");
+    if (!page.served->qrSvg.empty()) out.encodedLine(page.served->qrSvg);
+    out.encodedLine(cell("p", {}, hu("Az eredmények a telefonon:"_cp852) + " " +
+                                      cell("span", "class=\"url\"", htmlText(shown))));
+    out.encodedLine("</aside>");
+}
+
+// The short table of contents a phone opens with: the overall ranking, the
+// days, the teams.
+void writeContents(LineSink& out, bool teams) {
+    out.encodedLine("<nav class=\"tartalom\" id=\"tartalom\" aria-label=\"" + hu("Tartalom"_cp852) + "\"><ul>");
+    std::string items = cell("li", {}, "<a href=\"#osszesito\">" + hu("Főösszesítő"_cp852) + "</a>");
+    for (int d = 1; d <= Days; ++d) {
+        items += cell("li", {}, "<a href=\"#nap-" + std::to_string(d) + "\">" + std::to_string(d) + hu(". nap"_cp852) + "</a>");
+    }
+    if (teams) items += cell("li", {}, "<a href=\"#csapatok\">" + hu("Csapatok"_cp852) + "</a>");
+    out.encodedLine(items);
+    out.encodedLine("</ul></nav>");
+}
+
+void writeHtmlPageStart(LineSink& out, const Competition& competition, const PageInfo& page, bool contents) {
     out.encodedLine("<!DOCTYPE html>");
-    out.encodedLine("<html lang=\"hu\">");
+    out.encodedLine("<html lang=\"hu\"" + liveStateAttribute(page) + ">");
     out.encodedLine("<head>");
     out.encodedLine("<meta charset=\"utf-8\">");
     out.encodedLine("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">");
-    if (refreshSeconds) {
-        out.encodedLine("<meta http-equiv=\"refresh\" content=\"" + std::to_string(*refreshSeconds) + "\">");
-    }
+    if (page.refreshSeconds) out.encodedLine(refreshLines(page));
     const std::string terrain = htmlText(trimSpaces(competition.terrain.view()));
     out.encodedLine(cell("title", {}, competitionTitle(competition)));
     out.encodedLine("<style>");
@@ -123,6 +227,11 @@ void writeHtmlPageStart(LineSink& out, const Competition& competition, const Pag
     out.encodedLine("</style>");
     out.encodedLine("</head>");
     out.encodedLine("<body>");
+    if (!page.backLink.empty()) {
+        out.encodedLine(cell("p", "class=\"vissza\"",
+                             "<a href=\"" + utf8::markupEscaped(page.backLink) + "\">\xE2\x86\x90 " +
+                                 hu("Vissza az eredményekhez"_cp852) + "</a>"));  // a left arrow
+    }
     out.encodedLine("<header>");
     out.encodedLine(cell("h1", {}, hu("Zerkam 15 kiértékelés"_cp852)));
     out.encodedLine(cell("p", "class=\"frissitve\"", updatedLine(page.madeAt)));
@@ -139,45 +248,50 @@ void writeHtmlPageStart(LineSink& out, const Competition& competition, const Pag
     out.encodedLine("</ul></dd>");
     out.encodedLine("</dl>");
     out.encodedLine("</header>");
+    writeServedAddress(out, page);
+    if (contents) writeContents(out, competition.teamCount > 0);
     out.encodedLine("<main>");
 }
 
 }  // namespace
 
-std::string overallHeadings(bool weights) {
+std::string overallHeadings(bool weights, const PageLook& look) {
     std::string cells = colHead(hu("Hely"_cp852), "szam") + colHead(hu("Csapat"_cp852));
     for (int d = 1; d <= Days; ++d) {
         std::string heading = std::to_string(d) + hu(". nap"_cp852);
-        if (d == 3 && weights) heading += " <span class=\"suly\">\xC3\x97" "1.5</span>";  // ×1.5
+        if (d == 3 && weights) heading += " <span class=\"suly\">\xC3\x97" + pageNumber("1.5", look) + "</span>";  // ×1.5
         cells += colHead(heading, "szam napi");
     }
     std::string frameGame = hu("Keretjáték"_cp852);
-    if (weights) frameGame += " <span class=\"suly\">\xC3\x97" "0.5</span>";
+    if (weights) frameGame += " <span class=\"suly\">\xC3\x97" + pageNumber("0.5", look) + "</span>";
     cells += colHead(frameGame, "szam napi");
     return cells + colHead(hu("Összesen"_cp852), "szam");
 }
 
-std::string overallCells(const RankingRow& row, bool linked) {
-    std::string cells = td(placeText(row.place), "szam") + teamCell(row, linked);
+std::string overallCells(const RankingRow& row, const PageLook& look) {
+    std::string cells = td(placeText(row.place), "szam") + teamCell(row, look.teamLinks);
     for (int d = 1; d <= Days; ++d) {
-        cells += td(htmlText(trimSpaces(row.dayPoints[static_cast<std::size_t>(d)])), "szam napi");
+        const auto day = static_cast<std::size_t>(d);
+        cells += td(look.daysRun[day] ? pageNumber(row.dayPoints[day], look) : std::string(kNotRunCell), "szam napi");
     }
-    cells += td(htmlText(trimSpaces(row.frameGame)), "szam napi");
-    return cells + td(htmlText(trimSpaces(row.points)), "szam osszeg");
+    cells += td(pageNumber(row.frameGame, look), "szam napi");
+    return cells + td(pageNumber(row.points, look), "szam osszeg");
 }
 
-std::string overallWeightsNote() { return htmlText(overallWeightsText()); }
+std::string overallWeightsNote(const PageLook& look) { return pageNumber(overallWeightsText(), look); }
 
 namespace {
 
-void writeHtmlOverallRanking(LineSink& out, const std::vector<RankingRow>& rows, bool linked) {
-    openTable(out, "osszesito", hu("Főösszesítő"_cp852), "sulyok");
-    headRow(out, overallHeadings(false));
+void writeHtmlOverallRanking(LineSink& out, const std::vector<RankingRow>& rows, const PageLook& look) {
+    out.encodedLine("<section class=\"lista\" id=\"osszesito\">");
+    out.encodedLine("<table class=\"osszesito\" aria-describedby=\"sulyok\">");
+    out.encodedLine(cell("caption", {}, hu("Főösszesítő"_cp852)));
+    headRow(out, overallHeadings(false, look));
     out.encodedLine("<tbody>");
-    for (const RankingRow& row : rows) out.encodedLine("<tr>" + overallCells(row, linked) + "</tr>");
+    for (const RankingRow& row : rows) out.encodedLine("<tr>" + overallCells(row, look) + "</tr>");
     out.encodedLine("</tbody>");
     closeTable(out);
-    out.encodedLine(cell("p", "class=\"magyarazat\" id=\"sulyok\"", overallWeightsNote()));
+    out.encodedLine(cell("p", "class=\"magyarazat\" id=\"sulyok\"", overallWeightsNote(look)));
     out.encodedLine("</section>");
 }
 
@@ -189,9 +303,24 @@ std::string dayOrderRule(int day, int dayVetel) {
     return rule;
 }
 
-void writeHtmlDayRanking(LineSink& out, int day, int dayVetel, const std::vector<RankingRow>& rows, bool linked) {
+// A day not run yet: its title and that it has no results, nobody ranked.
+void writeHtmlDayNotRun(LineSink& out, int day) {
+    out.encodedLine("<section class=\"lista\" id=\"nap-" + std::to_string(day) + "\">");
+    out.encodedLine(cell("h2", "class=\"cimsor\"", std::to_string(day) + hu(". nap (összesítő)"_cp852)));
+    out.encodedLine(cell("p", "class=\"nincs\"", htmlText(notRunDayText())));
+    out.encodedLine("</section>");
+}
+
+void writeHtmlDayRanking(LineSink& out, int day, int dayVetel, const std::vector<RankingRow>& rows,
+                         const PageLook& look) {
+    if (!look.daysRun[static_cast<std::size_t>(day)]) {
+        writeHtmlDayNotRun(out, day);
+        return;
+    }
     const std::string legendId = "jel-" + std::to_string(day);
-    openTable(out, "nap", std::to_string(day) + hu(". nap (összesítő)"_cp852), legendId);
+    out.encodedLine("<section class=\"lista\" id=\"nap-" + std::to_string(day) + "\">");
+    out.encodedLine("<table class=\"nap\" aria-describedby=\"" + legendId + "\">");
+    out.encodedLine(cell("caption", {}, std::to_string(day) + hu(". nap (összesítő)"_cp852)));
     headRow(out, colHead(hu("Hely"_cp852), "szam") + colHead(hu("Csapat"_cp852)) + colHead(hu("Pont"_cp852), "szam") +
                      colHead(hu("Vétel"_cp852), "szam") + colHead(hu("Jel"_cp852), "jel"));
     // The dividing line opens a body of its own: the teams after it stand
@@ -203,8 +332,9 @@ void writeHtmlDayRanking(LineSink& out, int day, int dayVetel, const std::vector
         if (row.separatorBefore && k > 0) out.encodedLine("</tbody>\n<tbody class=\"vonal-utan\">");
         const bool disqualified = row.mark == "×"_cp852.bytes()[0];
         out.encodedLine(std::string(disqualified ? "<tr class=\"kizarva\">" : "<tr>") +
-                        td(placeText(row.place), "szam") + teamCell(row, linked) + number(row.points) +
-                        td(std::to_string(row.vetel), "szam") + td(htmlText(std::string(1, row.mark)), "jel") + "</tr>");
+                        td(placeText(row.place), "szam") + teamCell(row, look.teamLinks) +
+                        td(pageNumber(row.points, look), "szam") + td(std::to_string(row.vetel), "szam") +
+                        td(htmlText(std::string(1, row.mark)), "jel") + "</tr>");
     }
     out.encodedLine("</tbody>");
     closeTable(out);
@@ -214,17 +344,31 @@ void writeHtmlDayRanking(LineSink& out, int day, int dayVetel, const std::vector
     out.encodedLine("</section>");
 }
 
-void writeHtmlTeamSheet(LineSink& out, const TeamSheet& sheet, bool anchored) {
+// The teams in name order, each a link to its sheet: where the table of
+// contents' "Csapatok" leads.
+void writeHtmlTeamList(LineSink& out, const std::vector<std::pair<int, std::string>>& teams, TeamLinks links) {
+    out.encodedLine("<section class=\"lista\" id=\"csapatok\">");
+    out.encodedLine(cell("h2", "class=\"cimsor\"", hu("Csapatok"_cp852)));
+    out.encodedLine("<ul class=\"csapatok\">");
+    for (const auto& [team, name] : teams) {
+        out.encodedLine(cell("li", {}, "<a href=\"" + teamHref(team, links) + "\">" + htmlText(trimSpaces(name)) + "</a>"));
+    }
+    out.encodedLine("</ul>");
+    out.encodedLine("</section>");
+}
+
+void writeHtmlTeamSheet(LineSink& out, const TeamSheet& sheet, bool anchored, const PageLook& look) {
     if (anchored) {
         out.encodedLine("<section class=\"lista\" id=\"" + teamAnchor(sheet.team) + "\">");
-        out.encodedLine("<table class=\"csapat\">");
-        out.encodedLine(cell("caption", {}, htmlText(trimSpaces(sheet.name)) + hu(" (összesítő)"_cp852)));
     } else {
-        openTable(out, "csapat", htmlText(trimSpaces(sheet.name)) + hu(" (összesítő)"_cp852));
+        out.encodedLine("<section class=\"lista\">");
     }
+    out.encodedLine("<table class=\"csapat\">");
+    out.encodedLine(cell("caption", {}, htmlText(trimSpaces(sheet.name)) + hu(" (összesítő)"_cp852)));
     headRow(out, colHead(hu("Nap"_cp852)) + colHead(hu("Tétel"_cp852)) + colHead(hu("Hozott"_cp852), "szam") +
                      colHead(hu("Súly"_cp852), "szam") + colHead(hu("Pont"_cp852), "szam") +
                      colHead(hu("Max"_cp852), "szam"));
+    const auto number = [&look](std::string_view text) { return td(pageNumber(text, look), "szam"); };
 
     // One body per day, its name heading the day's rows (and the line that
     // says the day does not count, when the team is disqualified on it);
@@ -255,20 +399,32 @@ void writeHtmlTeamSheet(LineSink& out, const TeamSheet& sheet, bool anchored) {
         if (last) out.encodedLine("</tbody>");
     }
 
+    // The totals' labels take the day's column too, which they leave
+    // empty: "Összesen ÷ 5" is one label, never broken over two lines, and
+    // on a phone it does not widen the items' column.
+    const auto totalHead = [](Cp852View label) {
+        return cell("th", "scope=\"row\" colspan=\"2\" class=\"egyben\"", hu(label));
+    };
     out.encodedLine("<tbody class=\"osszesen\">");
-    out.encodedLine("<tr>" + td({}) + rowHead(hu("Összesen"_cp852)) + td({}) + td({}) + number(sheet.total) +
-                    number("500.0") + "</tr>");
-    out.encodedLine("<tr>" + td({}) + rowHead(hu("Összesen ÷ 5"_cp852)) + td({}) + td({}) + number(sheet.fifth) +
+    out.encodedLine("<tr>" + totalHead("Összesen"_cp852) + td({}) + td({}) + number(sheet.total) + number("500.0") +
+                    "</tr>");
+    out.encodedLine("<tr>" + totalHead("Összesen ÷ 5"_cp852) + td({}) + td({}) + number(sheet.fifth) +
                     number("100.0") + "</tr>");
-    out.encodedLine("<tr>" + td({}) + rowHead(hu("Helyezés"_cp852)) + td({}) + td({}) +
-                    td(placeText(sheet.place), "szam") + td({}) + "</tr>");
+    out.encodedLine("<tr>" + totalHead("Helyezés"_cp852) + td({}) + td({}) + td(placeText(sheet.place), "szam") +
+                    td({}) + "</tr>");
     out.encodedLine("</tbody>");
     closeTable(out);
+    // On a long page each sheet leads back to the top.
+    if (anchored) {
+        out.encodedLine(cell("p", "class=\"vissza\"",
+                             "<a href=\"#tartalom\">\xE2\x86\x91 " + hu("Vissza a tartalomhoz"_cp852) + "</a>"));  // an up arrow
+    }
     out.encodedLine("</section>");
 }
 
-void writeHtmlPageEnd(LineSink& out) {
+void writeHtmlPageEnd(LineSink& out, const PageInfo& page) {
     out.encodedLine("</main>");
+    if (page.liveState) out.encodedLine(liveScript());
     out.encodedLine("</body>");
     out.encodedLine("</html>");
 }
@@ -276,23 +432,46 @@ void writeHtmlPageEnd(LineSink& out) {
 class HtmlWriter final : public ReportWriter {
 public:
     void begin(LineSink& out, const Competition& competition, const PageInfo& page) override {
-        writeHtmlPageStart(out, competition, page);
-        linked_ = page.sheetsFollow;
+        page_ = page;
+        look_ = pageLook(competition, page);
+        // A page of every list opens with its contents.
+        contents_ = page.teamLinks != TeamLinks::None;
+        writeHtmlPageStart(out, competition, page, contents_);
         for (int d = 1; d <= Days; ++d) dayVetel_[static_cast<std::size_t>(d)] = competition.dayVetel[static_cast<std::size_t>(d)];
+        for (int team = 1; team <= competition.teamCount; ++team) {
+            teams_.emplace_back(team, competition.teams[static_cast<std::size_t>(team)].teamName.str());
+        }
     }
     void list(LineSink& out, int list, const std::vector<RankingRow>& rows) override {
         if (list == OverallList) {
-            writeHtmlOverallRanking(out, rows, linked_);
+            writeHtmlOverallRanking(out, rows, look_);
         } else {
-            writeHtmlDayRanking(out, list, dayVetel_[static_cast<std::size_t>(list)], rows, linked_);
+            writeHtmlDayRanking(out, list, dayVetel_[static_cast<std::size_t>(list)], rows, look_);
         }
     }
-    void teamSheet(LineSink& out, const TeamSheet& sheet) override { writeHtmlTeamSheet(out, sheet, linked_); }
-    void end(LineSink& out) override { writeHtmlPageEnd(out); }
+    void teamSheet(LineSink& out, const TeamSheet& sheet) override {
+        writeTeamList(out);
+        writeHtmlTeamSheet(out, sheet, look_.teamLinks == TeamLinks::OnPage, look_);
+    }
+    void end(LineSink& out) override {
+        writeTeamList(out);
+        writeHtmlPageEnd(out, page_);
+    }
 
 private:
-    bool linked_ = false;
+    // Once, after the lists, where the contents lead to the teams.
+    void writeTeamList(LineSink& out) {
+        if (!contents_ || teamsWritten_ || teams_.empty()) return;
+        teamsWritten_ = true;
+        writeHtmlTeamList(out, teams_, look_.teamLinks);
+    }
+
+    PageInfo page_;
+    PageLook look_;
+    bool contents_ = false;
+    bool teamsWritten_ = false;
     std::array<int, Days + 1> dayVetel_{};
+    std::vector<std::pair<int, std::string>> teams_;
 };
 
 }  // namespace

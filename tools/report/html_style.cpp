@@ -10,7 +10,11 @@ namespace zk::report {
 // boxes (written beside this sheet) name the competition and the time on
 // every printed page. On a phone the overall ranking leaves out its day
 // columns, which would not fit beside the total: each team's name leads
-// to its sheet, which has every part of the total.
+// to its sheet, which has every part of the total; a sheet's text is a
+// little smaller there, so that its items' names never break inside a word. A page of every list
+// opens with its contents (the overall ranking, the days, the teams), and
+// each sheet leads back to them; a served page shows the address the
+// phones open, with its QR code beside it where there is room for one.
 std::string_view htmlStyleSheet() {
     return R"(html { -webkit-text-size-adjust: 100%; text-size-adjust: 100%; }
 body { margin: 0 auto; max-width: 60em; padding: 0.5em 0.75em 2em; font-family: "DejaVu Sans", Verdana, Arial, sans-serif; font-size: clamp(0.8125rem, 0.75rem + 0.5vw, 2rem); line-height: 1.35; color: #111; background: #fff; }
@@ -38,11 +42,26 @@ table.csapat tbody + tbody tr:first-child > * { border-top: 1px solid #555; }
 tbody.osszesen th { font-weight: bold; }
 .magyarazat { margin: 0.4em 0 0; font-size: 0.9em; }
 tr.kizarva { color: #8a1111; }
+th.egyben { white-space: nowrap; overflow-wrap: normal; }
+.tartalom ul { list-style: none; margin: 0 0 0.5em; padding: 0; display: flex; flex-wrap: wrap; gap: 0.3em 1.2em; }
+.tartalom a, .vissza a { font-weight: bold; }
+.vissza { margin: 0.5em 0; }
+.cimsor { font-size: 1.2em; margin: 0 0 0.3em; }
+.nincs { margin: 0; font-style: italic; }
+.csapatok { margin: 0; padding-left: 1.4em; columns: 14em; }
+.cim { display: flex; align-items: center; gap: 0.8em; margin: 0 0 0.8em; }
+.cim svg { width: 7em; height: 7em; flex: none; }
+.cim p { margin: 0; }
+.cim .url { font-weight: bold; white-space: nowrap; }
 @media (max-width: 30em) {
+  .cim svg { display: none; }
   body { padding: 0.25em 0.35em 1em; }
   .osszesito .napi { display: none; }
   th, td { padding: 0.15em 0.15em; }
   .nap tbody th, .osszesito tbody th { min-width: 0; }
+  table.csapat { font-size: 0.92em; }
+  table.csapat th[scope="rowgroup"] { white-space: normal; }
+  table.csapat tbody th[scope="row"] { overflow-wrap: normal; }
 }
 @media print {
   @page { size: A4; margin: 15mm 12mm; }
@@ -55,6 +74,7 @@ tr.kizarva { color: #8a1111; }
   caption { break-after: avoid; }
   tr.kizarva { color: #000; }
   tbody th a { text-decoration: none; }
+  .tartalom, .vissza, .cim, #csapatok { display: none; }
 }
 )";
 }

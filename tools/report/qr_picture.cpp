@@ -11,7 +11,8 @@ namespace zk::report {
 bool canDrawQrCodes() { return true; }
 
 // One path of unit squares, one per dark module; four modules of quiet
-// zone on every side, as readers need.
+// zone on every side, as readers need. Every element is closed by its end
+// tag, as the page's other elements are.
 std::string qrCodeSvg(std::string_view text) {
     constexpr int kQuiet = 4;
     try {
@@ -20,7 +21,7 @@ std::string qrCodeSvg(std::string_view text) {
         const std::string side = std::to_string(size + 2 * kQuiet);
         std::string svg = "<svg class=\"qr\" xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + side + " " + side +
                           "\" shape-rendering=\"crispEdges\" role=\"img\" aria-label=\"QR\">"
-                          "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/><path fill=\"#000\" d=\"";
+                          "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"></rect><path fill=\"#000\" d=\"";
         for (int y = 0; y < size; ++y) {
             for (int x = 0; x < size; ++x) {
                 if (code.getModule(x, y)) {
@@ -28,7 +29,7 @@ std::string qrCodeSvg(std::string_view text) {
                 }
             }
         }
-        svg += "\"/></svg>";
+        svg += "\"></path></svg>";
         return svg;
     } catch (const std::exception&) {
         return {};  // too long for any QR code

@@ -27,19 +27,33 @@ namespace zk::report {
 
 // Where a served page can be opened: the address that phones in the room
 // open, and a QR code of it as an inline SVG picture (empty where the build
-// has no QR library).
+// has no QR library). Served on loopback no phone reaches it: the url is
+// empty and loopbackPort says on which port it is served, for the board to
+// tell how to serve the room instead.
 struct ServedAt {
     std::string url;
     std::string qrSvg;
+    std::optional<int> loopbackPort;
 };
+
+// Where a page's team names lead: nowhere, to the sheets further down the
+// same page, or to the team's own served page (/csapat/N).
+enum class TeamLinks { None, OnPage, ServedPages };
 
 // What a page says about itself besides the competition.
 struct PageInfo {
     std::optional<int> refreshSeconds;  // only for a format that refreshes
     std::time_t madeAt = 0;             // shown as "Frissítve: ..." (reportTime)
     bool lightScheme = false;           // the board in dark on light
-    bool sheetsFollow = false;          // the team sheets come after the lists: names link to them
+    bool sheetsFollow = false;          // the team sheets come after the lists
+    TeamLinks teamLinks = TeamLinks::None;
     std::optional<ServedAt> served;     // a page served over HTTP: where the room opens it (the board shows it)
+    bool decimalComma = true;           // the page and the board write 88,034 (not --decimal-point)
+    // A served page that follows the data in place: the state of the site
+    // it was made with (LiveStatePath), which its script polls; without a
+    // script the timed refresh stays.
+    std::optional<std::string> liveState;
+    std::string backLink;               // a served team page: the address of the results it came from
 };
 
 class ReportWriter {

@@ -169,6 +169,11 @@ std::string setLight(ReportOptions& options, std::string_view) {
     return {};
 }
 
+std::string setDecimalPoint(ReportOptions& options, std::string_view) {
+    options.decimalPoint = true;
+    return {};
+}
+
 std::string setHelp(ReportOptions& options, std::string_view) {
     options.help = true;
     return {};
@@ -260,6 +265,9 @@ const std::vector<Option>& optionTable() {
         {"--quiet", "", "", tr("with --watch or --serve: tell only what goes wrong"), setQuiet},
         {"--light", "", "",
          tr("with --format board: dark text on white for a bright\nroom (default: light text on black)"), setLight},
+        {"--decimal-point", "", "",
+         tr("with --format html or board: points with a decimal\npoint (default: a decimal comma, 88,034)"),
+         setDecimalPoint},
         {"--help", "-h", "", tr("show this text and exit"), setHelp, OptionMeaning::Help},
         {"--version", "", "", tr("show the version and exit"), setVersion, OptionMeaning::Version},
     };
@@ -356,6 +364,9 @@ ParsedOptions parseReportOptions(const std::vector<std::string>& args) {
     // The served board takes it too.
     if (options.light && options.format != OutputFormat::Board && !options.serve) {
         return fail(tr("--light is for --format board or --serve only"));
+    }
+    if (options.decimalPoint && !format.refreshes && !options.serve) {
+        return fail(tr("--decimal-point is for --format html, --format board or --serve only"));
     }
     if (options.watch && !options.output) return fail(tr("--watch needs --output FILE"));
     if (options.quiet && !options.watch && !options.serve) return fail(tr("--quiet is for --watch or --serve only"));

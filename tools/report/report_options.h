@@ -48,6 +48,7 @@ struct ReportOptions {
     std::optional<ServeAddress> serve;  // serve the pages there, kept current as --watch keeps the output
     bool quiet = false;                 // with watch or serve: only what goes wrong is told on standard error
     bool light = false;                 // the board in dark on light instead of light on dark (the output's or the served one)
+    bool decimalPoint = false;          // the page and the board write 88.034, not 88,034
     bool help = false;
     bool version = false;
 };

@@ -163,6 +163,9 @@ std::string writeReport(Competition& competition, const ReportPage& page) {
     info.madeAt = reportTime();
     info.lightScheme = page.light;
     info.served = page.served;
+    info.decimalComma = !page.decimalPoint;
+    info.liveState = page.liveState;
+    info.backLink = page.backLink;
 
     if (!page.teams.empty()) {
         std::vector<TeamSheet> sheets;
@@ -184,7 +187,9 @@ std::string writeReport(Competition& competition, const ReportPage& page) {
     // A page of every list goes on with every team's sheet, which the
     // names in its rankings link to. The sheets are made after the lists,
     // as the viewer's sheet would be opened after its rankings.
-    info.sheetsFollow = format.sheetsFollow && !page.list;
+    info.sheetsFollow = format.sheetsFollow && !page.list && !page.sheetsApart;
+    if (info.sheetsFollow) info.teamLinks = TeamLinks::OnPage;
+    if (page.sheetsApart && !page.list) info.teamLinks = TeamLinks::ServedPages;
     writer->begin(out, competition, info);
     for (int list : lists) writer->list(out, list, rowsOf(competition, list));
     if (info.sheetsFollow) {
@@ -204,6 +209,7 @@ ReportResult produceReport(const ReportOptions& options) {
     page.refreshSeconds = options.refreshSeconds;
     page.light = options.light;
     page.csvDialect = options.csvDialect;
+    page.decimalPoint = options.decimalPoint;
     if (options.team) {
         const TeamChoice choice = chooseTeam(*loaded.competition, *options.team);
         if (choice.outcome != TeamChoice::Outcome::Found) {

@@ -60,6 +60,12 @@ struct ReportPage {
     bool light = false;              // the board in dark on light
     std::optional<CsvDialect> csvDialect;
     std::optional<ServedAt> served;  // a page served over HTTP, and where
+    bool decimalPoint = false;       // the page and the board with a decimal point (--decimal-point)
+    // Served: the results page without the team sheets, its names leading
+    // to the teams' own pages, and a team page with its way back to it.
+    bool sheetsApart = false;
+    std::string backLink;
+    std::optional<std::string> liveState;  // PageInfo::liveState
 };
 std::string writeReport(Competition& competition, const ReportPage& page);
 

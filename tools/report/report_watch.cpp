@@ -115,7 +115,8 @@ int serveReport(const ParsedOptions& parsed, std::string_view version) {
     const std::vector<std::string> urls = servedUrls(address, port, roomAddresses());
     // The board shows where the phones open the pages, when they can.
     std::optional<ServedAt> served;
-    if (!isLoopbackAddress(address) && !urls.empty()) served = ServedAt{urls.front(), qrCodeSvg(urls.front())};
+    if (!isLoopbackAddress(address) && !urls.empty()) served = ServedAt{urls.front(), qrCodeSvg(urls.front()), {}};
+    if (isLoopbackAddress(address)) served = ServedAt{{}, {}, port};
 
     const std::string output = options.output
                                    ? fillIn(tr("{0} and the served pages"), {utf8::printable(*options.output)})

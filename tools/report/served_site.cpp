@@ -2,11 +2,25 @@
 
 #include <boost/asio/ip/address.hpp>
 
+#include <atomic>
+
+#include "report/html_report.h"
+
 namespace zk::report {
 namespace {
 
 constexpr std::string_view kHtmlType = "text/html; charset=utf-8";
 constexpr std::string_view kCsvType = "text/csv; charset=utf-8";
+constexpr std::string_view kStateType = "text/plain; charset=utf-8";
+
+// The state of a site: new with every build of it, so that a page made
+// from one build tells it from any other (the time alone could repeat
+// within a clock tick).
+std::string newState(std::chrono::system_clock::time_point made) {
+    static std::atomic<unsigned long long> builds{0};
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(made.time_since_epoch()).count();
+    return std::to_string(ms) + "-" + std::to_string(++builds);
+}
 
 }  // namespace
 
@@ -28,28 +42,40 @@ SiteBuild buildSite(const ReportOptions& options, const std::optional<ServedAt>&
     const int refresh = options.refreshSeconds.value_or(WatchRefreshSeconds);
     auto site = std::make_shared<ServedSite>();
     site->made = std::chrono::system_clock::now();
+    const std::string state = newState(site->made);
     const auto add = [&](std::string path, std::string_view type, const ReportPage& page) {
         site->pages.emplace(std::move(path), servedPage(std::string(type), writeReport(competition, page)));
     };
     const auto page = [&](OutputFormat format) {
         ReportPage made;
         made.format = format;
-        if (reportFormat(format).refreshes) made.refreshSeconds = refresh;
+        if (reportFormat(format).refreshes) {
+            made.refreshSeconds = refresh;
+            made.liveState = state;
+        }
+        made.decimalPoint = options.decimalPoint;
+        made.served = served;
         return made;
     };
-    add(std::string(ResultsPath), kHtmlType, page(OutputFormat::Html));
+    // The results page leaves the team sheets to the teams' own pages, so
+    // that a phone loads the rankings alone.
+    ReportPage results = page(OutputFormat::Html);
+    results.sheetsApart = true;
+    add(std::string(ResultsPath), kHtmlType, results);
     if (const ReportFormat* board = boardFormat()) {
         ReportPage boardPage = page(board->format);
-        boardPage.served = served;
         boardPage.light = options.light;
         add(std::string(BoardPath), kHtmlType, boardPage);
     }
     for (int team = 1; team <= competition.teamCount; ++team) {
         ReportPage teamPage = page(OutputFormat::Html);
         teamPage.teams = {team};
+        teamPage.backLink = std::string(ResultsPath);
+        teamPage.served.reset();
         add(std::string(TeamPathPrefix) + std::to_string(team), kHtmlType, teamPage);
     }
     add(std::string(CsvPath), kCsvType, page(OutputFormat::Csv));
+    site->pages.emplace(std::string(LiveStatePath), servedPage(std::string(kStateType), state));
     build.site = std::move(site);
     return build;
 }

@@ -1,14 +1,17 @@
 #pragma once
 // The pages zerkam15-report --serve serves, made from the data file in
 // memory, all at once after each change of it:
-//   /              the results page (as --format html makes it)
+//   /              the results page (as --format html makes it, but for the
+//                  team sheets: the names lead to the teams' own pages)
 //   /board         the board for the projector (as --format board makes it)
-//   /csapat/N      team N's page (as --format html --team makes it), N the
-//                  team's place in name order, 1 to the number of teams,
-//                  the order of the viewer's team menu
+//   /csapat/N      team N's page (as --format html --team makes it, with a
+//                  way back to /), N the team's place in name order, 1 to
+//                  the number of teams, the order of the viewer's team menu
 //   /eredmeny.csv  the CSV (as --format csv makes it)
-// Every page in UTF-8; the pages that refresh do so every --refresh seconds
-// (10 unless given).
+//   /allapot       the state of the site, new with every build: the pages
+//                  ask for it to follow the data in place (LiveStatePath)
+// Every page in UTF-8; the pages that refresh follow the data with their
+// script, and without one reload every --refresh seconds (10 unless given).
 
 #include <memory>
 #include <optional>
@@ -37,7 +40,7 @@ struct SiteBuild {
 };
 
 // The pages of the options' data file; served says where they are served
-// for the board to show (none: the board shows no address).
+// for the board and the results page to show (none: they show no address).
 SiteBuild buildSite(const ReportOptions& options, const std::optional<ServedAt>& served);
 
 // Where phones open the pages served on address:port: the address itself,

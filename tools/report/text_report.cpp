@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "report/day_status.h"
 #include "text/cp852_text.h"
 #include "values/number_texts.h"
 
@@ -61,7 +62,8 @@ void writeTextHeader(LineSink& out, const Competition& competition) {
     }
 }
 
-void writeTextOverallRanking(LineSink& out, const std::vector<RankingRow>& rows) {
+// A day not run yet has no points in the overall ranking, only a dash.
+void writeTextOverallRanking(LineSink& out, const std::vector<RankingRow>& rows, const std::array<bool, Days + 1>& run) {
     out.line(hu("Főösszesítő"_cp852));
     out.blank();
     std::string heading = hu("Hely"_cp852);
@@ -75,7 +77,10 @@ void writeTextOverallRanking(LineSink& out, const std::vector<RankingRow>& rows)
     for (const RankingRow& row : rows) {
         std::string line = placeText(row.place);
         placeAt(line, kNameColumn, padRight(row.name, kNameWidth));
-        for (int d = 1; d <= Days; ++d) placeAt(line, kDayColumns[d], row.dayPoints[static_cast<std::size_t>(d)]);
+        for (int d = 1; d <= Days; ++d) {
+            const auto day = static_cast<std::size_t>(d);
+            placeAt(line, kDayColumns[d], run[day] ? row.dayPoints[day] : padLeft(notRunDayCell(), kPointsWidth));
+        }
         placeAt(line, kFrameGameColumn, padLeft(row.frameGame, kFrameGameWidth));
         placeAt(line, kTotalColumn, padLeft(row.points, kTotalWidth));
         out.line(line);
@@ -84,9 +89,13 @@ void writeTextOverallRanking(LineSink& out, const std::vector<RankingRow>& rows)
     out.line(overallWeightsText());
 }
 
-void writeTextDayRanking(LineSink& out, int day, int dayVetel, const std::vector<RankingRow>& rows) {
+void writeTextDayRanking(LineSink& out, int day, int dayVetel, const std::vector<RankingRow>& rows, bool run) {
     out.line(std::to_string(day) + hu(". nap (összesítő)"_cp852));
     out.blank();
+    if (!run) {
+        out.line(notRunDayText());
+        return;
+    }
     std::string heading = hu("Hely"_cp852);
     placeAt(heading, kNameColumn, hu("Csapat"_cp852));
     placeAt(heading, kPointsColumn, padLeft(hu("Pont"_cp852), kPointsWidth));
@@ -158,13 +167,15 @@ public:
     void begin(LineSink& out, const Competition& competition, const PageInfo&) override {
         writeTextHeader(out, competition);
         for (int d = 1; d <= Days; ++d) dayVetel_[static_cast<std::size_t>(d)] = competition.dayVetel[static_cast<std::size_t>(d)];
+        run_ = daysRun(competition);
     }
     void list(LineSink& out, int list, const std::vector<RankingRow>& rows) override {
         out.blank();
         if (list == OverallList) {
-            writeTextOverallRanking(out, rows);
+            writeTextOverallRanking(out, rows, run_);
         } else {
-            writeTextDayRanking(out, list, dayVetel_[static_cast<std::size_t>(list)], rows);
+            writeTextDayRanking(out, list, dayVetel_[static_cast<std::size_t>(list)], rows,
+                                run_[static_cast<std::size_t>(list)]);
         }
     }
     void teamSheet(LineSink& out, const TeamSheet& sheet) override {
@@ -175,9 +186,14 @@ public:
 
 private:
     std::array<int, Days + 1> dayVetel_{};
+    std::array<bool, Days + 1> run_{};
 };
 
 }  // namespace
+
+std::string notRunDayText() { return hu("Még nincs eredmény"_cp852); }
+
+std::string notRunDayCell() { return "-"; }
 
 std::string disqualifiedDayText() { return hu("a nap pontja 0, tételei nem számítanak"_cp852); }
 

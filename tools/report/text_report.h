@@ -16,6 +16,13 @@ namespace zk::report {
 
 std::unique_ptr<ReportWriter> makeTextWriter();
 
+// The ranking of a day not run yet (day_status.h), in place of its teams
+// (code page 852).
+std::string notRunDayText();
+// The overall ranking's cell of such a day in the text report: "-", as
+// code page 852 has no en dash (code page 852).
+std::string notRunDayCell();
+
 // On a team sheet, beside "Kizárva:" under a day the team is disqualified
 // on (code page 852).
 std::string disqualifiedDayText();
