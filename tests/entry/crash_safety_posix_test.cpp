@@ -24,6 +24,7 @@
 #include "entry/derived_fields.h"
 #include "entry/store_messages.h"
 #include "files/atomic_file.h"
+#include "journal/journal.h"
 #include "store_fixtures.h"
 #include "support/data_files.h"
 #include "support/sample_competitions.h"
@@ -101,7 +102,7 @@ TEST_P(SaveKilled, LeavesTheOldFileOrTheNewOneAndTheNextOpenCleansUp) {
     EXPECT_FALSE(next.readOnly()) << next.readOnlyReason();
     std::set<std::string> files = test::filesIn(dir.path());
     files.erase("15korvex.bak");
-    EXPECT_EQ(files, (std::set<std::string>{"15korvex.dat", "15korvex.lck"}));
+    EXPECT_EQ(files, (std::set<std::string>{"15korvex.dat", "15korvex.jnl", "15korvex.lck"}));
     edit(next.document());
     ASSERT_TRUE(next.save().ok());
     EXPECT_EQ(test::readBytes(dir.path() + "15korvex.dat"), newBytes);
@@ -138,7 +139,9 @@ TEST_P(FullDisk, TheSaveFailsSayingSoAndLeavesTheOldFile) {
     if (GetParam() == SavedFile::DataFile) {
         EXPECT_EQ(files.erase("15korvex.bak"), 1u);
     }
-    EXPECT_EQ(files, (std::set<std::string>{"15korvex.dat", "15korvex.lck"}));
+    // The journal has the save and, after it, the mark that it never
+    // reached the data file.
+    EXPECT_EQ(files, (std::set<std::string>{"15korvex.dat", "15korvex.jnl", "15korvex.lck"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFiles, FullDisk, ::testing::Values(SavedFile::Backup, SavedFile::DataFile));
@@ -162,10 +165,24 @@ private:
     bool mounted_ = false;
 };
 
-TEST(FullDisk, ASmallFileSystemRefusesTheSaveAndKeepsTheOldFile) {
-    // Five pages: the 30 teams' file takes four, and the backup's four do
-    // not fit beside it.
-    Tmpfs disk("size=20k");
+// A file system too small for the journal's first entry (the file before
+// it whole and every record the save changes, the derived fields of all
+// 30 teams among them: some 43 kB in base64), and one where that fits and
+// the backup's temporary file does not.
+struct SmallDisk {
+    const char* size;
+    SaveFailure failure;
+    const char* message;
+    bool journalKept;  // the journal holds the save and the mark that it never reached the file
+};
+
+void PrintTo(const SmallDisk& c, std::ostream* out) { *out << c.size; }
+
+class FullDiskOfSize : public ::testing::TestWithParam<SmallDisk> {};
+
+TEST_P(FullDiskOfSize, ASmallFileSystemRefusesTheSaveAndKeepsTheOldFile) {
+    const SmallDisk& c = GetParam();
+    Tmpfs disk(std::string("size=") + c.size);
     if (!disk.mounted()) GTEST_SKIP() << "a tmpfs cannot be mounted here: " << std::strerror(errno);
     zk::test::writeDataFileBytes(disk.path(), zk::test::bytesOf(zk::test::thirtyTeams()));
     const std::vector<std::uint8_t> old = test::readBytes(disk.path() + "15korvex.dat");
@@ -174,11 +191,28 @@ TEST(FullDisk, ASmallFileSystemRefusesTheSaveAndKeepsTheOldFile) {
     ASSERT_EQ(store.open().outcome, OpenOutcome::Opened);
     store.document().team(1).frameGameResult = 5;
     const SaveResult failed = store.save();
-    EXPECT_EQ(failed.failure, SaveFailure::WriteFailed);
+    EXPECT_EQ(failed.failure, c.failure) << failed.detail;
     EXPECT_EQ(failed.systemError, ENOSPC) << failed.detail;
+    EXPECT_EQ(cp852::toUtf8(saveFailureMessage(failed)), c.message);
     EXPECT_EQ(test::readBytes(disk.path() + "15korvex.dat"), old);
-    EXPECT_EQ(test::filesIn(disk.path()), (std::set<std::string>{"15korvex.dat", "15korvex.lck"}));
+    std::set<std::string> files{"15korvex.dat", "15korvex.lck"};
+    if (c.journalKept) files.insert("15korvex.jnl");
+    EXPECT_EQ(test::filesIn(disk.path()), files);
+    if (c.journalKept) {
+        const journal::JournalContents kept =
+            journal::parseJournal(std::string(reinterpret_cast<const char*>(test::readBytes(store.journalPath()).data()),
+                                              test::readBytes(store.journalPath()).size()));
+        EXPECT_TRUE(kept.damage.empty());
+        ASSERT_EQ(kept.entries.size(), 2u);
+        EXPECT_EQ(kept.entries[1].notApplied, std::optional<std::int64_t>(1));
+        EXPECT_EQ(journal::agreementOf(kept, journal::digestOf(old)), journal::Agreement::Agrees);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, FullDiskOfSize,
+    ::testing::Values(SmallDisk{"20k", SaveFailure::JournalFailed, "Nem mentettem: a naplót nem lehet írni, betelt a lemez.", false},
+                      SmallDisk{"64k", SaveFailure::WriteFailed, "Nem sikerült menteni: betelt a lemez.", true}));
 
 TEST(ReadOnlyFolder, TheStoreIsReadOnlyAndRefusesToSave) {
     Tmpfs disk("size=64k");

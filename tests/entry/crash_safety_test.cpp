@@ -75,7 +75,7 @@ TEST_P(SaveFault, LeavesTheOldFileOrTheNewOneWholeAndNoTemporaryFile) {
     ASSERT_NE(newBytes, old);
 
     EXPECT_EQ(test::readBytes(store.dataFilePath()), c.dataFileIsNew ? newBytes : old);
-    std::set<std::string> files = {"15korvex.dat", "15korvex.lck"};
+    std::set<std::string> files = {"15korvex.dat", "15korvex.jnl", "15korvex.lck"};
     if (c.backupIsOld) {
         files.insert("15korvex.bak");
         EXPECT_EQ(test::readBytes(store.backupPath()), old);
@@ -91,7 +91,8 @@ TEST_P(SaveFault, LeavesTheOldFileOrTheNewOneWholeAndNoTemporaryFile) {
     ASSERT_TRUE(saved.ok()) << saved.detail;
     EXPECT_EQ(test::readBytes(store.dataFilePath()), store.document().bytes());
     EXPECT_EQ(test::readBytes(store.backupPath()), before);
-    EXPECT_EQ(test::filesIn(dir.path()), (std::set<std::string>{"15korvex.bak", "15korvex.dat", "15korvex.lck"}));
+    EXPECT_EQ(test::filesIn(dir.path()),
+              (std::set<std::string>{"15korvex.bak", "15korvex.dat", "15korvex.jnl", "15korvex.lck"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStep, SaveFault, ::testing::ValuesIn(kFaults));
@@ -109,7 +110,7 @@ TEST(SaveFault, ANewCompetitionsFirstSaveHasNoBackup) {
     };
     ASSERT_TRUE(store.save(options).ok());
     EXPECT_EQ(files, std::vector<SavedFile>(5, SavedFile::DataFile));
-    EXPECT_EQ(test::filesIn(dir.path()), (std::set<std::string>{"15korvex.dat", "15korvex.lck"}));
+    EXPECT_EQ(test::filesIn(dir.path()), (std::set<std::string>{"15korvex.dat", "15korvex.jnl", "15korvex.lck"}));
 }
 
 }  // namespace

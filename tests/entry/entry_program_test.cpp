@@ -284,7 +284,10 @@ TEST(EntryProgram, AFileChangedBehindItsBackIsNotOverwrittenAndCanBeReloaded) {
         SCOPED_TRACE(c.name);
         TempDir dir;
         writeDataFile(dir.path(), plainCompetitionRecord(), {namedTeam("Sas")});
-        const Keys tail = Keys{F2, 'x', c.answer} + (c.answer == 'n' ? Keys{Esc, 'n'} : Keys{}) + LeaveMenus + Keys{'x'};
+        // Kept open: the competition in memory is not written over theirs
+        // either (n to the second question).
+        const Keys tail =
+            Keys{F2, 'x', c.answer} + (c.answer == 'n' ? Keys{'n', Esc, 'n'} : Keys{}) + LeaveMenus + Keys{'x'};
         const Keys keys = TeamsMenu + teamRow(1) + typed("Holló") + tail;
         std::vector<std::uint8_t> theirs;
         bool changed = false;
@@ -298,7 +301,8 @@ TEST(EntryProgram, AFileChangedBehindItsBackIsNotOverwrittenAndCanBeReloaded) {
         });
         ASSERT_TRUE(changed);
         EXPECT_TRUE(s.shown("Nem mentettem: az adatállományt közben más program módosította."));
-        EXPECT_TRUE(s.shown("Betöltsem újra az adatállományt? (i/n)"));
+        EXPECT_TRUE(s.shown("Betöltsem újra az adatállományt? A mentetlen változások elvesznek. (i/n)"));
+        EXPECT_EQ(s.shown("Felülírjam a memóriában levő versennyel? (i/n)"), c.answer == 'n');
         EXPECT_EQ(readBytes(dataFile(dir)), theirs);
     }
 }
@@ -324,7 +328,7 @@ TEST(EntryProgram, AFailedSaveKeepsTheFormAndItsValues) {
         }
     });
     ASSERT_TRUE(removed);
-    EXPECT_TRUE(s.shown("Nem sikerült menteni"));
+    EXPECT_TRUE(s.shown("Nem mentettem: a 15korvex.bak mappa, nem fájl; nem írtam semmit."));
     EXPECT_EQ(afterFailure, before);
     // The second F2 saved what the form still held.
     EXPECT_EQ(cp852::toUtf8(loaded(dir)->teams[1].teamName.text()), "Holló");

@@ -13,6 +13,8 @@
 #include "shell/standard_output.h"
 #include "check.h"
 #include "file_io.h"
+#include "history_command.h"
+#include "restore_command.h"
 #include "json_input.h"
 #include "json_stream.h"
 #include "record_reader.h"
@@ -48,6 +50,15 @@ const char* usage() {
     "                    runSeconds that is not runTime, a finish time before\n"
     "                    the start time giving more than 12 hours across\n"
     "                    midnight (less is taken for a night stage)\n"
+    "  history DIR [--format text|csv] [--team NAME] [--day N]\n"
+    "                    list the changes of every save in DIR's journal\n"
+    "                    (15korvex.jnl): when, from which station, the team, the\n"
+    "                    day, the field, the old and the new value\n"
+    "  restore DIR --to N [--station NAME]\n"
+    "                    write DIR's 15korvex.dat as it stood after entry N of\n"
+    "                    its journal: atomically, under the folder's lock, the\n"
+    "                    file it replaces kept as 15korvex.bak, the restore\n"
+    "                    itself journalled\n"
     "  --help            show this text (given alone)\n"
     "  --version         show the version (given alone)\n"
     "\n"
@@ -65,8 +76,9 @@ const char* usage() {
     "more than 1000000 team records.\n"
     "\n"
     "Exit status: 0 done (check: nothing found); 1 bad input, check found\n"
-    "something, or this text could not be written; 2 wrong usage, or check could\n"
-    "not read FILE.\n");
+    "something, history found the journal damaged or not matching the data\n"
+    "file, restore could not write, or this text could not be written; 2 wrong\n"
+    "usage, or check could not read FILE.\n");
 }
 
 // A message on standard error, after the program's name (UTF-16 to a
@@ -218,6 +230,8 @@ int main(int argc, char** argv) {
     for (std::size_t k = 1; k < args.size(); ++k) {
         if (args[k] == "-") return usageError(zk::tr("- is no FILE: a file named - is ./-"));
     }
+    if (command == "history") return zk::datafile::historyCommand(args);
+    if (command == "restore") return zk::datafile::restoreCommand(args);
     if (command == "dump") {
         if (args.size() != 2) return usageError(zk::tr("dump takes one FILE"));
         return dump(zk::datafile::dataFileArgument(args[1]));

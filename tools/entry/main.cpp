@@ -31,5 +31,7 @@ int main(int argc, char** argv) {
         zk::Toolkit toolkit(console);
         result = zk::entry::runEntryProgram(toolkit, args);
     }
+    // Why the data file could not be opened, once the terminal is back.
+    if (!result.error.empty()) zk::writeText(stderr, result.error);
     return result.exitCode;
 }
