@@ -31,13 +31,16 @@ ReadOutcome readWholeFile(const std::string& path, std::vector<std::uint8_t>& by
     if (!file.open(path)) {
         if (errno == ENOENT) return ReadOutcome::Missing;
         const int error = errno;
+        // What the name is says more than the system's text (a folder is
+        // "Permission denied" to Windows).
+        files::FileKind kind = files::fileKindOf(path);
+        if (kind == files::FileKind::Link) kind = files::FileKind::Other;  // it points to no file
         std::string why;
-        if (error != 0) {
-            why = std::strerror(error);
-        } else {
-            files::FileKind kind = files::fileKindOf(path);
-            if (kind == files::FileKind::Link) kind = files::FileKind::Other;  // it points to no file
+        if (error == 0 || (kind != files::FileKind::Regular && kind != files::FileKind::Other &&
+                           kind != files::FileKind::Unknown)) {
             why = files::fileKindProblem(kind);
+        } else {
+            why = std::strerror(error);
         }
         detail = utf8::printable(path) + ": " + why;
         if (reason != nullptr) *reason = why;
