@@ -86,7 +86,9 @@ struct OnDisk {
     int systemError = 0;
 };
 
-OnDisk lookAtDisk(const std::string& path) {
+// known: bytes already known to be a data file (the ones the document was
+// read from), which need not be loaded again to be told one.
+OnDisk lookAtDisk(const std::string& path, const std::vector<std::uint8_t>* known = nullptr) {
     OnDisk disk;
     disk.kind = files::fileKindOf(path);
     if (disk.kind == files::FileKind::Missing) return disk;
@@ -111,8 +113,9 @@ OnDisk lookAtDisk(const std::string& path) {
             break;
     }
     disk.kind = files::FileKind::Regular;
-    disk.standing = DataDocument::fromBytes(disk.bytes.data(), disk.bytes.size()) ? Standing::DataFile
-                                                                                   : Standing::NotDataFile;
+    const bool dataFile = (known != nullptr && disk.bytes == *known) ||
+                          loadCompetitionFromBytes(disk.bytes.data(), disk.bytes.size()).loaded();
+    disk.standing = dataFile ? Standing::DataFile : Standing::NotDataFile;
     return disk;
 }
 
@@ -201,7 +204,7 @@ SaveResult DataStore::save(const SaveOptions& options) {
         return result;
     };
     const std::string file = utf8::printable(dataPath_);
-    OnDisk disk = lookAtDisk(dataPath_);
+    OnDisk disk = lookAtDisk(dataPath_, document_.readFromFile() ? &document_.bytesAsRead() : nullptr);
     switch (disk.standing) {
         case Standing::Unreadable:
             result.systemError = disk.systemError;

@@ -346,10 +346,16 @@ std::vector<Change> changesBetween(const std::vector<std::uint8_t>& before, cons
     TeamRecord was;
     TeamRecord is;
     if (after.size() < RecordSize) return changes;
+    // A record whose bytes are those it was read from changed nothing.
+    auto same = [&](std::size_t beforeRecord, std::size_t afterRecord) {
+        return std::equal(before.begin() + static_cast<std::ptrdiff_t>(RecordSize * beforeRecord),
+                          before.begin() + static_cast<std::ptrdiff_t>(RecordSize * (beforeRecord + 1)),
+                          after.begin() + static_cast<std::ptrdiff_t>(RecordSize * afterRecord));
+    };
     decodeRecord(after.data(), is);
     if (before.size() >= RecordSize) {
         decodeRecord(before.data(), was);
-        addChanges(changes, 0, &was, &is, true);
+        if (!same(0, 0)) addChanges(changes, 0, &was, &is, true);
     } else {
         addChanges(changes, 0, nullptr, &is, true);
     }
@@ -359,9 +365,14 @@ std::vector<Change> changesBetween(const std::vector<std::uint8_t>& before, cons
     for (std::size_t t = 1; t <= teamsAfter; ++t) {
         std::size_t from = t <= teamsBefore ? t : 0;
         if (origins != nullptr) from = t <= origins->size() ? (*origins)[t - 1] : 0;
+        if (from >= 1 && from <= teamsBefore && same(from, t)) {
+            kept[from] = true;
+            continue;
+        }
         decodeRecord(after.data() + RecordSize * t, is);
         if (from >= 1 && from <= teamsBefore) {
             kept[from] = true;
+            if (same(from, t)) continue;
             decodeRecord(before.data() + RecordSize * from, was);
             addChanges(changes, static_cast<int>(t), &was, &is, false);
         } else {

@@ -75,14 +75,17 @@ bool appendToJournal(const std::string& path, std::string_view text, const Appen
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
                                 FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     LARGE_INTEGER size{};
+    bool sizeKnown = false;
     // A failed append takes back what it wrote, so that the journal stays
     // whole entries only.
     auto failWith = [&](DWORD code) {
         error = fillIn(tr("cannot write the journal {0}: {1}"), {utf8::printable(path), windowsError(code)});
         if (file != INVALID_HANDLE_VALUE) {
-            if (::SetFilePointerEx(file, size, nullptr, FILE_BEGIN) != 0) ::SetEndOfFile(file);
+            if (sizeKnown && ::SetFilePointerEx(file, size, nullptr, FILE_BEGIN) != 0) ::SetEndOfFile(file);
             ::CloseHandle(file);
-            if (kind == files::FileKind::Missing && size.QuadPart == 0) ::DeleteFileW(windowsPath(path).c_str());
+            if (sizeKnown && kind == files::FileKind::Missing && size.QuadPart == 0) {
+                ::DeleteFileW(windowsPath(path).c_str());
+            }
         }
         errno = code == ERROR_DISK_FULL || code == ERROR_HANDLE_DISK_FULL ? ENOSPC
                 : code == ERROR_ACCESS_DENIED                             ? EACCES
@@ -90,9 +93,10 @@ bool appendToJournal(const std::string& path, std::string_view text, const Appen
         return false;
     };
     if (file == INVALID_HANDLE_VALUE) return failWith(::GetLastError());
+    if (::GetFileSizeEx(file, &size) == 0) return failWith(::GetLastError());
+    sizeKnown = true;
     auto step = [&](JournalStep at) { return !options.stepHook || options.stepHook(at, -1); };
     if (!step(JournalStep::Opened)) return failWith(ERROR_WRITE_FAULT);
-    if (::GetFileSizeEx(file, &size) == 0) return failWith(::GetLastError());
     std::string whole;
     if (size.QuadPart > 0) {
         OVERLAPPED at{};

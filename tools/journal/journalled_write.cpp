@@ -160,8 +160,11 @@ WriteOutcome JournalledFolder::write(const std::vector<std::uint8_t>* replaced, 
         markNotApplied();
         return result;
     }
-    // 4. The data file.
-    if (!files::writeFileAtomically(dataPath_, asView(bytes), options(hooks.dataFile, false), error)) {
+    // 4. The data file: a link to it is followed (the file it points to is
+    // written); anything else that is no regular file is never opened, so
+    // that a FIFO put in its place meanwhile cannot make the save wait.
+    const bool throughLink = files::fileKindOf(dataPath_) == files::FileKind::Link;
+    if (!files::writeFileAtomically(dataPath_, asView(bytes), options(hooks.dataFile, !throughLink), error)) {
         WriteOutcome result = failed(WriteFailure::DataFileFailed, error);
         // A step after the rename failed (flushing the folder): the new
         // file is in place all the same.
