@@ -16,6 +16,7 @@
 #include "journal/journal.h"
 #include "store_fixtures.h"
 #include "support/data_files.h"
+#include "support/language_environment.h"
 #include "support/program_run.h"
 #include "support/texts.h"
 #include "text/cp852.h"
@@ -131,6 +132,24 @@ TEST(JournalHistory, ListsTheChangesMadeByHand) {
               "#3 2027-01-03T09:10:00+00:00 gep1\n"
               "  competition: terrain: \"-\" -> \"Bükk\"\n"
               "  team 1 Rigó, day 2: finishTime: \"00:00:00\" -> \"11:30:00\"\n");
+}
+
+// The same in Hungarian under a Hungarian locale; the field names stay as
+// the JSON has them.
+TEST(JournalHistory, SpeaksHungarianUnderAHungarianLocale) {
+    const InUtc utc;
+    const Script script;
+    const zk::test::LanguageEnvironment language("hu_HU.UTF-8");
+    const zk::test::ProgramRun text = datafile({"history", script.dir.path(), "--team", "Rigó", "--day", "2"});
+    EXPECT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_EQ(text.out,
+              "#1 2027-01-03T09:00:00+00:00 gep1\n"
+              "  2. csapat Rigó, 2. nap: startTime: \"00:00:00\" -> \"10:00:00\"\n"
+              "  2. csapat Rigó, 2. nap: tasksResult: 0 -> 5\n"
+              "#3 2027-01-03T09:10:00+00:00 gep1\n"
+              "  1. csapat Rigó, 2. nap: finishTime: \"00:00:00\" -> \"11:30:00\"\n");
+    const zk::test::ProgramRun missing = datafile({"restore", script.dir.path(), "--to", "9"});
+    EXPECT_EQ(missing.err, "zerkam15-datafile: " + script.dir.path() + "15korvex.jnl: a naplóban nincs 9. bejegyzés\n");
 }
 
 TEST(JournalRestore, WritesTheFileAfterEachSaveByteForByteAndIsJournalled) {

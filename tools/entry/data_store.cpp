@@ -204,6 +204,19 @@ SaveResult DataStore::save(const SaveOptions& options) {
         return result;
     };
     const std::string file = utf8::printable(dataPath_);
+    // A folder removed (a USB stick pulled out, a network folder gone)
+    // takes every file with it: said as that, not as the file removed.
+#ifdef _WIN32
+    const std::size_t separator = dataPath_.find_last_of("/\\");
+#else
+    const std::size_t separator = dataPath_.rfind('/');
+#endif
+    // With its separator, so that a link to a folder is the folder.
+    const std::string folder = separator == std::string::npos ? std::string() : dataPath_.substr(0, separator + 1);
+    if (!folder.empty() && files::fileKindOf(folder) == files::FileKind::Missing) {
+        result.systemError = ENOENT;
+        return refused(SaveFailure::WriteFailed, utf8::printable(folder) + ": the folder of the data file is not there");
+    }
     OnDisk disk = lookAtDisk(dataPath_, document_.readFromFile() ? &document_.bytesAsRead() : nullptr);
     switch (disk.standing) {
         case Standing::Unreadable:
