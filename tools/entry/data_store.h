@@ -20,7 +20,9 @@
 //    now (another data file, nothing, a folder, a FIFO, no data file), and
 //    the competition held in memory stays; reload() reads the other data
 //    file, a save with SaveOptions::overwrite writes the one in memory;
-//  - a file that the viewer's loader refuses is never overwritten;
+//  - a file that the viewer's loader refused at open is never overwritten
+//    (one found in the data file's place at a save only when the judge
+//    asks, and then kept as the backup);
 //  - without the lock (another entry program has the folder, or the lock
 //    file cannot be made) the store is read-only and refuses every save.
 //
