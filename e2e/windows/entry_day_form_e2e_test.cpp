@@ -151,12 +151,24 @@ TEST_F(WineEntryDayForm, SavedByTheWindowsBuildAsByTheLinuxBuildForTheSameKeys) 
     EXPECT_TRUE(fromWindows == fromLinux) << "the Windows build saved other bytes than the Linux build";
     EXPECT_NE(fromLinux, original);
 
-    // Each kept the file as read beside it, and left nothing else behind.
-    const std::set<std::string> expectedNames = {"15korvex.bak", "15korvex.dat", "15korvex.lck"};
+    // Each kept the file as read beside it and journalled the save, and left
+    // nothing else behind.
+    const std::set<std::string> expectedNames = {"15korvex.bak", "15korvex.dat", "15korvex.jnl", "15korvex.lck"};
     for (const std::string& dir : {linuxDir.path(), windowsDir.path()}) {
         EXPECT_EQ(namesIn(dir), expectedNames) << dir;
         EXPECT_TRUE(fileContents(dir + "15korvex.bak") == original) << dir;
     }
+    // The same entry but for its time and station: the digests, the
+    // changes and the records, from "before" up to "prev".
+    auto entryBody = [](const std::string& journal) {
+        const std::size_t from = journal.find("\"before\":");
+        const std::size_t to = journal.find(",\"prev\":");
+        return from == std::string::npos || to == std::string::npos ? std::string() : journal.substr(from, to - from);
+    };
+    const std::string linuxEntry = entryBody(fileContents(linuxDir.path() + "15korvex.jnl"));
+    EXPECT_NE(linuxEntry.find("\"field\":"), std::string::npos) << linuxEntry;
+    EXPECT_TRUE(entryBody(fileContents(windowsDir.path() + "15korvex.jnl")) == linuxEntry)
+        << "the Windows build journalled another save than the Linux build";
 
     // The values typed, and the running time of them: 13:30:00 - 08:03:00
     // - 00:15:00 = 05:12:00, 5 * 3600 + 12 * 60 = 18720 seconds.

@@ -1,7 +1,9 @@
 // The save killed (SIGKILL, which nothing can hold back) at each step of
-// its two writes, in a child process: the data file is the old one or the
-// new one, whole; the next store to open the folder removes the temporary
-// file the kill left. A full disk: through /dev/full put in place of the
+// its journal entry and its two writes, in a child process: the data file
+// is the old one or the new one, whole; the journal holds whole entries,
+// one save ahead of the file when the kill came between the two; the next
+// store to open the folder removes the temporary file the kill left and
+// marks the save the file never got. A full disk: through /dev/full put in place of the
 // temporary file, and on a small tmpfs when one can be mounted. A read-only
 // folder: a tmpfs mounted read-only, or a folder without write permission
 // when the tests do not run as root (who may write there all the same).
@@ -24,6 +26,8 @@
 #include "entry/derived_fields.h"
 #include "entry/store_messages.h"
 #include "files/atomic_file.h"
+#include "journal/journal.h"
+#include "journal/journal_file.h"
 #include "store_fixtures.h"
 #include "support/data_files.h"
 #include "support/sample_competitions.h"
@@ -35,34 +39,58 @@ namespace {
 
 using files::AtomicWriteStep;
 
+// A step of a save: of the journal's append, or of one of the two atomic
+// writes after it.
 struct KillCase {
+    bool journalStep;
+    journal::JournalStep inJournal;
     SavedFile file;
     AtomicWriteStep step;
     bool dataFileIsNew;
+    bool journalAhead;  // the journal has the save and the data file has not
 };
 
 void PrintTo(const KillCase& c, std::ostream* out) {
-    *out << (c.file == SavedFile::Backup ? "backup " : "data file ") << files::atomicWriteStepName(c.step);
+    if (c.journalStep) {
+        *out << journal::journalStepName(c.inJournal);
+    } else {
+        *out << (c.file == SavedFile::Backup ? "backup " : "data file ") << files::atomicWriteStepName(c.step);
+    }
+}
+
+constexpr KillCase atJournal(journal::JournalStep step, bool ahead) {
+    return {true, step, SavedFile::DataFile, AtomicWriteStep::TemporaryCreated, false, ahead};
+}
+constexpr KillCase atWrite(SavedFile file, AtomicWriteStep step, bool isNew) {
+    return {false, journal::JournalStep::Opened, file, step, isNew, !isNew};
 }
 
 const KillCase kKills[] = {
-    {SavedFile::Backup, AtomicWriteStep::TemporaryCreated, false},
-    {SavedFile::Backup, AtomicWriteStep::Written, false},
-    {SavedFile::Backup, AtomicWriteStep::Flushed, false},
-    {SavedFile::Backup, AtomicWriteStep::BeforeRename, false},
-    {SavedFile::Backup, AtomicWriteStep::Renamed, false},
-    {SavedFile::DataFile, AtomicWriteStep::TemporaryCreated, false},
-    {SavedFile::DataFile, AtomicWriteStep::Written, false},
-    {SavedFile::DataFile, AtomicWriteStep::Flushed, false},
-    {SavedFile::DataFile, AtomicWriteStep::BeforeRename, false},
-    {SavedFile::DataFile, AtomicWriteStep::Renamed, true},
+    atJournal(journal::JournalStep::Opened, false),
+    atJournal(journal::JournalStep::Written, true),
+    atJournal(journal::JournalStep::Flushed, true),
+    atWrite(SavedFile::Backup, AtomicWriteStep::TemporaryCreated, false),
+    atWrite(SavedFile::Backup, AtomicWriteStep::Written, false),
+    atWrite(SavedFile::Backup, AtomicWriteStep::Flushed, false),
+    atWrite(SavedFile::Backup, AtomicWriteStep::BeforeRename, false),
+    atWrite(SavedFile::Backup, AtomicWriteStep::Renamed, false),
+    atWrite(SavedFile::DataFile, AtomicWriteStep::TemporaryCreated, false),
+    atWrite(SavedFile::DataFile, AtomicWriteStep::Written, false),
+    atWrite(SavedFile::DataFile, AtomicWriteStep::Flushed, false),
+    atWrite(SavedFile::DataFile, AtomicWriteStep::BeforeRename, false),
+    atWrite(SavedFile::DataFile, AtomicWriteStep::Renamed, true),
 };
 
 void edit(DataDocument& document) { document.team(3).days[2].tasksResult = 77; }
 
+journal::JournalContents journalIn(const std::string& folder) {
+    const std::vector<std::uint8_t> text = test::readBytes(folder + journal::JournalFileName);
+    return journal::parseJournal(std::string(text.begin(), text.end()));
+}
+
 class SaveKilled : public ::testing::TestWithParam<KillCase> {};
 
-TEST_P(SaveKilled, LeavesTheOldFileOrTheNewOneAndTheNextOpenCleansUp) {
+TEST_P(SaveKilled, LeavesTheJournalAndTheFileWholeAndTheNextOpenSettlesThem) {
     const KillCase& c = GetParam();
     zk::test::TempDir dir;
     zk::test::writeDataFileBytes(dir.path(), zk::test::bytesOf(zk::test::thirtyTeams()));
@@ -76,7 +104,11 @@ TEST_P(SaveKilled, LeavesTheOldFileOrTheNewOneAndTheNextOpenCleansUp) {
         edit(store.document());
         SaveOptions options;
         options.stepHook = [&](SavedFile file, AtomicWriteStep step, int) {
-            if (file == c.file && step == c.step) ::kill(::getpid(), SIGKILL);
+            if (!c.journalStep && file == c.file && step == c.step) ::kill(::getpid(), SIGKILL);
+            return true;
+        };
+        options.journalHook = [&](journal::JournalStep step, int) {
+            if (c.journalStep && step == c.inJournal) ::kill(::getpid(), SIGKILL);
             return true;
         };
         store.save(options);
@@ -94,17 +126,45 @@ TEST_P(SaveKilled, LeavesTheOldFileOrTheNewOneAndTheNextOpenCleansUp) {
     const std::vector<std::uint8_t> newBytes = expected.bytes();
     EXPECT_EQ(test::readBytes(dir.path() + "15korvex.dat"), c.dataFileIsNew ? newBytes : old);
 
+    // The journal is whole, and one save ahead of the file exactly when
+    // the kill came between the two.
+    const journal::JournalContents killed = journalIn(dir.path());
+    EXPECT_TRUE(killed.damage.empty()) << killed.damage.front();
+    const std::string onDisk = journal::digestOf(test::readBytes(dir.path() + "15korvex.dat"));
+    EXPECT_EQ(journal::agreementOf(killed, onDisk),
+              c.journalAhead ? journal::Agreement::OneSaveAhead
+                             : (c.dataFileIsNew ? journal::Agreement::Agrees : journal::Agreement::Empty));
+
     // The lock went with the killed process; opening removes what the kill
-    // left behind, and the edit can be saved.
+    // left behind, settles the journal, and the edit can be saved.
     DataStore next(dir.path());
     ASSERT_EQ(next.open().outcome, OpenOutcome::Opened);
     EXPECT_FALSE(next.readOnly()) << next.readOnlyReason();
+    EXPECT_EQ(next.journalNotice(), c.journalAhead ? JournalNotice::SaveNotApplied : JournalNotice::None);
+    const journal::JournalContents settled = journalIn(dir.path());
+    EXPECT_TRUE(settled.damage.empty());
+    if (c.journalAhead) {
+        ASSERT_FALSE(settled.entries.empty());
+        EXPECT_EQ(settled.entries.back().notApplied, std::optional<std::int64_t>(1));
+    }
+    EXPECT_NE(journal::agreementOf(settled, onDisk), journal::Agreement::OneSaveAhead);
+    EXPECT_NE(journal::agreementOf(settled, onDisk), journal::Agreement::Disagrees);
     std::set<std::string> files = test::filesIn(dir.path());
     files.erase("15korvex.bak");
-    EXPECT_EQ(files, (std::set<std::string>{"15korvex.dat", "15korvex.lck"}));
+    EXPECT_EQ(files, (std::set<std::string>{"15korvex.dat", "15korvex.jnl", "15korvex.lck"}));
     edit(next.document());
     ASSERT_TRUE(next.save().ok());
     EXPECT_EQ(test::readBytes(dir.path() + "15korvex.dat"), newBytes);
+    // Its journal gives that file, byte for byte.
+    const journal::JournalContents after = journalIn(dir.path());
+    EXPECT_TRUE(after.damage.empty());
+    EXPECT_EQ(journal::agreementOf(after, journal::digestOf(newBytes)), journal::Agreement::Agrees);
+    std::vector<std::uint8_t> rebuilt;
+    std::string error;
+    ASSERT_FALSE(after.entries.empty());
+    EXPECT_FALSE(after.entries.back().isMark());
+    ASSERT_TRUE(journal::fileAfterEntry(after, after.entries.back().n, rebuilt, error)) << error;
+    EXPECT_EQ(rebuilt, newBytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStep, SaveKilled, ::testing::ValuesIn(kKills));
@@ -138,7 +198,9 @@ TEST_P(FullDisk, TheSaveFailsSayingSoAndLeavesTheOldFile) {
     if (GetParam() == SavedFile::DataFile) {
         EXPECT_EQ(files.erase("15korvex.bak"), 1u);
     }
-    EXPECT_EQ(files, (std::set<std::string>{"15korvex.dat", "15korvex.lck"}));
+    // The journal has the save and, after it, the mark that it never
+    // reached the data file.
+    EXPECT_EQ(files, (std::set<std::string>{"15korvex.dat", "15korvex.jnl", "15korvex.lck"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFiles, FullDisk, ::testing::Values(SavedFile::Backup, SavedFile::DataFile));
@@ -162,10 +224,24 @@ private:
     bool mounted_ = false;
 };
 
-TEST(FullDisk, ASmallFileSystemRefusesTheSaveAndKeepsTheOldFile) {
-    // Five pages: the 30 teams' file takes four, and the backup's four do
-    // not fit beside it.
-    Tmpfs disk("size=20k");
+// A file system too small for the journal's first entry (the file before
+// it whole and every record the save changes, the derived fields of all
+// 30 teams among them: some 43 kB in base64), and one where that fits and
+// the backup's temporary file does not.
+struct SmallDisk {
+    const char* size;
+    SaveFailure failure;
+    const char* message;
+    bool journalKept;  // the journal holds the save and the mark that it never reached the file
+};
+
+void PrintTo(const SmallDisk& c, std::ostream* out) { *out << c.size; }
+
+class FullDiskOfSize : public ::testing::TestWithParam<SmallDisk> {};
+
+TEST_P(FullDiskOfSize, ASmallFileSystemRefusesTheSaveAndKeepsTheOldFile) {
+    const SmallDisk& c = GetParam();
+    Tmpfs disk(std::string("size=") + c.size);
     if (!disk.mounted()) GTEST_SKIP() << "a tmpfs cannot be mounted here: " << std::strerror(errno);
     zk::test::writeDataFileBytes(disk.path(), zk::test::bytesOf(zk::test::thirtyTeams()));
     const std::vector<std::uint8_t> old = test::readBytes(disk.path() + "15korvex.dat");
@@ -174,11 +250,28 @@ TEST(FullDisk, ASmallFileSystemRefusesTheSaveAndKeepsTheOldFile) {
     ASSERT_EQ(store.open().outcome, OpenOutcome::Opened);
     store.document().team(1).frameGameResult = 5;
     const SaveResult failed = store.save();
-    EXPECT_EQ(failed.failure, SaveFailure::WriteFailed);
+    EXPECT_EQ(failed.failure, c.failure) << failed.detail;
     EXPECT_EQ(failed.systemError, ENOSPC) << failed.detail;
+    EXPECT_EQ(cp852::toUtf8(saveFailureMessage(failed)), c.message);
     EXPECT_EQ(test::readBytes(disk.path() + "15korvex.dat"), old);
-    EXPECT_EQ(test::filesIn(disk.path()), (std::set<std::string>{"15korvex.dat", "15korvex.lck"}));
+    std::set<std::string> files{"15korvex.dat", "15korvex.lck"};
+    if (c.journalKept) files.insert("15korvex.jnl");
+    EXPECT_EQ(test::filesIn(disk.path()), files);
+    if (c.journalKept) {
+        const journal::JournalContents kept =
+            journal::parseJournal(std::string(reinterpret_cast<const char*>(test::readBytes(store.journalPath()).data()),
+                                              test::readBytes(store.journalPath()).size()));
+        EXPECT_TRUE(kept.damage.empty());
+        ASSERT_EQ(kept.entries.size(), 2u);
+        EXPECT_EQ(kept.entries[1].notApplied, std::optional<std::int64_t>(1));
+        EXPECT_EQ(journal::agreementOf(kept, journal::digestOf(old)), journal::Agreement::Agrees);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, FullDiskOfSize,
+    ::testing::Values(SmallDisk{"20k", SaveFailure::JournalFailed, "Nem mentettem: a naplót nem lehet írni, betelt a lemez.", false},
+                      SmallDisk{"64k", SaveFailure::WriteFailed, "Nem sikerült menteni: betelt a lemez.", true}));
 
 TEST(ReadOnlyFolder, TheStoreIsReadOnlyAndRefusesToSave) {
     Tmpfs disk("size=64k");

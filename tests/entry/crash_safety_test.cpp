@@ -1,7 +1,9 @@
-// A save that fails at any step of either write (the backup, then the data
-// file) leaves the data file as it was, whole, and no temporary file; only a
-// failure after the data file's rename leaves the new one, which the store
-// then stands on. The next save goes through.
+// A save that fails at any step of its journal entry or of either write
+// (the backup, then the data file) leaves the data file as it was, whole,
+// and no temporary file; only a failure after the data file's rename
+// leaves the new one, which the store then stands on. The journal keeps
+// whole entries only, and says of a save that failed after its entry that
+// it never reached the file. The next save goes through.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 
 #include "entry/data_store.h"
 #include "entry/store_messages.h"
+#include "journal/journal.h"
 #include "store_fixtures.h"
 #include "support/data_files.h"
 #include "support/sample_competitions.h"
@@ -75,7 +78,7 @@ TEST_P(SaveFault, LeavesTheOldFileOrTheNewOneWholeAndNoTemporaryFile) {
     ASSERT_NE(newBytes, old);
 
     EXPECT_EQ(test::readBytes(store.dataFilePath()), c.dataFileIsNew ? newBytes : old);
-    std::set<std::string> files = {"15korvex.dat", "15korvex.lck"};
+    std::set<std::string> files = {"15korvex.dat", "15korvex.jnl", "15korvex.lck"};
     if (c.backupIsOld) {
         files.insert("15korvex.bak");
         EXPECT_EQ(test::readBytes(store.backupPath()), old);
@@ -91,7 +94,8 @@ TEST_P(SaveFault, LeavesTheOldFileOrTheNewOneWholeAndNoTemporaryFile) {
     ASSERT_TRUE(saved.ok()) << saved.detail;
     EXPECT_EQ(test::readBytes(store.dataFilePath()), store.document().bytes());
     EXPECT_EQ(test::readBytes(store.backupPath()), before);
-    EXPECT_EQ(test::filesIn(dir.path()), (std::set<std::string>{"15korvex.bak", "15korvex.dat", "15korvex.lck"}));
+    EXPECT_EQ(test::filesIn(dir.path()),
+              (std::set<std::string>{"15korvex.bak", "15korvex.dat", "15korvex.jnl", "15korvex.lck"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStep, SaveFault, ::testing::ValuesIn(kFaults));
@@ -109,7 +113,65 @@ TEST(SaveFault, ANewCompetitionsFirstSaveHasNoBackup) {
     };
     ASSERT_TRUE(store.save(options).ok());
     EXPECT_EQ(files, std::vector<SavedFile>(5, SavedFile::DataFile));
-    EXPECT_EQ(test::filesIn(dir.path()), (std::set<std::string>{"15korvex.dat", "15korvex.lck"}));
+    EXPECT_EQ(test::filesIn(dir.path()), (std::set<std::string>{"15korvex.dat", "15korvex.jnl", "15korvex.lck"}));
+}
+
+class JournalFault : public ::testing::TestWithParam<journal::JournalStep> {};
+
+TEST_P(JournalFault, RefusesTheSaveAndTakesBackWhatItWrote) {
+    zk::test::TempDir dir;
+    zk::test::writeDataFileBytes(dir.path(), zk::test::bytesOf(zk::test::twelveTeams()));
+    DataStore store(dir.path());
+    ASSERT_EQ(store.open().outcome, OpenOutcome::Opened);
+    store.document().team(2).frameGameResult = 9;
+    ASSERT_TRUE(store.save().ok());
+    const std::vector<std::uint8_t> old = test::readBytes(store.dataFilePath());
+    const std::vector<std::uint8_t> journalBefore = test::readBytes(store.journalPath());
+
+    store.document().team(3).frameGameResult = 4;
+    SaveOptions options;
+    options.journalHook = [](journal::JournalStep step, int) {
+        if (step != GetParam()) return true;
+        errno = EIO;
+        return false;
+    };
+    const SaveResult failed = store.save(options);
+    EXPECT_EQ(failed.failure, SaveFailure::JournalFailed);
+    EXPECT_EQ(cp852::toUtf8(saveFailureMessage(failed)), "Nem mentettem: a naplót (15korvex.jnl) nem lehet írni.");
+    EXPECT_NE(failed.detail.find("15korvex.jnl"), std::string::npos) << failed.detail;
+    EXPECT_EQ(test::readBytes(store.dataFilePath()), old);
+    EXPECT_EQ(test::readBytes(store.journalPath()), journalBefore);
+    EXPECT_TRUE(store.unsavedChanges());
+    ASSERT_TRUE(store.save().ok());
+    EXPECT_EQ(store.document().team(3).frameGameResult, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, JournalFault,
+                         ::testing::Values(journal::JournalStep::Opened, journal::JournalStep::Written,
+                                           journal::JournalStep::Flushed));
+
+// A write that fails after the journal's entry: the entry is marked as
+// never having reached the file, and the journal agrees with the file.
+TEST(SaveFault, AfterTheJournalTheEntryIsMarkedNotApplied) {
+    zk::test::TempDir dir;
+    zk::test::writeDataFileBytes(dir.path(), zk::test::bytesOf(zk::test::twelveTeams()));
+    DataStore store(dir.path());
+    ASSERT_EQ(store.open().outcome, OpenOutcome::Opened);
+    const std::vector<std::uint8_t> old = store.document().bytesAsRead();
+    store.document().team(2).frameGameResult = 9;
+    SaveOptions options;
+    options.stepHook = [](SavedFile file, AtomicWriteStep step, int) {
+        if (file != SavedFile::DataFile || step != AtomicWriteStep::Written) return true;
+        errno = EIO;
+        return false;
+    };
+    EXPECT_EQ(store.save(options).failure, SaveFailure::WriteFailed);
+    const std::vector<std::uint8_t> text = test::readBytes(store.journalPath());
+    const journal::JournalContents journal = journal::parseJournal(std::string(text.begin(), text.end()));
+    EXPECT_TRUE(journal.damage.empty());
+    ASSERT_EQ(journal.entries.size(), 2u);
+    EXPECT_EQ(journal.entries[1].notApplied, std::optional<std::int64_t>(1));
+    EXPECT_EQ(journal::agreementOf(journal, journal::digestOf(old)), journal::Agreement::Agrees);
 }
 
 }  // namespace

@@ -5,15 +5,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "data/loader.h"
 #include "entry/data_document.h"
 #include "entry/folder_lock.h"
 #include "entry/forms/entry_program.h"
 #include "entry/store_fixtures.h"
+#include "journal/journal.h"
+#include "support/program_run.h"
+#include "text/cp852.h"
 #include "support/data_files.h"
 #include "support/key_scripts.h"
 #include "support/texts.h"
@@ -60,14 +68,16 @@ struct Session {
     ProgramResult result;
     std::vector<std::string> row25;  // row 25 at every key read
 
-    Session(const std::string& folder, const Keys& keys, std::function<void(HeadlessConsole&)> hook = {}) {
+    Session(const std::string& folder, const Keys& keys, std::function<void(HeadlessConsole&)> hook = {})
+        : Session(std::vector<std::string>{folder}, keys, std::move(hook)) {}
+    Session(const std::vector<std::string>& args, const Keys& keys, std::function<void(HeadlessConsole&)> hook = {}) {
         pushKeys(console, Keys{'x'} + keys + Keys{'x'});
         if (hook) {
             console.beforeKeyRead = [this, hook] { hook(console); };
         }
         Toolkit toolkit(console);
         try {
-            result = runEntryProgram(toolkit, {folder});
+            result = runEntryProgram(toolkit, args);
         } catch (const KeysExhausted&) {
             ADD_FAILURE() << "the program read more keys than the script holds; screen:\n" << console.screenText();
         }
@@ -284,7 +294,10 @@ TEST(EntryProgram, AFileChangedBehindItsBackIsNotOverwrittenAndCanBeReloaded) {
         SCOPED_TRACE(c.name);
         TempDir dir;
         writeDataFile(dir.path(), plainCompetitionRecord(), {namedTeam("Sas")});
-        const Keys tail = Keys{F2, 'x', c.answer} + (c.answer == 'n' ? Keys{Esc, 'n'} : Keys{}) + LeaveMenus + Keys{'x'};
+        // Kept open: the competition in memory is not written over theirs
+        // either (n to the second question).
+        const Keys tail =
+            Keys{F2, 'x', c.answer} + (c.answer == 'n' ? Keys{'n', Esc, 'n'} : Keys{}) + LeaveMenus + Keys{'x'};
         const Keys keys = TeamsMenu + teamRow(1) + typed("Holló") + tail;
         std::vector<std::uint8_t> theirs;
         bool changed = false;
@@ -298,9 +311,82 @@ TEST(EntryProgram, AFileChangedBehindItsBackIsNotOverwrittenAndCanBeReloaded) {
         });
         ASSERT_TRUE(changed);
         EXPECT_TRUE(s.shown("Nem mentettem: az adatállományt közben más program módosította."));
-        EXPECT_TRUE(s.shown("Betöltsem újra az adatállományt? (i/n)"));
+        EXPECT_TRUE(s.shown("Betöltsem újra az adatállományt? A mentetlen változások elvesznek. (i/n)"));
+        EXPECT_EQ(s.shown("Felülírjam a memóriában levő versennyel? (i/n)"), c.answer == 'n');
         EXPECT_EQ(readBytes(dataFile(dir)), theirs);
     }
+}
+
+// The one copy left is the one in memory: a file removed while a judge
+// types is written again from it, with every team, when the judge says so;
+// reading the file again is not offered, since there is none.
+TEST(EntryProgram, AFileRemovedBehindItsBackIsWrittenFromMemoryWhenAsked) {
+    TempDir dir;
+    std::vector<TeamRecord> teams;
+    for (const char* name : {"Sas", "Rigó", "Holló", "Varjú", "Fecske", "Gólya", "Bagoly", "Cinege", "Daru", "Egerész",
+                             "Fácán", "Gém", "Harkály", "Ibisz", "Jégmadár"}) {
+        teams.push_back(namedTeam(name));
+    }
+    writeDataFile(dir.path(), plainCompetitionRecord(), teams);
+    const Keys tail = Keys{F2, 'x', 'i'} + LeaveMenus;
+    const Keys keys = TeamsMenu + teamRow(1) + typed("Kánya") + tail;
+    bool removed = false;
+    Session s(dir.path(), keys, [&](HeadlessConsole& con) {
+        if (!removed && con.pendingKeys() == tail.size() + 1) {
+            std::filesystem::remove(std::filesystem::u8path(dataFile(dir)));
+            removed = true;
+        }
+    });
+    ASSERT_TRUE(removed);
+    EXPECT_TRUE(s.shown("Nem mentettem: az adatállományt közben törölték."));
+    EXPECT_TRUE(s.shown("Kiírjam a memóriában levő versenyt új adatállományba? (i/n)"));
+    EXPECT_FALSE(s.shown("Betöltsem újra"));
+    const std::unique_ptr<Competition> written = loaded(dir);
+    EXPECT_EQ(written->teamCount, 15);
+    std::vector<std::string> names;
+    for (int t = 1; t <= written->teamCount; ++t) names.push_back(cp852::toUtf8(written->teams[t].teamName.text()));
+    EXPECT_NE(std::find(names.begin(), names.end(), "Kánya"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "Jégmadár"), names.end());
+}
+
+// A data file that is there and cannot be read ends the program as it ends
+// the viewer: exit code 1 and the reason on standard error.
+TEST(EntryProgram, ADataFileThatIsAFolderOrAFifoEndsWith1AndTheReason) {
+    struct Case {
+        const char* name;
+        int (*make)(const char* path);
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"folder", [](const char* p) { return std::filesystem::create_directory(p) ? 0 : -1; }, "it is a folder"},
+#ifndef _WIN32
+        {"FIFO", [](const char* p) { return ::mkfifo(p, 0666); }, "it is a FIFO (a named pipe)"},
+#endif
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        ASSERT_EQ(c.make(dataFile(dir).c_str()), 0);
+        Session s(dir.path(), Keys{'x'});
+        EXPECT_TRUE(s.shown("Az adatállományt nem lehet megnyitni."));
+        EXPECT_EQ(s.result.exitCode, 1);
+        EXPECT_EQ(s.result.error, "zerkam15-entry: cannot open the data file " + dataFile(dir) + ": " + c.reason + "\n");
+    }
+}
+
+// --station names the saves in the journal.
+TEST(EntryProgram, TheStationGivenNamesItsSavesInTheJournal) {
+    TempDir dir;
+    writeDataFile(dir.path(), plainCompetitionRecord(), {namedTeam("Sas")});
+    Session s({"--station", "Bíró 2", dir.path()}, TeamsMenu + teamRow(1) + typed("Holló") + Keys{F2} + LeaveMenus);
+    const std::string text = fileContents(dir.path() + "15korvex.jnl");
+    const journal::JournalContents journal = journal::parseJournal(text);
+    ASSERT_EQ(journal.entries.size(), 1u) << text;
+    EXPECT_EQ(journal.entries[0].station, "Bíró 2");
+    ASSERT_EQ(journal.entries[0].changes.size(), 1u);
+    EXPECT_EQ(journal.entries[0].changes[0].field, "teamName");
+    EXPECT_EQ(journal.entries[0].changes[0].oldValue, "Sas");
+    EXPECT_EQ(journal.entries[0].changes[0].newValue, "Holló");
 }
 
 TEST(EntryProgram, AFailedSaveKeepsTheFormAndItsValues) {
@@ -324,7 +410,7 @@ TEST(EntryProgram, AFailedSaveKeepsTheFormAndItsValues) {
         }
     });
     ASSERT_TRUE(removed);
-    EXPECT_TRUE(s.shown("Nem sikerült menteni"));
+    EXPECT_TRUE(s.shown("Nem mentettem: a 15korvex.bak mappa, nem fájl; nem írtam semmit."));
     EXPECT_EQ(afterFailure, before);
     // The second F2 saved what the form still held.
     EXPECT_EQ(cp852::toUtf8(loaded(dir)->teams[1].teamName.text()), "Holló");
@@ -350,10 +436,8 @@ TEST(EntryProgram, AFileThatCannotBeReadIsToldOnStandardErrorWithExitCode1) {
     Session s(dir.path(), Keys{'x'});
     EXPECT_TRUE(s.shown("Az adatállományt nem lehet megnyitni."));
     EXPECT_EQ(s.result.exitCode, 1);
-    const std::string start = "zerkam15-entry: " + dataFile(dir) + ": ";
-    EXPECT_EQ(s.result.error.rfind(start, 0), 0u) << s.result.error;
-    EXPECT_GT(s.result.error.size(), start.size() + 1) << "no reason given";
-    EXPECT_EQ(s.result.error.back(), '\n');
+    // As the viewer says it: the file and why.
+    EXPECT_EQ(s.result.error, "zerkam15-entry: cannot open the data file " + dataFile(dir) + ": it is a folder\n");
 }
 
 TEST(EntryProgram, TheBasicDataFormSavesRecordZero) {
@@ -393,7 +477,7 @@ TEST(EntryProgram, MaximaThatDoNotAddUpTo100AreNotSaved) {
 }
 
 std::optional<CommandLineAnswer> entryAnswer(const std::vector<std::string>& args) {
-    return answerDataDirectoryCommandLine(entryCommandLine(), args);
+    return answerEntryCommandLine(entryCommandLine(), args);
 }
 
 TEST(EntryCommandLine, HelpVersionAndAnOverlongFolder) {
@@ -410,6 +494,18 @@ TEST(EntryCommandLine, HelpVersionAndAnOverlongFolder) {
     EXPECT_EQ(overlong->err.rfind("zerkam15-entry: ", 0), 0u);
     EXPECT_FALSE(entryAnswer({}));
     EXPECT_FALSE(entryAnswer({"adat/"}));
+}
+
+TEST(EntryCommandLine, TheStationTakesAName) {
+    EXPECT_FALSE(entryAnswer({"--station", "Bíró 2", "adat/"}));
+    EXPECT_FALSE(entryAnswer({"--station", "Bíró 2"}));
+    for (const std::vector<std::string>& wrong :
+         {std::vector<std::string>{"--station"}, std::vector<std::string>{"--station", " ", "adat/"}}) {
+        const auto refused = entryAnswer(wrong);
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->exitCode, 2);
+        EXPECT_EQ(refused->err.rfind("zerkam15-entry: --station needs a NAME\n", 0), 0u) << refused->err;
+    }
 }
 
 }  // namespace

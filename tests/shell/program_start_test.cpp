@@ -32,7 +32,7 @@ struct Program {
 const std::vector<Program>& programs() {
     static const std::vector<Program> table{
         {"zerkam15", "Usage: zerkam15 [DATADIR/]\n", true, {"[ADATMAPPA/]"}},
-        {"zerkam15-entry", "Usage: zerkam15-entry [DATADIR/]\n", true, {"[ADATMAPPA/]"}},
+        {"zerkam15-entry", "Usage: zerkam15-entry [--station NAME] [DATADIR/]\n", true, {"[ADATMAPPA/]", "--station NÉV"}},
         {"zerkam15-report",
          "Usage: zerkam15-report [options] [DATADIR/]\n",
          false,

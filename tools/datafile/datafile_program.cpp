@@ -9,10 +9,12 @@
 
 #include "datafile/check.h"
 #include "datafile/file_io.h"
+#include "datafile/history_command.h"
 #include "datafile/json_input.h"
 #include "datafile/json_stream.h"
 #include "datafile/record_json.h"
 #include "datafile/record_reader.h"
+#include "datafile/restore_command.h"
 #include "files/atomic_file.h"
 #include "files/file_error.h"
 #include "shell/exit_codes.h"
@@ -164,6 +166,15 @@ ProgramCommandLine datafileCommandLine() {
                 "runSeconds that is not runTime, a finish time before\n"
                 "the start time giving more than 12 hours across\n"
                 "midnight (less is taken for a night stage)")},
+            {"history", "", tr("DIR [--format text|csv] [--team NAME] [--day N]"),
+             tr("list the changes of every save in DIR's journal\n"
+                "(15korvex.jnl): when, from which station, the team, the\n"
+                "day, the field, the old and the new value")},
+            {"restore", "", tr("DIR --to N [--station NAME]"),
+             tr("write DIR's 15korvex.dat as it stood after entry N of\n"
+                "its journal: atomically, under the folder's lock, the\n"
+                "file it replaces kept as 15korvex.bak, the restore\n"
+                "itself journalled")},
             // The spelling of those who type "help" as a command.
             {"help", "", "", "", OptionMeaning::Help},
             {"--help", "-h", "", tr("show this text (given alone)"), OptionMeaning::Help},
@@ -184,12 +195,17 @@ ProgramCommandLine datafileCommandLine() {
            "more than 1000000 team records.\n"
            "\n"
            "Exit status: 0 done (check: nothing found); 1 bad input, check found\n"
-           "something, or this text could not be written; 2 wrong usage, or check could\n"
-           "not read FILE.\n"),
+           "something, history found the journal damaged or not matching the data\n"
+           "file, restore could not write, or this text could not be written; 2 wrong\n"
+           "usage, or check could not read FILE.\n"),
     };
 }
 
 int datafileMain(const std::vector<std::string>& args) {
+    // history and restore read their own options (--format, --team, --day,
+    // --to, --station) after the command.
+    if (!args.empty() && args[0] == "history") return historyCommand(args);
+    if (!args.empty() && args[0] == "restore") return restoreCommand(args);
     const ProgramCommandLine commandLine = datafileCommandLine();
     const CommandLineReading reading = readCommandLine(commandLine, args);
     if (auto answer = answerCommandLine(commandLine, reading)) return writeCommandLineAnswer(DatafileProgram, *answer);

@@ -97,6 +97,12 @@ std::vector<std::uint8_t> DataDocument::bytes() const {
     return out;
 }
 
+std::vector<std::size_t> DataDocument::origins() const {
+    std::vector<std::size_t> records;
+    for (const Slot& slot : teams_) records.push_back(slot.fileRecord);
+    return records;
+}
+
 void DataDocument::savedAs(std::vector<std::uint8_t> saved) {
     asRead_ = std::move(saved);
     fromFile_ = true;

@@ -57,6 +57,10 @@ public:
     // True when bytes() differs from the bytes read.
     bool changed() const { return !fromFile_ || bytes() != asRead_; }
 
+    // For each team (from 1), the record of bytesAsRead() it was read
+    // from; 0 for a team added since.
+    std::vector<std::size_t> origins() const;
+
     // After a save of bytes() (equal to saved): the saved bytes are what
     // the document was read from. Team numbers and records stay.
     void savedAs(std::vector<std::uint8_t> saved);

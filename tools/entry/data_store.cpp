@@ -10,6 +10,8 @@
 #include "entry/derived_fields.h"
 #include "entry/leftover_files.h"
 #include "files/file_error.h"
+#include "files/atomic_file.h"
+#include "journal/journal.h"
 #include "text/printable.h"
 
 namespace zk::entry {
@@ -21,24 +23,44 @@ constexpr std::uint64_t kLargestFile = std::uint64_t{64} << 20;
 
 enum class ReadOutcome { Read, Missing, Failed };
 
-ReadOutcome readWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& detail) {
+ReadOutcome readWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& detail,
+                          std::string* reason = nullptr) {
     bytes.clear();
     DataFileReader file;
+    errno = 0;
     if (!file.open(path)) {
         if (errno == ENOENT) return ReadOutcome::Missing;
-        detail = errno == 0 ? utf8::printable(path) + ": not a regular file"
-                            : files::systemError("cannot open", path);
+        const int error = errno;
+        // What the name is says more than the system's text (a folder is
+        // "Permission denied" to Windows).
+        files::FileKind kind = files::fileKindOf(path);
+        if (kind == files::FileKind::Link) kind = files::FileKind::Other;  // it points to no file
+        std::string why;
+        if (error == 0 || (kind != files::FileKind::Regular && kind != files::FileKind::Other &&
+                           kind != files::FileKind::Unknown)) {
+            why = files::fileKindProblem(kind);
+        } else {
+            why = std::strerror(error);
+        }
+        detail = utf8::printable(path) + ": " + why;
+        if (reason != nullptr) *reason = why;
+        errno = error;
         return ReadOutcome::Failed;
     }
     const std::uint64_t size = file.sizeWhenOpened();
     if (size > kLargestFile) {
         detail = utf8::printable(path) + ": " + std::to_string(size) + " bytes, too large for a data file";
+        if (reason != nullptr) *reason = std::to_string(size) + " bytes, too large for a data file";
+        errno = EFBIG;
         return ReadOutcome::Failed;
     }
     bytes.resize(static_cast<std::size_t>(size));
     std::size_t got = 0;
     if (!file.readUpTo(bytes.data(), bytes.size(), got)) {
+        const int error = errno;
         detail = files::systemError("cannot read", path);
+        if (reason != nullptr) *reason = std::strerror(error);
+        errno = error;
         return ReadOutcome::Failed;
     }
     bytes.resize(got);
@@ -53,13 +75,59 @@ std::string refusalText(const std::string& path, std::size_t size) {
            std::to_string(size / RecordSize - 1) + " (not a whole number of 511-byte records)";
 }
 
+// What stands under the data file's name as a save finds it.
+enum class Standing { None, DataFile, NotDataFile, NotAFile, Unreadable };
+
+struct OnDisk {
+    Standing standing = Standing::None;
+    files::FileKind kind = files::FileKind::Missing;
+    std::vector<std::uint8_t> bytes;
+    std::string detail;
+    int systemError = 0;
+};
+
+// known: bytes already known to be a data file (the ones the document was
+// read from), which need not be loaded again to be told one.
+OnDisk lookAtDisk(const std::string& path, const std::vector<std::uint8_t>* known = nullptr) {
+    OnDisk disk;
+    disk.kind = files::fileKindOf(path);
+    if (disk.kind == files::FileKind::Missing) return disk;
+    // A link is what it points to; one that points nowhere (or to no
+    // file) is no data file and is never written through.
+    switch (readWholeFile(path, disk.bytes, disk.detail)) {
+        case ReadOutcome::Missing:
+            disk.standing = Standing::NotAFile;
+            disk.detail = utf8::printable(path) + ": " + files::fileKindProblem(disk.kind);
+            return disk;
+        case ReadOutcome::Failed:
+            disk.systemError = errno;
+            if (disk.kind == files::FileKind::Regular || disk.systemError != 0) {
+                disk.standing = Standing::Unreadable;
+            } else {
+                disk.standing = Standing::NotAFile;
+                if (disk.kind == files::FileKind::Link) disk.kind = files::FileKind::Other;
+                disk.detail = utf8::printable(path) + ": " + files::fileKindProblem(disk.kind);
+            }
+            return disk;
+        case ReadOutcome::Read:
+            break;
+    }
+    disk.kind = files::FileKind::Regular;
+    const bool dataFile = (known != nullptr && disk.bytes == *known) ||
+                          loadCompetitionFromBytes(disk.bytes.data(), disk.bytes.size()).loaded();
+    disk.standing = dataFile ? Standing::DataFile : Standing::NotDataFile;
+    return disk;
+}
+
 }  // namespace
 
 DataStore::DataStore(std::string dataDirectory)
     : directory_(std::move(dataDirectory)),
       dataPath_(directory_ + std::string(DataFileName)),
       backupPath_(directory_ + BackupFileName),
-      lockPath_(directory_ + LockFileName) {}
+      lockPath_(directory_ + LockFileName),
+      folder_(directory_),
+      station_(journal::stationName()) {}
 
 OpenResult DataStore::open() {
     if (!lockTried_) {
@@ -72,7 +140,17 @@ OpenResult DataStore::open() {
         removeLeftoverTemporaries(directory_, DataFileName);
         removeLeftoverTemporaries(directory_, BackupFileName);
     }
-    return reload();
+    OpenResult result = reload();
+    journalNotice_ = JournalNotice::None;
+    journalNoticeEntry_ = 0;
+    journalNoticeDetail_.clear();
+    if (result.ok()) {
+        // Only the lock's holder settles the journal; a read-only program
+        // only tells.
+        journalNotice_ = folder_.check(document_.readFromFile() ? &document_.bytesAsRead() : nullptr, lock_.held(),
+                                       station_, std::time(nullptr), journalNoticeEntry_, journalNoticeDetail_);
+    }
+    return result;
 }
 
 OpenResult DataStore::reload() {
@@ -80,7 +158,7 @@ OpenResult DataStore::reload() {
     document_ = DataDocument::fresh();
     std::vector<std::uint8_t> bytes;
     OpenResult result;
-    switch (readWholeFile(dataPath_, bytes, result.detail)) {
+    switch (readWholeFile(dataPath_, bytes, result.detail, &result.reason)) {
         case ReadOutcome::Missing:
             openedWell_ = true;
             result.outcome = OpenOutcome::NoDataFile;
@@ -103,28 +181,7 @@ OpenResult DataStore::reload() {
     return result;
 }
 
-DataStore::OnDisk DataStore::compareWithDisk(std::string& detail) const {
-    std::vector<std::uint8_t> onDisk;
-    switch (readWholeFile(dataPath_, onDisk, detail)) {
-        case ReadOutcome::Missing:
-            if (!document_.readFromFile()) return OnDisk::Same;
-            detail = utf8::printable(dataPath_) + " was removed by another program since it was read";
-            return OnDisk::Changed;
-        case ReadOutcome::Failed:
-            return OnDisk::Unreadable;
-        case ReadOutcome::Read:
-            break;
-    }
-    if (!document_.readFromFile()) {
-        detail = utf8::printable(dataPath_) + " was made by another program since the new competition was started";
-        return OnDisk::Changed;
-    }
-    if (onDisk != document_.bytesAsRead()) {
-        detail = utf8::printable(dataPath_) + " was saved by another program since it was read";
-        return OnDisk::Changed;
-    }
-    return OnDisk::Same;
-}
+bool DataStore::dataFileToReload() const { return lookAtDisk(dataPath_).standing == Standing::DataFile; }
 
 SaveResult DataStore::save(const SaveOptions& options) {
     SaveResult result;
@@ -141,57 +198,91 @@ SaveResult DataStore::save(const SaveOptions& options) {
     storeDerivedFields(document_);
     const std::vector<std::uint8_t> bytes = document_.bytes();
 
-    switch (compareWithDisk(result.detail)) {
-        case OnDisk::Same:
-            break;
-        case OnDisk::Changed:
-            result.failure = SaveFailure::ChangedOnDisk;
-            return result;
-        case OnDisk::Unreadable:
-            result.failure = SaveFailure::WriteFailed;
-            result.systemError = errno;
-            return result;
-    }
-    if (document_.readFromFile() && bytes == document_.bytesAsRead()) return result;
-
-    auto writeOptions = [&](SavedFile file) {
-        files::AtomicWriteOptions o;
-        o.durable = options.flushToDisk;
-        if (options.stepHook) {
-            o.stepHook = [&options, file](files::AtomicWriteStep step, int fd) { return options.stepHook(file, step, fd); };
-        }
-        return o;
-    };
-    auto failed = [&](std::string error) {
-        result.failure = SaveFailure::WriteFailed;
-        result.systemError = errno;
-        result.detail = std::move(error);
+    auto refused = [&](SaveFailure failure, std::string detail) {
+        result.failure = failure;
+        result.detail = std::move(detail);
         return result;
     };
-    auto asView = [](const std::vector<std::uint8_t>& b) {
-        return std::string_view(reinterpret_cast<const char*>(b.data()), b.size());
-    };
+    const std::string file = utf8::printable(dataPath_);
+    // A folder removed (a USB stick pulled out, a network folder gone)
+    // takes every file with it: said as that, not as the file removed.
+#ifdef _WIN32
+    const std::size_t separator = dataPath_.find_last_of("/\\");
+#else
+    const std::size_t separator = dataPath_.rfind('/');
+#endif
+    // With its separator, so that a link to a folder is the folder.
+    const std::string folder = separator == std::string::npos ? std::string() : dataPath_.substr(0, separator + 1);
+    if (!folder.empty() && files::fileKindOf(folder) == files::FileKind::Missing) {
+        result.systemError = ENOENT;
+        return refused(SaveFailure::WriteFailed, utf8::printable(folder) + ": the folder of the data file is not there");
+    }
+    OnDisk disk = lookAtDisk(dataPath_, document_.readFromFile() ? &document_.bytesAsRead() : nullptr);
+    switch (disk.standing) {
+        case Standing::Unreadable:
+            result.systemError = disk.systemError;
+            return refused(SaveFailure::WriteFailed, disk.detail);
+        case Standing::NotAFile:
+            result.kind = disk.kind;
+            return refused(SaveFailure::DataFileReplaced,
+                           disk.detail + "; it took the data file's place since it was read, and is never written over");
+        case Standing::NotDataFile:
+            if (options.overwrite) break;
+            result.kind = files::FileKind::Regular;
+            return refused(SaveFailure::DataFileReplaced,
+                           file + " is no data file now (" + refusalText(dataPath_, disk.bytes.size()) +
+                               "): another program wrote it since it was read");
+        case Standing::None:
+            if (options.overwrite || !document_.readFromFile()) break;
+            return refused(SaveFailure::DataFileGone, file + " was removed by another program since it was read");
+        case Standing::DataFile:
+            if (options.overwrite) break;
+            if (!document_.readFromFile()) {
+                return refused(SaveFailure::ChangedOnDisk,
+                               file + " was made by another program since the new competition was started");
+            }
+            if (disk.bytes != document_.bytesAsRead()) {
+                return refused(SaveFailure::ChangedOnDisk, file + " was saved by another program since it was read");
+            }
+            break;
+    }
+    const bool present = disk.standing != Standing::None;
+    if (present && bytes == disk.bytes) {
+        document_.savedAs(bytes);
+        return result;
+    }
 
-    std::string error;
-    // The version being replaced, as read and found unchanged on the disk.
-    if (document_.readFromFile() &&
-        !files::writeFileAtomically(backupPath_, asView(document_.bytesAsRead()), writeOptions(SavedFile::Backup), error)) {
-        return failed(std::move(error));
+    // What changed, team by team: the document knows which record each
+    // team was read from, while the file on the disk is the one it read.
+    const bool asRead = document_.readFromFile() && present && disk.bytes == document_.bytesAsRead();
+    const std::vector<std::size_t> origins = document_.origins();
+    std::vector<journal::Change> changes =
+        journal::changesBetween(present ? disk.bytes : std::vector<std::uint8_t>(), bytes, asRead ? &origins : nullptr);
+
+    journal::WriteHooks hooks;
+    hooks.durable = options.flushToDisk;
+    hooks.journal = options.journalHook;
+    if (options.stepHook) {
+        hooks.backup = [&options](files::AtomicWriteStep step, int fd) { return options.stepHook(SavedFile::Backup, step, fd); };
+        hooks.dataFile = [&options](files::AtomicWriteStep step, int fd) {
+            return options.stepHook(SavedFile::DataFile, step, fd);
+        };
     }
-    if (!files::writeFileAtomically(dataPath_, asView(bytes), writeOptions(SavedFile::DataFile), error)) {
-        SaveResult failure = failed(std::move(error));
-        // A step after the rename failed (flushing the folder): the new
-        // file is in place all the same, and is what the document stands on.
-        std::string ignored;
-        std::vector<std::uint8_t> onDisk;
-        if (readWholeFile(dataPath_, onDisk, ignored) == ReadOutcome::Read && onDisk == bytes) {
-            document_.savedAs(bytes);
-            failure.written = true;
-        }
-        return failure;
+    const journal::WriteOutcome outcome =
+        folder_.write(present ? &disk.bytes : nullptr, bytes, std::move(changes), std::nullopt, station_,
+                      options.time.value_or(std::time(nullptr)), hooks);
+    result.systemError = outcome.systemError;
+    result.detail = outcome.detail;
+    result.written = outcome.written;
+    result.kind = outcome.kind;
+    switch (outcome.failure) {
+        case journal::WriteFailure::None: break;
+        case journal::WriteFailure::BackupNotAFile: result.failure = SaveFailure::BackupNotAFile; break;
+        case journal::WriteFailure::JournalFailed: result.failure = SaveFailure::JournalFailed; break;
+        case journal::WriteFailure::BackupFailed:
+        case journal::WriteFailure::DataFileFailed: result.failure = SaveFailure::WriteFailed; break;
     }
-    document_.savedAs(bytes);
-    result.written = true;
+    if (outcome.written) document_.savedAs(bytes);
     return result;
 }
 

@@ -8,27 +8,41 @@
 //    folder flushed; a crash or kill at any moment leaves the old file or
 //    the new one, whole;
 //  - the previous version is kept as "15korvex.bak" (one generation),
-//    written the same way before the data file;
+//    written the same way before the data file, and only ever as a regular
+//    file: a link, FIFO, device or folder in its place refuses the save;
+//  - every save is first appended to the folder's journal "15korvex.jnl"
+//    (tools/journal/journalled_write.h): when, from which station, what
+//    changed; opening compares the journal with the file and settles a
+//    save the journal has and the file has not;
 //  - the derived fields are stored as the viewer computes them;
 //  - a file that another program saved since it was read is never
-//    overwritten: the save is refused and reload() reads the new one;
-//  - a file that the viewer's loader refuses is never overwritten;
+//    overwritten unasked: the save is refused, saying what stands there
+//    now (another data file, nothing, a folder, a FIFO, no data file), and
+//    the competition held in memory stays; reload() reads the other data
+//    file, a save with SaveOptions::overwrite writes the one in memory;
+//  - a file that the viewer's loader refused at open is never overwritten
+//    (one found in the data file's place at a save only when the judge
+//    asks, and then kept as the backup);
 //  - without the lock (another entry program has the folder, or the lock
 //    file cannot be made) the store is read-only and refuses every save.
 //
 // A failed save leaves the document as it was, edits included, so that the
 // user can try again.
 
+#include <ctime>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "entry/data_document.h"
 #include "entry/folder_lock.h"
 #include "files/atomic_file.h"
+#include "journal/journalled_write.h"
 
 namespace zk::entry {
 
-inline constexpr const char* BackupFileName = "15korvex.bak";
+using journal::BackupFileName;
+using journal::JournalNotice;
 
 enum class OpenOutcome {
     Opened,      // the data file read
@@ -40,6 +54,7 @@ enum class OpenOutcome {
 struct OpenResult {
     OpenOutcome outcome = OpenOutcome::CannotRead;
     std::string detail;  // what went wrong (UTF-8, printable); empty when opened or new
+    std::string reason;  // for CannotRead, why, without the file's name ("it is a folder")
     bool ok() const { return outcome == OpenOutcome::Opened || outcome == OpenOutcome::NoDataFile; }
 };
 
@@ -47,7 +62,12 @@ enum class SaveFailure {
     None,
     ReadOnly,       // no lock: another entry program has the folder, or the folder is read-only
     NotOpen,        // the file was refused or could not be read at open: it is never written
-    ChangedOnDisk,  // another program saved (or removed, or made) the file since it was read
+    ChangedOnDisk,  // another program saved (or made) a data file since it was read: reload or overwrite
+    DataFileGone,   // the file was removed since it was read: the one in memory can be written
+    DataFileReplaced,  // what holds its name is no data file (kind says what): a regular file the
+                       // loader refuses can be overwritten; a folder, FIFO or device is never touched
+    BackupNotAFile,    // 15korvex.bak is a link, FIFO, device or folder (kind): nothing written
+    JournalFailed,     // the journal cannot be read or written: nothing written
     WriteFailed,    // the system refused a step (a full disk, no access); the old file stands
 };
 
@@ -56,6 +76,7 @@ struct SaveResult {
     int systemError = 0;  // errno of a WriteFailed, 0 when not known
     std::string detail;   // UTF-8, printable: the file and the system's text
     bool written = false; // false for a save with nothing changed on the disk
+    files::FileKind kind = files::FileKind::Regular;  // what stands in the way, for DataFileReplaced and BackupNotAFile
     bool ok() const { return failure == SaveFailure::None; }
 };
 
@@ -69,6 +90,14 @@ struct SaveOptions {
     // file): the seam for tests of failures and crashes (see
     // AtomicWriteOptions::stepHook).
     std::function<bool(SavedFile file, files::AtomicWriteStep step, int fd)> stepHook;
+    // The same for the journal's append, which comes before both.
+    std::function<bool(journal::JournalStep step, int fd)> journalHook;
+    // Write the competition held in memory whatever data file stands on
+    // the disk now (the judge asked after a refused save). What is there
+    // is kept as the backup; a folder, FIFO or device there still refuses.
+    bool overwrite = false;
+    // The moment the journal gives the save; now when not set.
+    std::optional<std::time_t> time;
 };
 
 class DataStore {
@@ -103,11 +132,24 @@ public:
     const std::string& dataFilePath() const { return dataPath_; }
     const std::string& backupPath() const { return backupPath_; }
     const std::string& lockPath() const { return lockPath_; }
+    const std::string& journalPath() const { return folder_.journalPath(); }
+
+    // The station the journal names for this program's saves:
+    // "user@computer" unless set (--station NAME).
+    void setStation(std::string station) { station_ = std::move(station); }
+    const std::string& station() const { return station_; }
+
+    // What open() found in the journal, the entry it concerns and the
+    // details (UTF-8, printable).
+    JournalNotice journalNotice() const { return journalNotice_; }
+    std::int64_t journalNoticeEntry() const { return journalNoticeEntry_; }
+    const std::string& journalNoticeDetail() const { return journalNoticeDetail_; }
+
+    // What stands under the data file's name now, for the save's
+    // questions: a data file that reload() would read.
+    bool dataFileToReload() const;
 
 private:
-    enum class OnDisk { Same, Changed, Unreadable };
-    OnDisk compareWithDisk(std::string& detail) const;
-
     std::string directory_;
     std::string dataPath_;
     std::string backupPath_;
@@ -118,6 +160,11 @@ private:
     std::string readOnlyReason_;
     bool openedWell_ = false;
     DataDocument document_ = DataDocument::fresh();
+    journal::JournalledFolder folder_;
+    std::string station_;
+    JournalNotice journalNotice_ = JournalNotice::None;
+    std::int64_t journalNoticeEntry_ = 0;
+    std::string journalNoticeDetail_;
 };
 
 }  // namespace zk::entry

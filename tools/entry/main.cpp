@@ -5,5 +5,5 @@
 #include "shell/console/console_main.h"
 
 int main(int argc, char** argv) {
-    return zk::consoleProgramMain(argc, argv, {zk::entry::entryCommandLine, zk::entry::runEntryProgram});
+    return zk::consoleProgramMain(argc, argv, {zk::entry::entryCommandLine, zk::entry::runEntryProgram, zk::entry::answerEntryCommandLine});
 }

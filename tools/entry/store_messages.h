@@ -15,5 +15,8 @@ Cp852View saveFailureMessage(const SaveResult& result);
 // A data file that cannot be opened for entry: refused by the loader, or
 // unreadable; empty when it was opened or there is none.
 Cp852View openFailureMessage(const OpenResult& result);
+// What the journal said at open (one save ahead and settled, not matching
+// the data file, damaged, unreadable); empty when it agrees.
+Cp852View journalNoticeMessage(const DataStore& store);
 
 }  // namespace zk::entry

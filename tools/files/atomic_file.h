@@ -55,7 +55,23 @@ struct AtomicWriteOptions {
     // the system would, with errno as the hook leaves it; after Renamed the
     // target is the new file even so.
     std::function<bool(AtomicWriteStep step, int fd)> stepHook;
+    // Only a regular file (or nothing yet) is replaced, by the temporary
+    // file renamed over it: a symbolic link (followed or dangling), a FIFO,
+    // a device, a folder is refused with its reason and never opened, so
+    // that nothing is written through a name someone else put there and no
+    // write can wait on a FIFO. For a file kept beside another (a backup).
+    bool regularFileOnly = false;
 };
+
+// What a name stands for, the name itself (a symbolic link is a link, not
+// what it points to).
+enum class FileKind { Missing, Regular, Folder, Link, Fifo, Device, Socket, Other, Unknown };
+// Unknown when the system cannot say (errno tells why: a folder on the way
+// that may not be searched, a name too long).
+FileKind fileKindOf(const std::string& path);
+// The kind as a reason in a message: "it is a folder", "it is a symbolic
+// link", ...; empty for Missing and Regular.
+std::string fileKindProblem(FileKind kind);
 
 // False with a message in error (the path made printable, the system's
 // reason) when the file could not be written.

@@ -162,7 +162,28 @@ std::string kindProblem(mode_t mode) {
     if (S_ISDIR(mode)) return tr("it is a folder");
     if (S_ISSOCK(mode)) return tr("it is a socket, not a file or a device that can be written");
     if (S_ISBLK(mode)) return tr("it is a block device, which is never written over");
+    if (S_ISLNK(mode)) return tr("it is a symbolic link");
+    if (S_ISFIFO(mode)) return tr("it is a FIFO (a named pipe)");
+    if (S_ISCHR(mode)) return tr("it is a device");
     return tr("it is not a regular file");
+}
+
+// Only the name itself is looked at, never what it stands for: a regular
+// file or nothing is replaced, anything else refused.
+Target regularTargetOf(const std::string& given) {
+    Target target;
+    target.path = given;
+    struct stat info {};
+    if (::lstat(given.c_str(), &info) == 0) {
+        if (!S_ISREG(info.st_mode)) {
+            target.way = Way::Refuse;
+            target.problem = kindProblem(info.st_mode);
+        }
+    } else if (errno != ENOENT) {
+        target.way = Way::Refuse;
+        target.problem = std::strerror(errno);
+    }
+    return target;
 }
 
 Target targetOf(const std::string& given) {
@@ -397,7 +418,7 @@ bool replaceFile(const std::string& given, const std::string& path, std::string_
 
 bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string& error,
                          const AtomicWriteOptions& options) {
-    const Target target = targetOf(path);
+    const Target target = options.regularFileOnly ? regularTargetOf(path) : targetOf(path);
     switch (target.way) {
         case Way::Direct:
             return writeDirectly(path, bytes, error);
@@ -415,6 +436,18 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
 bool writeFileAtomically(const std::string& path, std::string_view bytes, const AtomicWriteOptions& options,
                          std::string& error) {
     return writeFileAtomically(path, bytes, error, options);
+}
+
+FileKind fileKindOf(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT ? FileKind::Missing : FileKind::Unknown;
+    if (S_ISREG(info.st_mode)) return FileKind::Regular;
+    if (S_ISDIR(info.st_mode)) return FileKind::Folder;
+    if (S_ISLNK(info.st_mode)) return FileKind::Link;
+    if (S_ISFIFO(info.st_mode)) return FileKind::Fifo;
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return FileKind::Device;
+    if (S_ISSOCK(info.st_mode)) return FileKind::Socket;
+    return FileKind::Other;
 }
 
 }  // namespace zk::files

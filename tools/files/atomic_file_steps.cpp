@@ -4,6 +4,8 @@
 
 #include "files/atomic_file.h"
 
+#include "text/messages.h"
+
 namespace zk::files {
 
 const char* atomicWriteStepName(AtomicWriteStep step) {
@@ -26,6 +28,21 @@ bool isAtomicWriteTemporary(std::string_view name, std::string_view targetName) 
         if (!alphanumeric) return false;
     }
     return true;
+}
+
+std::string fileKindProblem(FileKind kind) {
+    switch (kind) {
+        case FileKind::Missing:
+        case FileKind::Regular: return {};
+        case FileKind::Folder: return tr("it is a folder");
+        case FileKind::Link: return tr("it is a symbolic link");
+        case FileKind::Fifo: return tr("it is a FIFO (a named pipe)");
+        case FileKind::Device: return tr("it is a device");
+        case FileKind::Socket: return tr("it is a socket, not a file or a device that can be written");
+        case FileKind::Other: return tr("it is not a regular file");
+        case FileKind::Unknown: break;
+    }
+    return tr("it cannot be looked at");
 }
 
 }  // namespace zk::files

@@ -182,7 +182,13 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
                        {utf8::printable(path), *device});
         return false;
     }
-    const std::filesystem::path target = followLinks(std::filesystem::path(windowsPath(path)));
+    const std::filesystem::path given(windowsPath(path));
+    std::error_code linkFailed;
+    if (options.regularFileOnly && std::filesystem::is_symlink(given, linkFailed)) {
+        error = fillIn(tr("cannot write {0}: {1}"), {utf8::printable(path), tr("it is a symbolic link")});
+        return false;
+    }
+    const std::filesystem::path target = options.regularFileOnly ? given : followLinks(given);
     if (const std::string problem = kindProblem(target); !problem.empty()) {
         error = fillIn(tr("cannot write {0}: {1}"), {utf8::printable(path), problem});
         return false;
@@ -193,6 +199,23 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
 bool writeFileAtomically(const std::string& path, std::string_view bytes, const AtomicWriteOptions& options,
                          std::string& error) {
     return writeFileAtomically(path, bytes, error, options);
+}
+
+FileKind fileKindOf(const std::string& path) {
+    std::error_code failed;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(std::filesystem::path(windowsPath(path)), failed);
+    switch (status.type()) {
+        case std::filesystem::file_type::not_found: return FileKind::Missing;
+        case std::filesystem::file_type::regular: return FileKind::Regular;
+        case std::filesystem::file_type::directory: return FileKind::Folder;
+        case std::filesystem::file_type::symlink: return FileKind::Link;
+        case std::filesystem::file_type::fifo: return FileKind::Fifo;
+        case std::filesystem::file_type::character:
+        case std::filesystem::file_type::block: return FileKind::Device;
+        case std::filesystem::file_type::socket: return FileKind::Socket;
+        case std::filesystem::file_type::none: return FileKind::Unknown;
+        default: return FileKind::Other;
+    }
 }
 
 }  // namespace zk::files

@@ -17,7 +17,7 @@ namespace zk {
 int consoleProgramMain(int argc, char** argv, const ConsoleProgram& program) {
     return programMain(argc, argv, [&](const std::vector<std::string>& args) {
         const ProgramCommandLine commandLine = program.commandLine();
-        if (auto answer = answerDataDirectoryCommandLine(commandLine, args)) {
+        if (auto answer = program.answer(commandLine, args)) {
             return writeCommandLineAnswer(commandLine.program, *answer);
         }
         ProgramResult result;

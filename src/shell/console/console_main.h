@@ -5,6 +5,7 @@
 // terminal, or the console window on Windows) taken for the run and given
 // back before anything is said on the standard streams.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,11 @@ struct ConsoleProgram {
     ProgramCommandLine (*commandLine)();
     // The run on the console, with the arguments after the program name.
     ProgramResult (*run)(Toolkit& toolkit, const std::vector<std::string>& args);
+    // What the program answers instead of running (--help, --version, a
+    // wrong command line); a program with an option before the directory
+    // gives its own.
+    std::optional<CommandLineAnswer> (*answer)(const ProgramCommandLine& commandLine,
+                                               const std::vector<std::string>& args) = answerDataDirectoryCommandLine;
 };
 
 int consoleProgramMain(int argc, char** argv, const ConsoleProgram& program);

@@ -1,5 +1,7 @@
 #include "entry/forms/entry_program.h"
 
+#include <optional>
+
 #include "entry/data_store.h"
 #include "entry/forms/entry_screens.h"
 #include "entry/store_messages.h"
@@ -8,14 +10,27 @@
 #include "shell/console/status_line.h"
 #include "shell/console/title_box.h"
 #include "text/messages.h"
+#include "text/printable.h"
 
 namespace zk::entry {
 
 namespace {
 
-// The data directory the program works in: the first argument, however it
-// is typed, as the viewer takes it; or the current directory.
-std::string dataDirectoryOf(const std::vector<std::string>& args) {
+// "--station NAME" before the data directory: the name taken out of the
+// arguments. False when NAME is missing or blank.
+bool takeStation(std::vector<std::string>& args, std::optional<std::string>& station) {
+    if (args.empty() || args[0] != "--station") return true;
+    if (args.size() < 2 || args[1].find_first_not_of(' ') == std::string::npos) return false;
+    station = args[1];
+    args.erase(args.begin(), args.begin() + 2);
+    return true;
+}
+
+// The data directory the program works in: the argument after the station,
+// however it is typed, as the viewer takes it; or the current directory.
+std::string dataDirectoryOf(std::vector<std::string> args) {
+    std::optional<std::string> station;
+    takeStation(args, station);
     return resolveDataDirectory(dataDirectoryArgument(args));
 }
 
@@ -29,10 +44,13 @@ Cp852Text statusLineOf(const DataStore& store) {
 }  // namespace
 
 ProgramCommandLine entryCommandLine() {
+    std::vector<ProgramOption> options = dataDirectoryOptions();
+    options.insert(options.begin(),
+                   ProgramOption{"--station", "", tr("NAME"), tr("the station the journal names for this program's saves")});
     return ProgramCommandLine{
         EntryProgram,
         ArgumentReading::FirstArgument,
-        tr("Usage: zerkam15-entry [DATADIR/]\n"
+        tr("Usage: zerkam15-entry [--station NAME] [DATADIR/]\n"
            "Data entry of the Zerkam 15 team competition: the teams, the day results\n"
            "and the basic data, saved into DATADIR/15korvex.dat (DATADIR typed in any\n"
            "of the ways the viewer takes it, with or without its trailing separator);\n"
@@ -41,8 +59,11 @@ ProgramCommandLine entryCommandLine() {
            "\n"
            "Keys in a form: Enter and Tab next field, Shift-Tab and Up previous field,\n"
            "F2 saves, Esc closes (asking whether to save the changes).\n"
+           "\n"
+           "Every save is also appended to the journal DATADIR/15korvex.jnl (what\n"
+           "changed, when, and from which station: the user and the computer, or NAME).\n"
            "\n"),
-        dataDirectoryOptions(),
+        options,
         tr("\n"
            "Exit codes: 0 normal end; 1 the data file cannot be read or the terminal\n"
            "cannot be used (the reason on standard error), or this text cannot be\n"
@@ -51,12 +72,24 @@ ProgramCommandLine entryCommandLine() {
     };
 }
 
+std::optional<CommandLineAnswer> answerEntryCommandLine(const ProgramCommandLine& commandLine,
+                                                        const std::vector<std::string>& given) {
+    std::vector<std::string> args = given;
+    std::optional<std::string> station;
+    if (!takeStation(args, station)) return refusedCommandLine(commandLine, tr("--station needs a NAME"));
+    return answerDataDirectoryCommandLine(commandLine, args);
+}
+
 ProgramResult runEntryProgram(Toolkit& tk, const std::vector<std::string>& args) {
     if (!dataDirectoryFits(dataDirectoryOf(args))) return ProgramResult{ExitUsage, "", ""};
     const Cp852Text viewerStatus = makeStatusLine();
     openMainWindow(tk, viewerStatus, "Zerkam 15 adatbevitel"_cp852);
 
     DataStore store(dataDirectoryOf(args));
+    std::vector<std::string> rest = args;
+    std::optional<std::string> station;
+    takeStation(rest, station);
+    if (station) store.setStation(utf8::printable(*station));
     const OpenResult opened = store.open();
     int exitCode = ExitDone;
     std::string error;
@@ -71,13 +104,18 @@ ProgramResult runEntryProgram(Toolkit& tk, const std::vector<std::string>& args)
             exitCode = RefusedFileCode;
         } else {
             exitCode = ExitFailed;
-            error = programMessage(EntryProgram, opened.detail);
+            error = programMessage(EntryProgram, opened.reason.empty()
+                                                     ? opened.detail
+                                                     : cannotOpenDataFileMessage(store.dataFilePath(), opened.reason));
         }
         run = false;
     }
     if (run) {
         EntryContext context{tk, store, statusLineOf(store)};
         writeStatusRow(tk, context.statusLine, ColourScheme::Plain);
+        if (const Cp852View notice = journalNoticeMessage(store); !notice.empty()) {
+            tk.showMessage(StatusRow, notice, context.statusLine, ColourScheme::Alert);
+        }
         runEntryMenu(context);
     }
     showClosingBox(tk);

@@ -16,6 +16,10 @@ inline constexpr const char* EntryProgram = "zerkam15-entry";
 
 // Its command line: --help, --version, and the data directory.
 ProgramCommandLine entryCommandLine();
+// The answer instead of running: "--station NAME" taken out first, then as
+// the viewer answers its one argument.
+std::optional<CommandLineAnswer> answerEntryCommandLine(const ProgramCommandLine& commandLine,
+                                                        const std::vector<std::string>& args);
 
 ProgramResult runEntryProgram(Toolkit& toolkit, const std::vector<std::string>& args);
 

@@ -1,9 +1,9 @@
-#include "entry/folder_lock.h"
+#include "journal/folder_lock.h"
 
 #include "data/windows_path.h"
 #include "text/printable.h"
 
-namespace zk::entry {
+namespace zk::journal {
 namespace {
 
 std::string windowsError(DWORD code) {
@@ -48,4 +48,4 @@ void FolderLock::release() {
     handle_ = -1;
 }
 
-}  // namespace zk::entry
+}  // namespace zk::journal

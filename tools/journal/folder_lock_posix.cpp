@@ -1,4 +1,4 @@
-#include "entry/folder_lock.h"
+#include "journal/folder_lock.h"
 
 #include <cerrno>
 
@@ -9,7 +9,7 @@
 #include "files/file_error.h"
 #include "text/printable.h"
 
-namespace zk::entry {
+namespace zk::journal {
 
 LockOutcome FolderLock::acquire(const std::string& path, std::string& reason) {
     release();
@@ -40,4 +40,4 @@ void FolderLock::release() {
     handle_ = -1;
 }
 
-}  // namespace zk::entry
+}  // namespace zk::journal
