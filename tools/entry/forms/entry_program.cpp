@@ -1,12 +1,15 @@
 #include "entry/forms/entry_program.h"
 
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
 #include "entry/data_store.h"
 #include "entry/forms/entry_screens.h"
 #include "entry/store_messages.h"
 #include "extended/extended.h"
 #include "shell/command_line.h"
 #include "shell/data_directory_argument.h"
-#include "shell/console/status_line.h"
 #include "shell/console/title_box.h"
 #include "text/messages.h"
 #include "text/printable.h"
@@ -43,10 +46,16 @@ std::string dataDirectoryOf(const std::vector<std::string>& args) {
 }
 
 Cp852Text statusLineOf(const DataStore& store) {
-    if (!store.readOnly()) return makeStatusLine();
-    Cp852Text line(readOnlyMessage(store));
+    Cp852Text line(store.readOnly() ? readOnlyMessage(store) : entryStatusLine());
     line.resize(78);
     return line;
+}
+
+// Nothing under the data file's name (not even a dangling link).
+bool noDataFile(const DataStore& store) {
+    std::error_code error;
+    return std::filesystem::symlink_status(store.dataFilePath(), error).type() ==
+           std::filesystem::file_type::not_found;
 }
 
 }  // namespace
@@ -73,33 +82,51 @@ std::optional<CommandLineAnswer> answerEntryCommandLine(const std::vector<std::s
     return std::nullopt;
 }
 
-ProgramResult runEntryProgram(Toolkit& tk, const std::vector<std::string>& args) {
+ProgramResult runEntryProgram(Toolkit& tk, const std::vector<std::string>& args, EntryClock clock) {
     Console& console = tk.console();
     if (!dataDirectoryFits(dataDirectoryOf(args))) return ProgramResult{WrongCommandLineCode, "", ""};
-    const Cp852Text viewerStatus = makeStatusLine();
+    Cp852Text programStatus = menuStatusRow(entryStatusLine(), Cp852View());
 
     tk.initToolkit();
     console.clearScreen();
-    tk.writeAt(1, StatusRow - 1, viewerStatus, ColourScheme::Plain);
+    tk.writeAt(1, StatusRow - 1, programStatus, ColourScheme::Plain);
     showTitleBox(tk);
     console.readKey();
     tk.closeWindow(28, 8, 52, 14);
     tk.openWindow(1, 1, 80, 24, "Zerkam 15 adatbevitel"_cp852);
 
     DataStore store(dataDirectoryOf(args));
-    const OpenResult opened = store.open();
-    int exitCode = 0;
+    // A new competition is asked for before the folder is touched: declined,
+    // the folder stays as it was (no lock file, nothing).
+    const Cp852Text createQuestion = "Nincs adatállomány. Létrehozzam? (i/n)"_cp852;
+    bool asked = false;
     bool run = true;
-    if (opened.outcome == OpenOutcome::NoDataFile) {
-        run = askYesNo(tk, "Nincs adatállomány. Létrehozzam? (i/n)"_cp852, viewerStatus);
-    } else if (!opened.ok()) {
-        tk.showMessage(StatusRow, openFailureMessage(opened), viewerStatus, ColourScheme::Alert);
-        if (opened.outcome == OpenOutcome::Refused) exitCode = RefusedFileCode;
-        run = false;
+    if (noDataFile(store)) {
+        asked = true;
+        run = askYesNo(tk, createQuestion, programStatus);
+    }
+    int exitCode = 0;
+    if (run) {
+        const OpenResult opened = store.open();
+        if (opened.outcome == OpenOutcome::NoDataFile && !asked) {
+            run = askYesNo(tk, createQuestion, programStatus);
+        } else if (!opened.ok()) {
+            tk.showMessage(StatusRow, openFailureMessage(opened), programStatus, ColourScheme::Alert);
+            if (opened.outcome == OpenOutcome::Refused) exitCode = RefusedFileCode;
+            run = false;
+        }
     }
     if (run) {
-        EntryContext context{tk, store, statusLineOf(store)};
-        writeStatusRow(tk, context.statusLine, ColourScheme::Plain);
+        FormKeeper keeper(recoveryPath(dataDirectoryOf(args)));
+        std::optional<InterruptionRegistration> keeping;
+        EntryContext context{tk, store, statusLineOf(store), clock ? std::move(clock) : EntryClock(localTimeOfDay),
+                             nullptr};
+        if (!store.readOnly()) {
+            keeping.emplace(keeper);
+            context.keeper = &keeper;
+        }
+        writeStatusRow(tk, menuStatusRow(context.statusLine, Cp852View()), ColourScheme::Plain);
+        offerRecovery(context);
         runEntryMenu(context);
     }
     showClosingBox(tk);
