@@ -38,7 +38,8 @@ private:
 // a signal handler.
 bool interruptionHandlerRegistered() noexcept;
 // Runs the registered handler, once per registration whatever thread or
-// way out calls it; nothing when none is registered. An exception it throws is
+// way out calls it (a call while it runs returns once it has finished);
+// nothing when none is registered. An exception it throws is
 // swallowed: the program ends anyway.
 void runInterruptionHandler(int exitCode) noexcept;
 
