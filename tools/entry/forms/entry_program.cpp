@@ -85,7 +85,7 @@ std::optional<CommandLineAnswer> answerEntryCommandLine(const std::vector<std::s
 ProgramResult runEntryProgram(Toolkit& tk, const std::vector<std::string>& args, EntryClock clock) {
     Console& console = tk.console();
     if (!dataDirectoryFits(dataDirectoryOf(args))) return ProgramResult{WrongCommandLineCode, "", ""};
-    Cp852Text programStatus = menuStatusRow(entryStatusLine(), Cp852View());
+    const Cp852Text programStatus = menuStatusRow(entryStatusLine(), Cp852View());
 
     tk.initToolkit();
     console.clearScreen();
