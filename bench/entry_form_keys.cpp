@@ -8,12 +8,16 @@
 // the program left. The session without
 // form keys is the start-up, menus, animations and closing; the difference
 // per key of the two is the form's own time per key (under 1 ms wanted).
+// The same with the folder's lock held by another program: the forms are
+// read-only, and nothing is kept for an interruption (the form's values
+// told to the keeper before every key read are the difference).
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
+#include "entry/folder_lock.h"
 #include "entry/forms/entry_program.h"
 #include "support/data_files.h"
 #include "support/key_scripts.h"
@@ -24,9 +28,15 @@ namespace {
 
 using zk::test::ext;
 
-void BM_DayFormSession(benchmark::State& state) {
+void daySession(benchmark::State& state, bool readOnly) {
     zk::test::TempDir dir;
     zk::test::writeDataFileBytes(dir.path(), zk::test::bytesOf(zk::test::thirtyTeams()));
+    zk::entry::FolderLock other;
+    std::string reason;
+    if (readOnly && other.acquire(dir.path() + zk::entry::LockFileName, reason) != zk::entry::LockOutcome::Held) {
+        state.SkipWithError("the folder's lock could not be taken");
+        return;
+    }
     const int rounds = static_cast<int>(state.range(0));
     std::vector<int> keys = {'x', ext(zk::key::Home)};
     for (int i = 1; i < 4; ++i) keys.push_back(ext(zk::key::Down));
@@ -51,7 +61,11 @@ void BM_DayFormSession(benchmark::State& state) {
     state.counters["form keys"] = 3.0 * rounds;
 }
 
+void BM_DayFormSession(benchmark::State& state) { daySession(state, false); }
+void BM_DayFormSessionReadOnly(benchmark::State& state) { daySession(state, true); }
+
 BENCHMARK(BM_DayFormSession)->Arg(0)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DayFormSessionReadOnly)->Arg(0)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -196,7 +196,10 @@ private:
         count(9, r.frameGame);
         key_("F2");
         ASSERT_TRUE(gone(title)) << s_.screenText();
-        ASSERT_TRUE(shows("2002.07.29.")) << s_.screenText();
+        // Row 25 says what the save wrote.
+        ASSERT_TRUE(shows(" - " + std::string(kTeams[team - 1]) + ", " + std::to_string(day) + ". nap"))
+            << s_.screenText();
+        EXPECT_EQ(s_.text(2, 25, 7), "Mentve ");
         // The team menu is drawn again after every form: the next key goes
         // to it once it stands. An Escape among the animation's keys would
         // run into the next key's sequence.

@@ -94,7 +94,9 @@ void editPokDay2(TmuxSession& s, const SendKey& key) {
         }
     }
     ASSERT_TRUE(gone(s, "Pók (2. nap)")) << s.screenText();
-    ASSERT_TRUE(shows(s, "2002.07.29.")) << s.screenText();
+    // Row 25 says what the save wrote.
+    ASSERT_TRUE(shows(s, " - Pók, 2. nap")) << s.screenText();
+    EXPECT_EQ(s.text(2, 25, 7), "Mentve ");
     ASSERT_TRUE(s.waitStable());
     key("Escape");  // the team menu
     ASSERT_TRUE(gone(s, "Csapat ═")) << s.screenText();

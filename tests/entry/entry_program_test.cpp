@@ -120,12 +120,15 @@ TEST(EntryProgram, ANewCompetitionDeclinedWritesNothing) {
     EXPECT_EQ(s.result.exitCode, 0);
     EXPECT_FALSE(std::filesystem::exists(dataFile(dir)));
     EXPECT_FALSE(std::filesystem::exists(dir.path() + "15korvex.bak"));
+    // The folder as it was: no lock file either, nothing at all.
+    EXPECT_EQ(zk::entry::test::filesIn(dir.path()), std::set<std::string>{});
 }
 
 TEST(EntryProgram, ANewCompetitionLeftWithoutASaveWritesNothing) {
     TempDir dir;
     Session s(dir.path(), NewCompetition + Keys{Esc});
-    EXPECT_TRUE(s.shown("Zerkam 15 kiértékelés"));
+    EXPECT_TRUE(s.shown("Zerkam 15 adatbevitel"));
+    EXPECT_FALSE(s.shown("Zerkam 15 kiértékelés"));
     EXPECT_FALSE(std::filesystem::exists(dataFile(dir)));
 }
 

@@ -4,6 +4,8 @@
 
 #include "tui/terminal/exit_signals.h"
 
+#include "tui/interruption.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -141,6 +143,47 @@ TEST(ExitSignals, EverySignalThatEndsTheProgramGivesTheTerminalBackFirst) {
         EXPECT_EQ(r.written, kReset) << c.name;
         EXPECT_TRUE(r.terminalGivenBack) << c.name;
     }
+}
+
+struct NothingToKeep : zk::InterruptionHandler {
+    void interrupted(int) override {}
+};
+
+// While the program has something to keep, a hang-up, Ctrl-C from outside
+// and a request to terminate are noted for the key loop and the program
+// goes on (exit 50 here: it saw the signal noted), the terminal untouched;
+// a second one ends it at once, as without a handler.
+TEST(ExitSignals, WithSomethingToKeepTheThreeWaysOutWaitForTheKeyLoop) {
+    for (const SignalCase& c : {SignalCase{"SIGHUP", SIGHUP, exited(129)}, SignalCase{"SIGINT", SIGINT, exited(130)},
+                                SignalCase{"SIGTERM", SIGTERM, exited(143)}}) {
+        ChildResult once = runArmed([&c] {
+            NothingToKeep handler;
+            const zk::InterruptionRegistration registration(handler);
+            ::kill(::getpid(), c.signal);
+            ::_exit(zk::terminal::deferredExitSignal() == c.signal ? 50 : 51);
+        });
+        EXPECT_EQ(once.ending, exited(50)) << c.name;
+        EXPECT_EQ(once.written, "") << c.name;
+        ChildResult twice = runArmed([&c] {
+            NothingToKeep handler;
+            const zk::InterruptionRegistration registration(handler);
+            ::kill(::getpid(), c.signal);
+            ::kill(::getpid(), c.signal);
+            ::_exit(51);
+        });
+        EXPECT_EQ(twice.ending, c.expected) << c.name;
+        EXPECT_EQ(twice.written, kReset) << c.name;
+        EXPECT_TRUE(twice.terminalGivenBack) << c.name;
+    }
+    // Any other signal ends the program as before.
+    ChildResult quit = runArmed([] {
+        NothingToKeep handler;
+        const zk::InterruptionRegistration registration(handler);
+        ::kill(::getpid(), SIGQUIT);
+        ::_exit(51);
+    });
+    EXPECT_EQ(quit.ending, exited(131));
+    EXPECT_EQ(quit.written, kReset);
 }
 
 // Whether this system lets the signal be sent at all: qemu-user, which runs

@@ -10,6 +10,8 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include "tui/interruption.h"
+
 namespace zk::terminal {
 namespace {
 
@@ -38,6 +40,13 @@ struct ExitState {
 };
 
 ExitState state;
+
+// A hang-up, Ctrl-C from outside or a request to terminate that came while
+// the program had something to keep: its number, until the key loop takes
+// it (0 for none).
+volatile sig_atomic_t deferredSignal = 0;
+
+bool deferrable(int signal) { return signal == SIGHUP || signal == SIGINT || signal == SIGTERM; }
 alignas(16) char handlerStack[kHandlerStackSize];
 
 void writeAll(int fd, const char* bytes, std::size_t length) {
@@ -61,6 +70,13 @@ void giveTerminalBack() {
 }
 
 void onExitCodeSignal(int signal) {
+    // Held back once for the key loop, which keeps what the program holds
+    // and then ends it the same way; a second one ends the program at once
+    // (a program stuck elsewhere still goes).
+    if (deferrable(signal) && deferredSignal == 0 && interruptionHandlerRegistered()) {
+        deferredSignal = signal;
+        return;
+    }
     giveTerminalBack();
     ::_exit(128 + signal);
 }
@@ -140,6 +156,8 @@ void armExitSignals(int outputFd, int inputFd, const termios& shellModes, std::s
     state.armed = 1;
     sigprocmask(SIG_SETMASK, &old, nullptr);
 }
+
+int deferredExitSignal() { return deferredSignal; }
 
 void disarmExitSignals() {
     const sigset_t set = handledSignalSet();

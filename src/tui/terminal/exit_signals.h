@@ -13,6 +13,12 @@
 //   SIGALRM, SIGPIPE, the real-time signals ...) ends the program with exit
 //   code 128 + the signal number. One that was ignored when the program
 //   started (nohup, a background job) stays ignored.
+// - Except that SIGHUP, SIGINT and SIGTERM, while the program has registered
+//   something to keep when it is interrupted (tui/interruption.h), are held
+//   back: the handler only notes the signal, and the key loop, which the
+//   signal wakes, asks deferredExitSignal(), runs the program's handler
+//   and ends the program with 128 + the signal number. A second such
+//   signal before that ends the program at once, as above.
 
 #include <string_view>
 
@@ -25,6 +31,9 @@ namespace zk::terminal {
 // speakerFd >= 0 is a Linux virtual console whose tone is switched off.
 void armExitSignals(int outputFd, int inputFd, const termios& shellModes, std::string_view resetBytes,
                     int speakerFd);
+// The signal held back for the key loop, 0 when none came. It stays noted
+// (a second one ends the program at once).
+int deferredExitSignal();
 // Puts back the handlers in force before armExitSignals.
 void disarmExitSignals();
 

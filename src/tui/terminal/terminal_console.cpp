@@ -26,6 +26,7 @@
 #include "tui/terminal/output_charset.h"
 #include "text/messages.h"
 #include "tui/backend/size_notice.h"
+#include "tui/interruption.h"
 
 namespace zk {
 
@@ -122,6 +123,10 @@ struct TerminalConsole::Terminal {
     void suspend();
     void leaveCurses();
     void speakerOff();
+    // The program's handler run, then out with the exit code.
+    [[noreturn]] void endInterrupted(int exitCode);
+    // Ends the program when a signal was held back for the key loop.
+    void endOnDeferredSignal();
     [[noreturn]] void terminalLost();
 };
 
@@ -262,6 +267,7 @@ bool TerminalConsole::Terminal::readUnit(InputUnit& unit, int timeoutMs) {
     if (waiting) timeout(timeoutMs);
     bool got = false;
     for (int failures = 0; failures < MaxFailedReads && !got; ++failures) {
+        endOnDeferredSignal();
         if (charset == terminal::OutputCharset::Ascii) {
             // Bytes as typed: the locale is not UTF-8, so get_wch would
             // refuse every byte above 0x7F.
@@ -275,6 +281,7 @@ bool TerminalConsole::Terminal::readUnit(InputUnit& unit, int timeoutMs) {
             unit = {status == KEY_CODE_YES, static_cast<std::uint32_t>(value)};
         }
         // ERR: interrupted by a signal (a resize, say), or the wait is over.
+        if (!got) endOnDeferredSignal();
         if (waiting) break;
     }
     if (waiting) timeout(-1);
@@ -320,9 +327,7 @@ bool TerminalConsole::Terminal::readCursesKey(backend::DecodedKey& decoded) {
 void TerminalConsole::Terminal::handle(backend::DecodedKey::Action action) {
     using Action = backend::DecodedKey::Action;
     switch (action) {
-        case Action::Interrupt:
-            leaveCurses();
-            std::exit(InterruptExitCode);
+        case Action::Interrupt: endInterrupted(InterruptExitCode);
         case Action::Suspend: suspend(); break;
         case Action::Resize:
             if (!backend::terminalFits(COLS, LINES)) waitUntilLargeEnough();
@@ -408,9 +413,21 @@ void TerminalConsole::Terminal::leaveCurses() {
     active = false;
 }
 
-void TerminalConsole::Terminal::terminalLost() {
+// The terminal first: what the handler says on standard error then stays
+// on the shell's screen.
+void TerminalConsole::Terminal::endInterrupted(int exitCode) {
     leaveCurses();
-    std::exit(128 + SIGHUP);
+    runInterruptionHandler(exitCode);
+    std::exit(exitCode);
+}
+
+void TerminalConsole::Terminal::endOnDeferredSignal() {
+    if (const int signal = terminal::deferredExitSignal()) endInterrupted(128 + signal);
+}
+
+void TerminalConsole::Terminal::terminalLost() {
+    endOnDeferredSignal();
+    endInterrupted(128 + SIGHUP);
 }
 
 TerminalConsole::TerminalConsole(std::string_view program)

@@ -11,6 +11,7 @@
 
 #include "text/messages.h"
 #include "tui/backend/size_notice.h"
+#include "tui/interruption.h"
 #include "tui/wincon/console_cells.h"
 #include "tui/wincon/control_events.h"
 #include "tui/wincon/key_translation.h"
@@ -62,6 +63,10 @@ BOOL WINAPI onControlEvent(DWORD controlEvent) {
     std::lock_guard<std::mutex> lock(consoleLock);
     backend::BackendConsole::dropExitGuard();  // nothing left for the exit handlers to give back
     takeover.giveBack();
+    // Then the program keeps what it holds (its handler guards what it
+    // shares with the program's own thread, which waits here for the lock
+    // if it paints), and what it says stays on the shell's screen.
+    runInterruptionHandler(exitCode);
     ExitProcess(static_cast<UINT>(exitCode));
 }
 
@@ -286,11 +291,13 @@ void WindowsConsole::Session::sound(backend::WaitDeadline::Clock::time_point unt
 
 void WindowsConsole::Session::interrupt() {
     giveBackConsole();
+    runInterruptionHandler(wincon::InterruptExitCode);
     std::exit(wincon::InterruptExitCode);
 }
 
 void WindowsConsole::Session::consoleLost() {
     giveBackConsole();
+    runInterruptionHandler(wincon::HangUpExitCode);
     std::exit(wincon::HangUpExitCode);
 }
 

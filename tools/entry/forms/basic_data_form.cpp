@@ -6,6 +6,7 @@
 // number. A save is refused while a day's maxima do not add up to 100.
 
 #include <array>
+#include <string>
 
 #include "entry/derived_fields.h"
 #include "entry/forms/entry_screens.h"
@@ -37,6 +38,13 @@ constexpr Cp852View DayHeadings = "1.nap 2.nap 3.nap 4.nap"_cp852;
 constexpr int DayColumnStep = 6;
 constexpr int maximumColumn(int day) { return DayHeadingsColumn + 1 + (day - 1) * DayColumnStep; }
 
+// A label without the blanks after it and its colon: "Pontfogás".
+Cp852View trimmedLabel(Cp852View label) {
+    std::size_t end = label.size();
+    while (end > 0 && (label.bytes()[end - 1] == ' ' || label.bytes()[end - 1] == ':')) --end;
+    return label.substr(0, end);
+}
+
 // Where the unnamed day's "-" stands in the file.
 constexpr Cp852View UnnamedDayText = "-"_cp852;
 
@@ -57,7 +65,7 @@ Real6& maximumField(CompetitionRecord& record, int day, Dimension dimension) {
 
 }  // namespace
 
-void runBasicDataForm(EntryContext& context) {
+void runBasicDataForm(EntryContext& context, const KeptValues* kept) {
     Toolkit& tk = context.toolkit;
     CompetitionRecord work = context.store.document().record0();
     const auto view = viewerCompetition(context.store.document());
@@ -84,7 +92,7 @@ void runBasicDataForm(EntryContext& context) {
         const auto index = static_cast<std::size_t>(d);
         CountedString<30>& name = work.persons[index];
         FormField n{layout::DayNameColumn, layout::dayRow(d), layout::dayNameLabel(d), layout::DayNameWidth, false,
-                    Cp852Text(name.text().substr(0, layout::DayNameWidth)), {}};
+                    Cp852Text(name.text().substr(0, layout::DayNameWidth)), {}, {}};
         n.accept = [&name](Console& console, const Cp852Text& text) -> std::optional<Cp852Text> {
             auto accepted = acceptText(console, text, false);
             if (accepted) name = accepted->empty() ? UnnamedDayText : Cp852View(*accepted);
@@ -93,6 +101,7 @@ void runBasicDataForm(EntryContext& context) {
         form.fields.push_back(n);
         std::uint8_t& vetel = work.days[index].vetel;
         FormField v = formFieldAt(layout::vetel(d), countText(vetel, layout::NumberWidth));
+        v.name = "Vétel ("_cp852 + Cp852Text::fromBytes(std::to_string(d)) + ". nap):"_cp852;
         v.accept = [&vetel](Console& console, const Cp852Text& text) -> std::optional<Cp852Text> {
             auto accepted = acceptVetel(console, text);
             if (accepted) vetel = static_cast<std::uint8_t>(countOf(*accepted));
@@ -118,6 +127,8 @@ void runBasicDataForm(EntryContext& context) {
             const int x = maximumColumn(d) - static_cast<int>(label.size()) - 1;
             FormField f = formFieldAt(FieldPlace{x, LowerRows + weight.row, label, layout::NumberWidth},
                                       countText(value, layout::NumberWidth));
+            f.name = Cp852Text(trimmedLabel(weight.label)) + " ("_cp852 + Cp852Text::fromBytes(std::to_string(d)) +
+                     ". nap):"_cp852;
             const Dimension dimension = weight.dimension;
             f.accept = [&value, &work, d, dimension](Console& console,
                                                     const Cp852Text& text) -> std::optional<Cp852Text> {
@@ -136,8 +147,9 @@ void runBasicDataForm(EntryContext& context) {
         tk.writeAt(layout::HeadingColumn, LowerRows + layout::HeadingRow, layout::Heading, ColourScheme::Plain);
         tk.writeAt(DayHeadingsColumn, LowerRows + DayHeadingsRow, DayHeadings, ColourScheme::Plain);
     };
-    form.keysLine = Cp852Text(formKeysLine());
+    form.keysLine = Cp852Text(formKeys(context.store.readOnly()));
     form.readOnly = context.store.readOnly();
+    form.keep = keepingFor(context, Recovery{KeptForm::BasicData, 0, {}, 0, {}});
     form.save = [&]() {
         for (int d = 1; d <= Days; ++d) {
             const auto& v = maxima[static_cast<std::size_t>(d)].values;
@@ -158,7 +170,8 @@ void runBasicDataForm(EntryContext& context) {
     // lower one's fields are placed from it, LowerRows further down.
     openWindowAt(tk, LowerScreenWindow, "Maximumok"_cp852);
     openWindowAt(tk, UpperScreenWindow, "Verseny alapadatok"_cp852);
-    form.run(tk);
+    if (kept) form.restore(tk.console(), *kept);
+    if (form.run(tk) == FormEnd::Saved) tellSaved(context, savedBasicData());
     closeWindowAt(tk, LowerScreenWindow);
     closeWindowAt(tk, UpperScreenWindow);
     writeStatusRow(tk, context.statusLine, ColourScheme::Plain);

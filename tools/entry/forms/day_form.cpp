@@ -91,7 +91,7 @@ FormField flagField(const FieldPlace& place, std::uint8_t& value) {
 
 }  // namespace
 
-void runDayForm(EntryContext& context, int team, int day) {
+void runDayForm(EntryContext& context, int team, int day, const KeptValues* kept) {
     Toolkit& tk = context.toolkit;
     DayFormState s{context, team, day, context.store.document().team(team)};
     DayEntry& entry = s.work.days[static_cast<std::size_t>(day)];
@@ -117,8 +117,9 @@ void runDayForm(EntryContext& context, int team, int day) {
     if (shown.test) form.fields.push_back(countField(layout::Test, entry.testResult));
     if (day == Days) form.fields.push_back(countField(layout::FrameGame, s.work.frameGameResult));
     form.drawRest = [&] { drawDerived(tk, s); };
-    form.keysLine = Cp852Text(formKeysLine());
+    form.keysLine = Cp852Text(formKeys(context.store.readOnly()));
     form.readOnly = context.store.readOnly();
+    form.keep = keepingFor(context, Recovery{KeptForm::Day, team, Cp852Text(s.work.teamName.text()), day, {}});
     form.save = [&]() {
         DataDocument& document = context.store.document();
         const TeamRecord before = document.team(team);
@@ -130,7 +131,8 @@ void runDayForm(EntryContext& context, int team, int day) {
 
     openWindowAt(tk, FullScreenWindow,
                  s.work.teamName.text() + Cp852Text::fromBytes(" (" + std::to_string(day) + ". nap)"));
-    form.run(tk);
+    if (kept) form.restore(tk.console(), *kept);
+    if (form.run(tk) == FormEnd::Saved) tellSaved(context, savedDay(s.work.teamName.text(), day));
     closeWindowAt(tk, FullScreenWindow);
     writeStatusRow(tk, context.statusLine, ColourScheme::Plain);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "entry/forms/entry_status.h"
 #include "screens/error_beep.h"
 #include "tui/field_edit.h"
 #include "tui/keys.h"
@@ -31,6 +32,28 @@ Move moveOf(int first, int second) {
         case key::Esc: return Move::Close;
         default: return Move::None;
     }
+}
+
+// The text a field's value area shows when it is not edited.
+Cp852Text shownText(const FormField& field) { return field.flag ? field.value : fieldText(field.value, field.width); }
+
+Cp852Text nameOf(const FormField& field) {
+    if (!field.name.empty()) return field.name;
+    const std::string label(field.label.bytes());
+    const std::size_t first = label.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return Cp852Text::fromBytes(label.substr(first, label.find_last_not_of(' ') - first + 1));
+}
+
+// A field's text as kept: without the blanks that fill its area.
+Cp852Text keptText(const Cp852Text& text) {
+    const std::string& bytes = text.bytes();
+    return Cp852Text::fromBytes(bytes.substr(0, bytes.find_last_not_of(' ') + 1));
+}
+
+// A kept text as its field's area holds it.
+Cp852Text areaText(const FormField& field, const Cp852Text& text) {
+    return field.flag ? text : fieldText(text, field.width);
 }
 
 int valueArea(const FormField& field) { return field.x + static_cast<int>(field.label.size()) + 1; }
@@ -71,15 +94,37 @@ bool askYesNo(Toolkit& tk, Cp852View question, Cp852View restore) {
 }
 
 FormField formFieldAt(const FieldPlace& place, Cp852Text value) {
-    return FormField{place.x, place.y, Cp852Text(place.label), place.width, false, std::move(value), {}};
+    return FormField{place.x, place.y, Cp852Text(place.label), place.width, false, std::move(value), {}, {}};
 }
 
 FormField formFlagAt(const FieldPlace& place, bool value) {
-    return FormField{place.x, place.y, Cp852Text(place.label), place.width, true, Cp852Text(flagSign(value)), {}};
+    return FormField{place.x, place.y, Cp852Text(place.label), place.width, true, Cp852Text(flagSign(value)), {}, {}};
 }
 
-Cp852View formKeysLine() {
-    return "Enter/Tab: következő  Shift-Tab/Fel: előző  F2: mentés  Esc: bezárás"_cp852;
+Cp852View formKeysLine() { return formKeys(false); }
+
+void Form::keepOpened() {
+    opened_.emplace();
+    for (const FormField& field : fields) opened_->push_back(field.value);
+}
+
+void Form::restore(Console& console, const KeptValues& values) {
+    if (!opened_) keepOpened();
+    for (const KeptField& kept : values.accepted) {
+        if (kept.index >= fields.size()) continue;
+        FormField& field = fields[kept.index];
+        if (nameOf(field) != kept.name) continue;
+        if (const std::optional<Cp852Text> shown = field.accept(console, areaText(field, kept.text))) {
+            field.value = *shown;
+            changed = true;
+        }
+    }
+    if (values.typing && values.typing->index < fields.size() &&
+        nameOf(fields[values.typing->index]) == values.typing->name) {
+        startField_ = values.typing->index;
+        startText_ = areaText(fields[values.typing->index], values.typing->text);
+        changed = true;
+    }
 }
 
 FormEnd Form::run(Toolkit& tk) {
@@ -88,9 +133,31 @@ FormEnd Form::run(Toolkit& tk) {
     if (drawRest) drawRest();
     writeStatusRow(tk, keysLine, ColourScheme::Plain);
 
+    // What the form holds unsaved, told before every key read: the fields
+    // left with a new value, and the one being typed.
+    if (!opened_) keepOpened();
+    const std::vector<Cp852Text>& opened = *opened_;
+    auto keepNow = [&](std::size_t current, const Cp852Text& text) {
+        if (!keep) return;
+        KeptValues kept;
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (fields[i].value != opened[i]) {
+                kept.accepted.push_back(KeptField{i, nameOf(fields[i]), keptText(fields[i].value)});
+            }
+        }
+        if (text != shownText(fields[current])) kept.typing = KeptField{current, nameOf(fields[current]), keptText(text)};
+        keep(kept);
+    };
+    struct KeptUntilTheEnd {
+        std::function<void(const KeptValues&)>& keep;
+        ~KeptUntilTheEnd() {
+            if (keep) keep(KeptValues{});
+        }
+    } keptUntilTheEnd{keep};
+
     // Checks the current field's text; true when accepted (or unchanged).
     auto leave = [&](FormField& field, const Cp852Text& text) {
-        if (text == (field.flag ? field.value : fieldText(field.value, field.width))) return true;
+        if (text == shownText(field)) return true;
         const std::optional<Cp852Text> shown = field.accept(console, text);
         if (!shown) return false;
         field.value = *shown;
@@ -108,9 +175,16 @@ FormEnd Form::run(Toolkit& tk) {
         return std::nullopt;
     };
 
-    std::size_t current = 0;
+    std::size_t current = startField_ < fields.size() ? startField_ : 0;
     Cp852Text typed;  // what the current field shows while edited
     bool fresh = true;
+    // A field restored half typed goes on where the typing stopped.
+    bool resumeAtEnd = false;
+    if (startText_) {
+        typed = *startText_;
+        fresh = false;
+        resumeAtEnd = true;
+    }
     while (!fields.empty()) {
         FormField& field = fields[current];
         if (fresh) typed = field.value;
@@ -123,6 +197,7 @@ FormEnd Form::run(Toolkit& tk) {
             for (;;) {
                 tk.writeAt(area, field.y, flagSign(edit.value()), ColourScheme::Active);
                 tk.writeAt(area, field.y, Cp852View(), ColourScheme::Active);
+                keepNow(current, Cp852Text(flagSign(edit.value())));
                 int code = console.readKey();
                 int second = code == key::Extended ? console.readKey() : 0;
                 move = moveOf(code, second);
@@ -134,9 +209,12 @@ FormEnd Form::run(Toolkit& tk) {
             text = Cp852Text(flagSign(edit.value()));
         } else {
             FieldEdit edit(typed, field.width, FieldEditOptions{true});
+            if (resumeAtEnd) edit = edit.onKey(key::Extended).state.onKey(key::End).state;
+            resumeAtEnd = false;
             for (;;) {
                 tk.writeAt(area, field.y, edit.text(), ColourScheme::Active);
                 tk.writeAt(area + edit.pos() - 1, field.y, Cp852View(), ColourScheme::Active);
+                keepNow(current, edit.text());
                 const int code = console.readKey();
                 const int second = code == key::Extended ? console.readKey() : 0;
                 move = moveOf(code, second);
@@ -149,7 +227,7 @@ FormEnd Form::run(Toolkit& tk) {
         }
 
         if (move == Move::Close) {
-            const bool pending = text != (field.flag ? field.value : fieldText(field.value, field.width));
+            const bool pending = text != shownText(field);
             if (!changed && !pending) return FormEnd::Dropped;
             if (readOnly || !askYesNo(tk, "Mentsem a változásokat? (i/n)"_cp852, keysLine)) return FormEnd::Dropped;
             move = Move::Save;

@@ -20,6 +20,7 @@
 #include <optional>
 #include <vector>
 
+#include "entry/forms/recovery_file.h"
 #include "screens/field_place.h"
 #include "text/cp852_text.h"
 #include "tui/toolkit.h"
@@ -45,6 +46,9 @@ struct FormField {
     // accepted (and the form's record set from it), nothing when refused,
     // the beeps sounded.
     std::function<std::optional<Cp852Text>(Console&, const Cp852Text&)> accept;
+    // What the offer of kept values calls it; the label without its blanks
+    // when empty.
+    Cp852Text name;
 };
 
 // A field where a viewer screen's layout places it, showing value (a flag:
@@ -69,11 +73,27 @@ struct Form {
     // Starts with a change (a new team: closing asks before dropping it).
     bool changed = false;
     bool readOnly = false;
+    // Told before every key read what the form holds unsaved (nothing once
+    // the form has ended), so that an interruption can keep it.
+    std::function<void(const KeptValues&)> keep;
+
+    // Puts values kept by an interrupted form back (unsaved): each accepted
+    // one through its field's check, the one being typed into its editor,
+    // which the form starts in. A value whose field is not where it was
+    // (another place or name) is passed over.
+    void restore(Console& console, const KeptValues& values);
 
     FormEnd run(Toolkit& toolkit);
+
+private:
+    void keepOpened();
+
+    std::optional<std::vector<Cp852Text>> opened_;  // the values the form opened with
+    std::size_t startField_ = 0;
+    std::optional<Cp852Text> startText_;
 };
 
-// The keys of a form as row 25 shows them.
+// The keys of a form as row 25 shows them (entry_status.h).
 Cp852View formKeysLine();
 
 }  // namespace zk::entry

@@ -4,13 +4,16 @@
 // and a team its roster form; the summary rows show the viewer's rankings
 // and overall sheets of the competition as a save would store it. Under
 // the teams row Insert adds a team (its roster form opens at once) and
-// Delete removes the highlighted one after a question; elsewhere these keys
-// redraw the menu, as in the viewer.
+// Delete removes the highlighted one after a question, and row 25 says so
+// at its right end (not while the file is read-only, when the two keys
+// only say why not); elsewhere these keys redraw the menu, as in the
+// viewer. Row 25 holds the status line, or what the last save wrote.
 
 #include <string>
 
 #include "entry/derived_fields.h"
 #include "entry/forms/entry_screens.h"
+#include "entry/store_messages.h"
 #include "scoring/score_competition.h"
 #include "screens/screen_context.h"
 #include "screens/screens.h"
@@ -51,7 +54,20 @@ void showSummary(EntryContext& context, int dayRow, int position) {
     }
 }
 
+// Row 25 under a menu, with the keys it takes beyond Enter and Esc.
+void writeMenuRow(EntryContext& context, Cp852View keys) {
+    writeStatusRow(context.toolkit, menuStatusRow(context.statusLine, keys), ColourScheme::Plain);
+}
+
+void tellReadOnly(EntryContext& context) {
+    context.toolkit.showMessage(StatusRow, readOnlyMessage(context.store), context.statusLine, ColourScheme::Alert);
+}
+
 void insertTeam(EntryContext& context, MainMenuState& state) {
+    if (context.store.readOnly()) {
+        tellReadOnly(context);
+        return;
+    }
     if (context.store.document().teamCount() >= MaxTeams) {
         context.toolkit.showMessage(StatusRow, "Legfeljebb 30 csapat lehet, újat nem veszek fel."_cp852,
                                     context.statusLine, ColourScheme::Alert);
@@ -63,18 +79,19 @@ void insertTeam(EntryContext& context, MainMenuState& state) {
 
 void deleteTeam(EntryContext& context, int fileTeam) {
     Toolkit& tk = context.toolkit;
-    DataDocument& document = context.store.document();
-    const Cp852Text question =
-        "Biztosan törlöm: "_cp852 + Cp852Text(document.team(fileTeam).teamName.text()) + "? (i/n)"_cp852;
-    if (!askYesNo(tk, question, context.statusLine)) return;
     if (context.store.readOnly()) {
-        tk.showMessage(StatusRow, "Nem mentettem: az adatállomány csak olvasható."_cp852, context.statusLine,
-                       ColourScheme::Alert);
+        tellReadOnly(context);
         return;
     }
+    DataDocument& document = context.store.document();
+    const Cp852Text name(document.team(fileTeam).teamName.text());
+    const Cp852Text question = "Biztosan törlöm: "_cp852 + name + "? (i/n)"_cp852;
+    if (!askYesNo(tk, question, context.statusLine)) return;
     const DataDocument before = document;
     document.removeTeam(fileTeam);
-    if (saveDocument(context, context.statusLine) == SaveAnswer::Failed) document = before;
+    const SaveAnswer answer = saveDocument(context, context.statusLine);
+    if (answer == SaveAnswer::Failed) document = before;
+    if (answer == SaveAnswer::Saved) tellSaved(context, savedDeletion(name));
 }
 
 // The team loop under one day menu row, until Escape.
@@ -87,6 +104,8 @@ void runTeamLoop(EntryContext& context, MainMenuState& state) {
         const int rows = teams + 1;
         if (state.currentTeam > rows) state.currentTeam = static_cast<std::int16_t>(rows);
         int current = state.currentTeam;
+        const bool teamsMenu = state.currentDay == TeamsRow && !context.store.readOnly();
+        writeMenuRow(context, teamsMenu ? teamsMenuKeys() : Cp852View());
         const MenuEnd code = tk.runMenu(MenuColumn, TeamMenuRow, rows, TeamMenuHeight, MenuWidth,
                                         MenuLabels(labels), "Csapat"_cp852, current);
         state.currentTeam = static_cast<std::int16_t>(current);
@@ -122,6 +141,7 @@ void runEntryMenu(EntryContext& context) {
         // Built for every run: the basic data form may have renamed a day.
         const DayMenuLabels dayLabels = dayMenuLabels(*viewerCompetition(context.store.document()).competition);
         int current = state.currentDay;
+        writeMenuRow(context, Cp852View());
         const MenuEnd code = tk.runMenu(MenuColumn, DayMenuRow, DayMenuRows, DayMenuRows, MenuWidth,
                                         MenuLabels(dayLabels), "Versenynap"_cp852, current);
         state.currentDay = static_cast<std::int16_t>(current);

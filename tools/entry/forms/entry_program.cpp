@@ -1,13 +1,14 @@
 #include "entry/forms/entry_program.h"
 
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include "entry/data_store.h"
 #include "entry/forms/entry_screens.h"
 #include "entry/store_messages.h"
 #include "shell/command_line.h"
 #include "shell/data_directory_argument.h"
-#include "shell/console/status_line.h"
 #include "shell/console/title_box.h"
 #include "text/messages.h"
 #include "text/printable.h"
@@ -35,10 +36,16 @@ std::string dataDirectoryOf(std::vector<std::string> args) {
 }
 
 Cp852Text statusLineOf(const DataStore& store) {
-    if (!store.readOnly()) return makeStatusLine();
-    Cp852Text line(readOnlyMessage(store));
+    Cp852Text line(store.readOnly() ? readOnlyMessage(store) : entryStatusLine());
     line.resize(78);
     return line;
+}
+
+// Nothing under the data file's name (not even a dangling link).
+bool noDataFile(const DataStore& store) {
+    std::error_code error;
+    return std::filesystem::symlink_status(store.dataFilePath(), error).type() ==
+           std::filesystem::file_type::not_found;
 }
 
 }  // namespace
@@ -80,42 +87,62 @@ std::optional<CommandLineAnswer> answerEntryCommandLine(const ProgramCommandLine
     return answerDataDirectoryCommandLine(commandLine, args);
 }
 
-ProgramResult runEntryProgram(Toolkit& tk, const std::vector<std::string>& args) {
+ProgramResult runEntryProgram(Toolkit& tk, const std::vector<std::string>& args, EntryClock clock) {
     if (!dataDirectoryFits(dataDirectoryOf(args))) return ProgramResult{ExitUsage, "", ""};
-    const Cp852Text viewerStatus = makeStatusLine();
-    openMainWindow(tk, viewerStatus, "Zerkam 15 adatbevitel"_cp852);
+    const Cp852Text programStatus = menuStatusRow(entryStatusLine(), Cp852View());
+    openMainWindow(tk, programStatus, "Zerkam 15 adatbevitel"_cp852);
 
     DataStore store(dataDirectoryOf(args));
     std::vector<std::string> rest = args;
     std::optional<std::string> station;
     takeStation(rest, station);
     if (station) store.setStation(utf8::printable(*station));
-    const OpenResult opened = store.open();
+    // A new competition is asked for before the folder is touched: declined,
+    // the folder stays as it was (no lock file, nothing).
+    const Cp852Text createQuestion = "Nincs adatállomány. Létrehozzam? (i/n)"_cp852;
+    bool asked = false;
+    bool run = true;
+    if (noDataFile(store)) {
+        asked = true;
+        run = askYesNo(tk, createQuestion, programStatus);
+    }
     int exitCode = ExitDone;
     std::string error;
-    bool run = true;
-    if (opened.outcome == OpenOutcome::NoDataFile) {
-        run = askYesNo(tk, "Nincs adatállomány. Létrehozzam? (i/n)"_cp852, viewerStatus);
-    } else if (!opened.ok()) {
-        tk.showMessage(StatusRow, openFailureMessage(opened), viewerStatus, ColourScheme::Alert);
-        // A file that cannot be read is the failure of the run, as in the
-        // viewer: said on standard error once the terminal is given back.
-        if (opened.outcome == OpenOutcome::Refused) {
-            exitCode = RefusedFileCode;
-        } else {
-            exitCode = ExitFailed;
-            error = programMessage(EntryProgram, opened.reason.empty()
-                                                     ? opened.detail
-                                                     : cannotOpenDataFileMessage(store.dataFilePath(), opened.reason));
+    if (run) {
+        const OpenResult opened = store.open();
+        if (opened.outcome == OpenOutcome::NoDataFile && !asked) {
+            run = askYesNo(tk, createQuestion, programStatus);
+        } else if (!opened.ok()) {
+            tk.showMessage(StatusRow, openFailureMessage(opened), programStatus, ColourScheme::Alert);
+            // A file that cannot be read is the failure of the run, as in
+            // the viewer: said on standard error once the terminal is given
+            // back.
+            if (opened.outcome == OpenOutcome::Refused) {
+                exitCode = RefusedFileCode;
+            } else {
+                exitCode = ExitFailed;
+                error = programMessage(EntryProgram,
+                                       opened.reason.empty()
+                                           ? opened.detail
+                                           : cannotOpenDataFileMessage(store.dataFilePath(), opened.reason));
+            }
+            run = false;
         }
-        run = false;
     }
     if (run) {
-        EntryContext context{tk, store, statusLineOf(store)};
-        writeStatusRow(tk, context.statusLine, ColourScheme::Plain);
+        FormKeeper keeper(recoveryPath(dataDirectoryOf(args)));
+        std::optional<InterruptionRegistration> keeping;
+        EntryContext context{tk, store, statusLineOf(store), clock ? std::move(clock) : EntryClock(localTimeOfDay),
+                             nullptr};
+        if (!store.readOnly()) {
+            keeping.emplace(keeper);
+            context.keeper = &keeper;
+        }
+        writeStatusRow(tk, menuStatusRow(context.statusLine, Cp852View()), ColourScheme::Plain);
         if (const Cp852View notice = journalNoticeMessage(store); !notice.empty()) {
             tk.showMessage(StatusRow, notice, context.statusLine, ColourScheme::Alert);
         }
+        offerRecovery(context);
         runEntryMenu(context);
     }
     showClosingBox(tk);

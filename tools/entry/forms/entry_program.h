@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "entry/forms/entry_status.h"
 #include "shell/command_line.h"
 #include "shell/console/program.h"
 #include "shell/exit_codes.h"
@@ -21,7 +22,9 @@ ProgramCommandLine entryCommandLine();
 std::optional<CommandLineAnswer> answerEntryCommandLine(const ProgramCommandLine& commandLine,
                                                         const std::vector<std::string>& args);
 
-ProgramResult runEntryProgram(Toolkit& toolkit, const std::vector<std::string>& args);
+// clock: the time of day row 25 tells a save with (the computer's local
+// time when empty).
+ProgramResult runEntryProgram(Toolkit& toolkit, const std::vector<std::string>& args, EntryClock clock = {});
 
 // The exit code after a data file that the loader refuses (and that is
 // left as it is), as the viewer's for the same file.

@@ -3,10 +3,13 @@
 // it opens, each saving through the store when F2 (or the i of the closing
 // question) asks for it.
 
+#include <functional>
 #include <string>
 
 #include "entry/data_store.h"
 #include "entry/forms/entry_form.h"
+#include "entry/forms/entry_status.h"
+#include "entry/forms/form_recovery.h"
 #include "tui/toolkit.h"
 
 namespace zk::entry {
@@ -14,8 +17,28 @@ namespace zk::entry {
 struct EntryContext {
     Toolkit& toolkit;
     DataStore& store;
-    Cp852Text statusLine;  // row 25 outside the forms: the viewer's, or why the file is read-only
+    // Row 25 outside the forms: the program's status line, why the file is
+    // read-only, or what the last save wrote.
+    Cp852Text statusLine;
+    EntryClock clock;  // the time a save is told with
+    // Holds what the open form has unsaved for an interruption; none while
+    // the store is read-only (nothing could be saved, and the recovery file
+    // is the writing program's).
+    FormKeeper* keeper = nullptr;
 };
+
+// The form's keep function (Form::keep) for the keeper: the form's
+// identity with the values it holds; nothing without a keeper.
+std::function<void(const KeptValues&)> keepingFor(EntryContext& context, Recovery identity);
+
+// After a save: row 25 says when and what (entry_status.h).
+void tellSaved(EntryContext& context, Cp852View what);
+
+// At the start: values that an interrupted form left in the recovery file
+// are shown and offered back ("Visszaállítsam a mentetlen változásokat?
+// (i/n)"); i opens their form with them (unsaved), n drops them; the file
+// is removed either way.
+void offerRecovery(EntryContext& context);
 
 // Saves the store's document; a failure is told on row 25 (restoring
 // restore afterwards), and a file changed behind the store's back is
@@ -26,11 +49,12 @@ SaveAnswer saveDocument(EntryContext& context, Cp852View restore);
 // the day menu.
 void runEntryMenu(EntryContext& context);
 
-// The forms. team is the team's number in the file.
-void runDayForm(EntryContext& context, int team, int day);
+// The forms. team is the team's number in the file; kept, values of an
+// interrupted form to start with (Form::restore).
+void runDayForm(EntryContext& context, int team, int day, const KeptValues* kept = nullptr);
 // A roster form; team 0 is a new team, added on its first save. Gives the
 // file number of the team saved (0 when nothing was saved).
-int runRosterForm(EntryContext& context, int team);
-void runBasicDataForm(EntryContext& context);
+int runRosterForm(EntryContext& context, int team, const KeptValues* kept = nullptr);
+void runBasicDataForm(EntryContext& context, const KeptValues* kept = nullptr);
 
 }  // namespace zk::entry

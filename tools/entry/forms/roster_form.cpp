@@ -25,7 +25,7 @@ FormField textField(const FieldPlace& place, CountedString<N>& value, bool requi
 
 }  // namespace
 
-int runRosterForm(EntryContext& context, int team) {
+int runRosterForm(EntryContext& context, int team, const KeptValues* kept) {
     Toolkit& tk = context.toolkit;
     TeamRecord work = team == 0 ? freshTeamRecord() : context.store.document().team(team);
     int saved = 0;
@@ -35,9 +35,11 @@ int runRosterForm(EntryContext& context, int team) {
     for (const roster_layout::PersonField& field : roster_layout::Persons) {
         form.fields.push_back(textField(field.place, work.persons[static_cast<std::size_t>(field.slot)], false));
     }
-    form.keysLine = Cp852Text(formKeysLine());
+    form.keysLine = Cp852Text(formKeys(context.store.readOnly()));
     form.readOnly = context.store.readOnly();
     form.changed = team == 0;
+    form.keep = keepingFor(context, Recovery{KeptForm::Roster, team,
+                                             team == 0 ? Cp852Text() : Cp852Text(work.teamName.text()), 0, {}});
     form.save = [&]() {
         DataDocument& document = context.store.document();
         if (work.teamName.view().empty()) {
@@ -58,7 +60,10 @@ int runRosterForm(EntryContext& context, int team) {
     };
 
     openWindowAt(tk, UpperScreenWindow, team == 0 ? Cp852Text("Új csapat"_cp852) : Cp852Text(work.teamName.text()));
-    form.run(tk);
+    if (kept) form.restore(tk.console(), *kept);
+    if (form.run(tk) == FormEnd::Saved) {
+        tellSaved(context, team == 0 ? savedNewTeam(work.teamName.text()) : savedRoster(work.teamName.text()));
+    }
     closeWindowAt(tk, UpperScreenWindow);
     writeStatusRow(tk, context.statusLine, ColourScheme::Plain);
     return saved;
