@@ -9,7 +9,7 @@
 #include <string>
 
 #include "screens/error_beep.h"
-#include "screens/number_fields.h"
+#include "results/number_fields.h"
 #include "screens/screen_windows.h"
 #include "screens/screens.h"
 #include "values/number_texts.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "screens/error_beep.h"
-#include "screens/number_fields.h"
+#include "results/number_fields.h"
 
 namespace zk {
 

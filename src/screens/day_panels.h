@@ -5,7 +5,7 @@
 // sounds the error beeps of the stored values that fail their checks; it
 // reads no key and changes nothing of the competition.
 
-#include "screens/day_sheet_values.h"
+#include "results/day_sheet_values.h"
 #include "tui/toolkit.h"
 
 namespace zk {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "screens/day_panels.h"
-#include "screens/day_sheet_values.h"
-#include "screens/number_fields.h"
+#include "results/day_sheet_values.h"
+#include "results/number_fields.h"
 #include "screens/screen_windows.h"
 #include "screens/screens.h"
 #include "values/clock_times.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/ranking_lines.h"
+#include "results/ranking_lines.h"
 #include "screens/screen_windows.h"
 #include "screens/screens.h"
 

@@ -7,10 +7,10 @@
 #include <cstddef>
 #include <string>
 
-#include "screens/number_fields.h"
+#include "results/number_fields.h"
 #include "screens/screen_windows.h"
 #include "screens/screens.h"
-#include "screens/summary_items.h"
+#include "results/summary_items.h"
 #include "values/number_texts.h"
 
 namespace zk {

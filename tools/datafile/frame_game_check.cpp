@@ -13,7 +13,7 @@
 #include "check.h"
 #include "data/loader.h"
 #include "record_json.h"
-#include "screens/ranking_lines.h"
+#include "results/ranking_lines.h"
 #include "scoring/overall_scores.h"
 #include "text/messages.h"
 #include "values/number_texts.h"

@@ -1,25 +1,14 @@
 #include "entry/derived_fields.h"
 
 #include <cstring>
-#include <string>
 #include <vector>
 
 #include "data/loader.h"
 #include "data/record_layout.h"
-#include "screens/ranking_lines.h"
-#include "scoring/overall_scores.h"
-#include "values/clock_times.h"
+#include "results/derived_values.h"
 
 namespace zk::entry {
 namespace {
-
-// A time as the day sheet's field gives it back, filled with blanks to its
-// width, is one the running time may be derived from.
-bool acceptableTime(const TimeText& time) {
-    std::string shown(time.view());
-    shown.resize(layout::TimeCapacity, ' ');
-    return checkTime(shown).valid;
-}
 
 void copyDerived(const TeamRecord& from, TeamRecord& to) {
     for (int d = 1; d <= Days; ++d) {
@@ -55,21 +44,6 @@ ViewerCompetition viewerCompetition(const DataDocument& document) {
         team.overallPlace = document.team(team.overallPlace).overallPlace;
     }
     return view;
-}
-
-void computeDerivedValues(Competition& competition) {
-    for (int p = 1; p <= competition.teamCount; ++p) {
-        for (int d = 1; d <= Days; ++d) {
-            const DayEntry& entry = competition.teams[static_cast<std::size_t>(p)].days[static_cast<std::size_t>(d)];
-            if (acceptableTime(entry.startTime) && acceptableTime(entry.finishTime) && acceptableTime(entry.waitTime)) {
-                computeRunTime(competition, p, d);
-            }
-        }
-    }
-    computeFrameGameBest(competition);
-    for (int p = 1; p <= competition.teamCount; ++p) computeFrameGamePoints(competition, p);
-    for (int d = 1; d <= Days; ++d) updateDayRanking(competition, d);
-    updateOverallRanking(competition);
 }
 
 void storeDerivedFields(DataDocument& document) {

@@ -9,6 +9,7 @@
 
 #include "data/competition.h"
 #include "entry/data_document.h"
+#include "results/derived_values.h"
 
 namespace zk::entry {
 
@@ -21,16 +22,9 @@ struct ViewerCompetition {
 };
 ViewerCompetition viewerCompetition(const DataDocument& document);
 
-// Brings a loaded competition's derived values up to date as the viewer's
-// screens leave them: each day's running times from three acceptable times
-// (as the day sheet's time fields take them), the frame game points (as the
-// day-4 sheet computes them), every day's scores and places (as the day
-// ranking brings them up to date) and the totals and overall places (as the
-// overall ranking does).
-void computeDerivedValues(Competition& competition);
-
-// The same for the document: every team's derived fields are set to the
-// viewer's values; nothing else changes.
+// Every team's derived fields of the document set to the viewer's values
+// (computeDerivedValues of the results layer on the viewer's competition);
+// nothing else changes.
 void storeDerivedFields(DataDocument& document);
 
 }  // namespace zk::entry

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "screens/ranking_lines.h"
+#include "results/ranking_lines.h"
 #include "values/number_texts.h"
 
 namespace zk::report {

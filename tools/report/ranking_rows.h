@@ -3,7 +3,7 @@
 // day's ranking list right after they have brought their values up to date,
 // every team, in the screens' order (place 1, 2, ... and, within a place,
 // table order). The order, the separator and the marks are the ranking
-// screens' own (screens/ranking_lines.h).
+// screens' own (results/ranking_lines.h).
 
 #include <array>
 #include <cstdint>

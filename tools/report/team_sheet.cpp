@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "screens/number_fields.h"
-#include "screens/summary_items.h"
+#include "results/number_fields.h"
+#include "results/summary_items.h"
 #include "text/cp852_text.h"
 #include "values/number_texts.h"
 

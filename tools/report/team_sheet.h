@@ -5,7 +5,7 @@
 // brought in, the day's weight (1.00, on day 3 1.50), the weighted points
 // and the weighted maximum; then the frame game (weight 0.50); then the
 // total, the total divided by 5 and the overall place. The viewer's sheet
-// shows ten of these lines (screens/summary_items.h); the report's have
+// shows ten of these lines (results/summary_items.h); the report's have
 // the same values and texts, the sheet's own, and the others are made the
 // same way: brought × weight in extended precision, rounded as stored.
 //

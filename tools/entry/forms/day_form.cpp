@@ -15,7 +15,7 @@
 #include "entry/forms/entry_screens.h"
 #include "entry/forms/form_values.h"
 #include "screens/day_panels.h"
-#include "screens/day_sheet_values.h"
+#include "results/day_sheet_values.h"
 #include "screens/screen_windows.h"
 #include "tui/field_edit.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "data/competition.h"
-#include "screens/day_sheet_values.h"
+#include "results/day_sheet_values.h"
 #include "support/day_results.h"
 
 namespace zk {

@@ -1,10 +1,10 @@
-#include "screens/summary_items.h"
+#include "results/summary_items.h"
 
 #include <cstddef>
 
 #include "scoring/overall_scores.h"
 #include "scoring/placements.h"
-#include "screens/number_fields.h"
+#include "results/number_fields.h"
 #include "values/number_texts.h"
 
 namespace zk {

@@ -1,4 +1,4 @@
-#include "screens/ranking_lines.h"
+#include "results/ranking_lines.h"
 
 #include <cstddef>
 #include <utility>
@@ -6,7 +6,7 @@
 #include "scoring/day_scores.h"
 #include "scoring/overall_scores.h"
 #include "scoring/placements.h"
-#include "screens/number_fields.h"
+#include "results/number_fields.h"
 #include "values/number_texts.h"
 
 namespace zk {

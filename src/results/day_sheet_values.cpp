@@ -1,11 +1,11 @@
-#include "screens/day_sheet_values.h"
+#include "results/day_sheet_values.h"
 
 #include <cstddef>
 
 #include "scoring/day_scores.h"
 #include "scoring/overall_scores.h"
 #include "scoring/placements.h"
-#include "screens/number_fields.h"
+#include "results/number_fields.h"
 #include "values/clock_times.h"
 #include "values/number_texts.h"
 

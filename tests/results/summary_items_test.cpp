@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "data/competition.h"
-#include "screens/summary_items.h"
+#include "results/summary_items.h"
 #include "support/real6_values.h"
 #include "text/cp852.h"
 

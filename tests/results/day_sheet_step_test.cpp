@@ -10,7 +10,7 @@
 
 #include "data/competition.h"
 #include "scoring/score_competition.h"
-#include "screens/day_sheet_values.h"
+#include "results/day_sheet_values.h"
 #include "support/competition_changes.h"
 #include "support/data_files.h"
 #include "support/real6_values.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "data/competition.h"
-#include "screens/ranking_lines.h"
+#include "results/ranking_lines.h"
 #include "support/texts.h"
 #include "text/cp852.h"
 #include "support/real6_values.h"
