@@ -36,7 +36,7 @@ LoadResult failed(LoadFailure failure, int systemError = 0) { return LoadResult(
 
 // Into a fresh c: record 0's values and the teams, sorted by name as they
 // come. teams[0..count) are the records after record 0 in file order.
-void takeRecords(Competition& c, const CompetitionRecord& record0, const TeamRecord* teams, int count) {
+void takeRecords(Competition& c, const CompetitionRecord& record0, const TeamRecord* const* teams, int count) {
     c.frameGameMax = Real6::fromExtended(Extended(100));
     for (int i = 1; i <= MaxTeams; ++i) initTeamRecord(c.teams[i]);
     c.fileRecord.fill(0);
@@ -57,8 +57,8 @@ void takeRecords(Competition& c, const CompetitionRecord& record0, const TeamRec
     while (placed < count && placed < MaxTeams) {
         const int record = placed + 1;
         int p = record;
-        const auto name = teams[record - 1].teamName.view();
-        while (p > 1 && nameBeforeOrEqual(name, teams[order[p - 1] - 1].teamName.view())) {
+        const auto name = teams[record - 1]->teamName.view();
+        while (p > 1 && nameBeforeOrEqual(name, teams[order[p - 1] - 1]->teamName.view())) {
             order[p] = order[p - 1];
             --p;
         }
@@ -66,7 +66,7 @@ void takeRecords(Competition& c, const CompetitionRecord& record0, const TeamRec
         ++placed;
     }
     for (int p = 1; p <= placed; ++p) {
-        c.teams[p] = teams[order[p] - 1];
+        c.teams[p] = *teams[order[p] - 1];
         c.fileRecord[p] = static_cast<std::uint8_t>(order[p]);
     }
     c.teamCount = static_cast<std::uint8_t>(placed);
@@ -79,15 +79,17 @@ bool loadInto(Competition& c, const unsigned char* data, std::size_t size) {
     CompetitionRecord record0;
     decodeRecord(data, record0);
     std::array<TeamRecord, MaxTeams> incoming;
+    std::array<const TeamRecord*, MaxTeams> records{};
     int count = 0;
     std::size_t position = RecordSize;
     while (count < MaxTeams && position < size) {
         if (size - position < RecordSize) return false;
         decodeRecord(data + position, incoming[static_cast<std::size_t>(count)]);
+        records[static_cast<std::size_t>(count)] = &incoming[static_cast<std::size_t>(count)];
         position += RecordSize;
         ++count;
     }
-    takeRecords(c, record0, incoming.data(), count);
+    takeRecords(c, record0, records.data(), count);
     return true;
 }
 
@@ -125,10 +127,18 @@ LoadResult loadCompetitionFromBytes(const unsigned char* data, std::size_t size)
     return LoadResult(std::move(competition));
 }
 
-std::unique_ptr<Competition> competitionOfRecords(const CompetitionRecord& record0, std::span<const TeamRecord> teams) {
+std::unique_ptr<Competition> competitionOfRecords(const CompetitionRecord& record0,
+                                                  std::span<const TeamRecord* const> teams) {
     auto competition = std::make_unique<Competition>();
     takeRecords(*competition, record0, teams.data(), static_cast<int>(std::min<std::size_t>(teams.size(), MaxTeams)));
     return competition;
+}
+
+std::unique_ptr<Competition> competitionOfRecords(const CompetitionRecord& record0, std::span<const TeamRecord> teams) {
+    std::array<const TeamRecord*, MaxTeams> records{};
+    const std::size_t count = std::min<std::size_t>(teams.size(), MaxTeams);
+    for (std::size_t i = 0; i < count; ++i) records[i] = &teams[i];
+    return competitionOfRecords(record0, std::span<const TeamRecord* const>(records.data(), count));
 }
 
 LoadResult loadCompetition(const std::string& path) {
