@@ -23,12 +23,9 @@ Real6 resultPoints(std::uint16_t maximum, std::uint16_t best, std::uint16_t resu
     return Real6::fromExtended(points);
 }
 
-}  // namespace
-
-void computeDayScore(Competition& competition, int team, int day) {
+// The time points of the team's day.
+void scoreTime(Competition& competition, int team, int day) {
     const DayEntry& entry = competition.teams[team].days[day];
-    const DayMaxima& maxima = competition.dayMaxima[day];
-    const DayBests& bests = competition.dayBests[day];
     const std::uint8_t dayVetel = competition.dayVetel[day];
     DayScore& score = competition.teams[team].scores[day];
 
@@ -44,15 +41,42 @@ void computeDayScore(Competition& competition, int team, int day) {
     if (entry.runSeconds == 0) {
         score.timePoints = Real6{};
     } else {
+        const DayMaxima& maxima = competition.dayMaxima[day];
+        const DayBests& bests = competition.dayBests[day];
         Extended points = exact(maxima.timeMax) / exact(entry.runSeconds);
         points = points * exact(bests.bestSeconds);
         points = points * q;
         points = points * p;
         score.timePoints = Real6::fromExtended(points);
     }
+}
+
+// The points of the team's day in the three result dimensions.
+void scoreResults(Competition& competition, int team, int day) {
+    const DayEntry& entry = competition.teams[team].days[day];
+    const DayMaxima& maxima = competition.dayMaxima[day];
+    const DayBests& bests = competition.dayBests[day];
+    DayScore& score = competition.teams[team].scores[day];
+    const Extended p = entry.completed != 0 ? kOne : kHalf;
     score.tasksPoints = resultPoints(maxima.tasksMax, bests.bestTasks, entry.tasksResult, p);
     score.testPoints = resultPoints(maxima.testMax, bests.bestTest, entry.testResult, p);
     score.capturePoints = resultPoints(maxima.captureMax, bests.bestCapture, entry.captureResult, p);
+}
+
+}  // namespace
+
+void computeDayScore(Competition& competition, int team, int day) {
+    scoreTime(competition, team, day);
+    scoreResults(competition, team, day);
+}
+
+// The same steps as computeDayScore and computeDayTotal team by team, in
+// passes over the teams: no step waits for one of the team before, so the
+// steps of several teams run side by side.
+void computeDayScores(Competition& competition, int day) {
+    for (int i = 1; i <= competition.teamCount; ++i) scoreTime(competition, i, day);
+    for (int i = 1; i <= competition.teamCount; ++i) scoreResults(competition, i, day);
+    for (int i = 1; i <= competition.teamCount; ++i) computeDayTotal(competition, i, day);
 }
 
 void computeDayTotal(Competition& competition, int team, int day) {
