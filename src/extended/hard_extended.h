@@ -40,7 +40,7 @@ public:
         if (exponent == 0) return {};
         auto significand = static_cast<std::int64_t>(real6_layout::FractionLimit | ((real6 >> 8) & (real6_layout::FractionLimit - 1)));
         if ((real6 >> 47) & 1) significand = -significand;
-        return {static_cast<long double>(significand) * real6Scale[exponent], 0};
+        return {static_cast<long double>(significand) * static_cast<long double>(real6Scale[exponent]), 0};
     }
     // Through the double nearest the value, whose 53 bits hold the Real6's
     // 40 and its rounding bit: an 8-byte store the CPU forwards to the
@@ -121,14 +121,16 @@ private:
     constexpr HardExtended(long double value, int) : value_(value) {}
 
     // 2^(exponent - 129 - 39) for each biased Real6 exponent: the weight of
-    // the significand's lowest bit.
+    // the significand's lowest bit. Doubles, exact (2^-167 to 2^87): the
+    // x87 multiplies by an 8-byte operand as it is read, where loading a
+    // 10-byte one takes several steps of its own.
     static constexpr auto real6Scale = [] {
-        std::array<long double, 256> scale{};
-        long double power = 1.0L;
-        for (int i = 0; i < real6_layout::Bias + 39; ++i) power /= 2.0L;
-        for (long double& s : scale) {
+        std::array<double, 256> scale{};
+        double power = 1.0;
+        for (int i = 0; i < real6_layout::Bias + 39; ++i) power /= 2.0;
+        for (double& s : scale) {
             s = power;
-            power *= 2.0L;
+            power *= 2.0;
         }
         return scale;
     }();

@@ -28,20 +28,19 @@ std::uint64_t orderKey(const Real6& points) {
 //    points), then the day points;
 //  - then: on days 2 and 4, the shorter running time (a team without a
 //    time, 0, wins), otherwise nothing.
+constexpr bool timeBreaks(int day) { return day == 2 || day == 4; }
+
 struct DayStanding {
     std::uint64_t first;
     std::uint32_t then;
 };
 
-bool ahead(const DayStanding& j, const DayStanding& i) {
-    return j.first > i.first || (j.first == i.first && j.then > i.then);
-}
 
 DayStanding standing(const Competition& competition, int team, int day) {
     const DayEntry& entry = competition.teams[team].days[day];
     const std::uint64_t vetel = competition.dayVetel[day] != 0 ? entry.vetel : 0;
     const std::uint64_t points = orderKey(competition.teams[team].scores[day].dayPoints);
-    const bool timeBreaksTies = day == 2 || day == 4;
+    const bool timeBreaksTies = timeBreaks(day);
     const std::uint32_t time = timeBreaksTies ? ~static_cast<std::uint32_t>(entry.runSeconds) : 0;
     return {(vetel << 48) | points, time};
 }
@@ -60,24 +59,42 @@ DayTable dayTable(const Competition& competition, int day) {
 }
 
 // One more than the number of teams ahead; the team itself is never ahead.
+// Without a running time to break ties, the first keys alone decide; with
+// one, a tie of the first keys (rare but for the team itself) is looked
+// into apart, so that the count of the rest is one compare a team.
+template <bool timeBreaksTies>
 std::uint8_t placeIn(const DayTable& table, const DayStanding& own) {
     int count = 0;
-    for (int j = 1; j <= table.count; ++j) count += ahead(table.teams[j], own) ? 1 : 0;
+    for (int j = 1; j <= table.count; ++j) {
+        const DayStanding& other = table.teams[static_cast<std::size_t>(j)];
+        count += other.first > own.first ? 1 : 0;
+        if constexpr (timeBreaksTies) {
+            if (other.first == own.first) count += other.then > own.then ? 1 : 0;
+        }
+    }
     return static_cast<std::uint8_t>(count + 1);
+}
+
+std::uint8_t placeIn(const DayTable& table, const DayStanding& own, int day) {
+    return timeBreaks(day) ? placeIn<true>(table, own) : placeIn<false>(table, own);
 }
 
 }  // namespace
 
 void computeDayPlace(Competition& competition, int team, int day) {
     const DayTable table = dayTable(competition, day);
-    competition.teams[team].days[day].dayPlace = placeIn(table, standing(competition, team, day));
+    competition.teams[team].days[day].dayPlace = placeIn(table, standing(competition, team, day), day);
 }
 
 // Places are not inputs of the comparison, so one reading of the standings
 // serves every team of the day.
 void computeDayPlaces(Competition& competition, int day) {
     const DayTable table = dayTable(competition, day);
-    for (int i = 1; i <= table.count; ++i) competition.teams[i].days[day].dayPlace = placeIn(table, table.teams[i]);
+    if (timeBreaks(day)) {
+        for (int i = 1; i <= table.count; ++i) competition.teams[i].days[day].dayPlace = placeIn<true>(table, table.teams[i]);
+    } else {
+        for (int i = 1; i <= table.count; ++i) competition.teams[i].days[day].dayPlace = placeIn<false>(table, table.teams[i]);
+    }
 }
 
 void computeOverallPlace(Competition& competition, int team) {
