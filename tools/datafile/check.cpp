@@ -10,6 +10,7 @@
 #include "data/records.h"
 #include "frame_game_check.h"
 #include "result_warnings.h"
+#include "strict_check.h"
 #include "text/cp852.h"
 #include "text/messages.h"
 #include "values/clock_times.h"
@@ -175,11 +176,19 @@ std::string dayLabel(const std::string& who, int day) { return fillIn(tr("{0}, d
 
 std::string fileLabel() { return tr("file"); }
 
-std::vector<std::string> checkDataFile(std::uint64_t fileSize, const std::vector<std::uint8_t>& head) {
-    std::vector<std::string> findings = Checker(fileSize, head).run();
+CheckResult checkDataFile(std::uint64_t fileSize, const std::vector<std::uint8_t>& head, bool strict) {
+    CheckResult result;
+    std::vector<std::string>& findings = result.findings;
+    findings = Checker(fileSize, head).run();
     for (std::string& line : numbersWiderThanTheirFields(head.data(), head.size())) findings.push_back(std::move(line));
     for (std::string& line : resultWarnings(head)) findings.push_back(std::move(line));
-    return findings;
+    StaleValues stale = staleDerivedValues(head, strict);
+    if (strict) {
+        for (std::string& line : stale.lines) findings.push_back(std::move(line));
+    } else {
+        result.recomputedNote = recomputedAtLoadLine(stale.recomputedAtLoad);
+    }
+    return result;
 }
 
 }  // namespace zk::datafile

@@ -48,6 +48,15 @@ const char* usage() {
     "                    runSeconds that is not runTime, a finish time before\n"
     "                    the start time giving more than 12 hours across\n"
     "                    midnight (less is taken for a night stage)\n"
+    "                    (a day nothing is entered for is not run yet: no\n"
+    "                    warning); stored points, totals and places that\n"
+    "                    the viewer computes anew at load are counted in one\n"
+    "                    line that does not change the exit status\n"
+    "  check --strict FILE\n"
+    "                    the same, and every derived field (running time,\n"
+    "                    points, day points, places, frame game points,\n"
+    "                    totals, overall places) that is not what the data\n"
+    "                    entry stores, each with both values\n"
     "  --help            show this text (given alone)\n"
     "  --version         show the version (given alone)\n"
     "\n"
@@ -169,7 +178,7 @@ int build(const std::string& jsonPath, const std::string& path) {
     return 0;
 }
 
-int check(const std::string& path) {
+int check(const std::string& path, bool strict) {
     std::uint64_t size = 0;
     std::vector<std::uint8_t> head;
     std::string error;
@@ -177,14 +186,15 @@ int check(const std::string& path) {
         complain(error);
         return 2;
     }
-    std::vector<std::string> findings = zk::datafile::checkDataFile(size, head);
-    for (const auto& line : findings) std::cout << line << "\n";
+    const zk::datafile::CheckResult result = zk::datafile::checkDataFile(size, head, strict);
+    for (const auto& line : result.findings) std::cout << line << "\n";
+    if (!result.recomputedNote.empty()) std::cout << result.recomputedNote << "\n";
     std::cout.flush();
     if (!std::cout) {
         zk::reportOutputError("zerkam15-datafile", errno);
         return 1;
     }
-    return findings.empty() ? 0 : 1;
+    return result.findings.empty() ? 0 : 1;
 }
 
 }  // namespace
@@ -227,8 +237,19 @@ int main(int argc, char** argv) {
         return build(args[1], zk::datafile::dataFileArgument(args[2]));
     }
     if (command == "check") {
-        if (args.size() != 2) return usageError(zk::tr("check takes one FILE"));
-        return check(zk::datafile::dataFileArgument(args[1]));
+        std::vector<std::string> files;
+        bool strict = false;
+        for (std::size_t k = 1; k < args.size(); ++k) {
+            if (args[k] != "--strict") {
+                files.push_back(args[k]);
+            } else if (strict) {
+                return usageError(zk::tr("--strict given twice"));
+            } else {
+                strict = true;
+            }
+        }
+        if (files.size() != 1) return usageError(zk::tr("check takes one FILE"));
+        return check(zk::datafile::dataFileArgument(files[0]), strict);
     }
     return usageError(zk::fillIn(zk::tr("unknown command '{0}'"), {zk::utf8::printable(command)}));
 }
