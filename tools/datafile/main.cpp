@@ -13,6 +13,7 @@
 #include "shell/standard_output.h"
 #include "check.h"
 #include "file_io.h"
+#include "import_teams.h"
 #include "json_input.h"
 #include "json_stream.h"
 #include "record_reader.h"
@@ -57,6 +58,20 @@ const char* usage() {
     "                    points, day points, places, frame game points,\n"
     "                    totals, overall places) that is not what the data\n"
     "                    entry stores, each with both values\n"
+    "  import-teams [--dry-run] CSV DIR\n"
+    "                    add the teams (name, captain, members) of the table\n"
+    "                    CSV (UTF-8 with or without a byte-order mark, , or ;\n"
+    "                    between fields, as Calc and Excel save it) to the data\n"
+    "                    file of the folder DIR in one save, under the folder's\n"
+    "                    lock; header: nev / csapat / csapatnev / team / name,\n"
+    "                    kapitany / captain, tag1..tag4 / 1. tag / member1..\n"
+    "                    (any case, with or without accents; other columns are\n"
+    "                    not read); refuses a row with a text too long or a\n"
+    "                    letter outside code page 852, without a name, or with\n"
+    "                    a name there already (or before, or but for case and\n"
+    "                    accents), saying its line and why, and more than 30\n"
+    "                    teams in all whole; --dry-run only tells what it would\n"
+    "                    do\n"
     "  --help            show this text (given alone)\n"
     "  --version         show the version (given alone)\n"
     "\n"
@@ -73,8 +88,9 @@ const char* usage() {
     "dump writes its JSON as it reads, record by record, and refuses a file of\n"
     "more than 1000000 team records.\n"
     "\n"
-    "Exit status: 0 done (check: nothing found); 1 bad input, check found\n"
-    "something, or this text could not be written; 2 wrong usage, or check could\n"
+    "Exit status: 0 done (check: nothing found; import-teams: every row added);\n"
+    "1 bad input, check found something, import-teams refused a row or wrote\n"
+    "nothing, or this text could not be written; 2 wrong usage, or check could\n"
     "not read FILE.\n");
 }
 
@@ -250,6 +266,9 @@ int main(int argc, char** argv) {
         }
         if (files.size() != 1) return usageError(zk::tr("check takes one FILE"));
         return check(zk::datafile::dataFileArgument(files[0]), strict);
+    }
+    if (command == "import-teams") {
+        return zk::datafile::importTeamsCommand(std::vector<std::string>(args.begin() + 1, args.end()));
     }
     return usageError(zk::fillIn(zk::tr("unknown command '{0}'"), {zk::utf8::printable(command)}));
 }
