@@ -198,9 +198,13 @@ TEST_F(DatafileStrictCheck, NamesEachStaleValueWithBothValues) {
             EXPECT_EQ(plain.lines.back(), countLine(c.plainCounted)) << allLines(plain);
             EXPECT_EQ(plain.lines.size(), 1u) << allLines(plain);
         } else {
-            for (const std::string& line : plain.lines) EXPECT_EQ(line.find("check --strict"), std::string::npos);
+            for (const std::string& line : plain.lines) {
+                EXPECT_EQ(line.find("check --strict"), std::string::npos);
+            }
         }
-        if (c.plainExitCode == 0 && c.plainCounted == 0) EXPECT_EQ(plain.lines, std::vector<std::string>{});
+        if (c.plainExitCode == 0 && c.plainCounted == 0) {
+            EXPECT_EQ(plain.lines, std::vector<std::string>{});
+        }
     }
 }
 
