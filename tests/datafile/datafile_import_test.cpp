@@ -16,6 +16,7 @@
 #include "datafile/import_teams.h"
 #include "entry/folder_lock.h"
 #include "support/data_files.h"
+#include "support/language_environment.h"
 #include "support/program_run.h"
 #include "text/cp852.h"
 
@@ -273,6 +274,25 @@ TEST_F(DatafileImport, WrongInputAndCommandLines) {
     }
     EXPECT_EQ(run({"import-teams", dir.path() + "t.csv"}).exitCode, 2);
 }
+
+#ifndef _WIN32
+// In Hungarian, the fields named as the roster screen labels them.
+TEST_F(DatafileImport, SaysWhatItDidInHungarian) {
+    existingTeams({"Alma"});
+    const std::string csv = writeCsv("t.csv", "Csapat;Kapitány\nBéka;Egy nagyon hosszú nevű kapitány úr\nALMA;X\nCica;Y\n");
+    const test::LanguageEnvironment language("hu_HU.UTF-8");
+    const ImportRun r = run({"import-teams", csv, dir.path()});
+    EXPECT_EQ(r.exitCode, 1) << allLines(r);
+    const std::vector<std::string> expected = {
+        "4. sor: \"Cica\" felvéve, 2. csapatként",
+        "2. sor: \"Béka\" visszautasítva: Kapitány: 34 karakter hosszú, legfeljebb 30 fér el",
+        "3. sor: \"ALMA\" visszautasítva: csak kis- és nagybetűben, ékezetben vagy szóközökben tér el az "
+        "adatállomány 1. csapatától (\"Alma\")",
+        "felvéve: 1, visszautasítva: 2; a(z) " + dataFile() + " csapatainak száma: 2",
+    };
+    EXPECT_EQ(r.lines, expected) << allLines(r);
+}
+#endif
 
 // The header cells each field is known by, in any case, with or without
 // accents, blanks and dots.
