@@ -29,14 +29,18 @@
 
 namespace {
 
-const char* usage() {
-    return zk::tr(
+// The usage, in pieces: one message each for the start, each longer
+// command and the rest.
+std::string usage() {
+    std::string text;
+    text += zk::tr(
     "Usage: zerkam15-datafile COMMAND ...\n"
     "Reads and writes the data file of the Zerkam 15 viewer (15korvex.dat).\n"
     "\n"
     "Commands:\n"
     "  dump FILE         print record 0 and every team record of FILE as JSON\n"
-    "  build JSON FILE   write the data file FILE from JSON as printed by dump\n"
+    "  build JSON FILE   write the data file FILE from JSON as printed by dump\n");
+    text += zk::tr(
     "  check FILE        list every value of FILE that the viewer will refuse,\n"
     "                    beep at or cut, and every number it will compute that\n"
     "                    is too wide for its field (shown as *): one line each,\n"
@@ -52,12 +56,14 @@ const char* usage() {
     "                    (a day nothing is entered for is not run yet: no\n"
     "                    warning); stored points, totals and places that\n"
     "                    the viewer computes anew at load are counted in one\n"
-    "                    line that does not change the exit status\n"
+    "                    line that does not change the exit status\n");
+    text += zk::tr(
     "  check --strict FILE\n"
     "                    the same, and every derived field (running time,\n"
     "                    points, day points, places, frame game points,\n"
     "                    totals, overall places) that is not what the data\n"
-    "                    entry stores, each with both values\n"
+    "                    entry stores, each with both values\n");
+    text += zk::tr(
     "  import-teams [--dry-run] CSV DIR\n"
     "                    add the teams (name, captain, members) of the table\n"
     "                    CSV (UTF-8 with or without a byte-order mark, , or ;\n"
@@ -71,7 +77,8 @@ const char* usage() {
     "                    a name there already (or before, or but for case and\n"
     "                    accents), saying its line and why, and more than 30\n"
     "                    teams in all whole; --dry-run only tells what it would\n"
-    "                    do\n"
+    "                    do\n");
+    text += zk::tr(
     "  --help            show this text (given alone)\n"
     "  --version         show the version (given alone)\n"
     "\n"
@@ -92,6 +99,7 @@ const char* usage() {
     "1 bad input, check found something, import-teams refused a row or wrote\n"
     "nothing, or this text could not be written; 2 wrong usage, or check could\n"
     "not read FILE.\n");
+    return text;
 }
 
 // A message on standard error, after the program's name (UTF-16 to a
