@@ -189,6 +189,7 @@ TEST_F(DatafileImport, ADryRunWritesNothing) {
     EXPECT_EQ(fresh.lines.back(), "would be added: 2, refused: 0; nothing written (--dry-run)");
     EXPECT_EQ(fresh.lines[1], "line 2: \"Alfa\" would be added as team 1") << allLines(fresh);
     EXPECT_FALSE(std::filesystem::exists(dataFile()));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() + entry::LockFileName));  // no lock taken either
 
     existingTeams({"Alfa"});
     const std::string before = test::fileContents(dataFile());

@@ -302,8 +302,11 @@ int importTeamsCommand(const std::vector<std::string>& operands) {
         return 1;
     }
 
+    // A dry run reads the file as the store does but takes no lock and
+    // leaves the folder as it was; the import itself holds the folder's
+    // lock from the reading to the save.
     entry::DataStore store(directory);
-    const entry::OpenResult opened = store.open();
+    const entry::OpenResult opened = dryRun ? store.reload() : store.open();
     if (!opened.ok()) {
         complain(opened.detail);
         return 1;
