@@ -301,7 +301,7 @@ TEST_F(DatafileTool, MessagesEscapeWhatTheyQuote) {
 TEST_F(DatafileTool, HelpAndUsage) {
     ToolRun help = run({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* word : {"dump FILE", "build JSON FILE", "check FILE"}) {
+    for (const char* word : {"dump FILE", "build JSON FILE", "check [--strict] FILE", "import-teams [--dry-run] CSV DIR", "history DIR", "restore DIR --to N"}) {
         EXPECT_NE(help.out.find(word), std::string::npos) << word;
     }
     EXPECT_EQ(run({}).exitCode, 2);
