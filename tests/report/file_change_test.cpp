@@ -69,7 +69,7 @@ void expectEveryStepNoticed(const std::function<std::unique_ptr<ChangeSource>(co
 
 TEST(FileChange, TheSystemsNoticesFollowEveryWayOfSaving) { expectEveryStepNoticed(watchFileChanges); }
 
-#ifdef __linux__
+#if defined(__linux__) || defined(_WIN32)
 // The notices until the file is quiet again, the last of them first.
 ChangeWait lastNotice(ChangeSource& changes) {
     ChangeWait last = ChangeWait::Quiet;
@@ -80,7 +80,9 @@ ChangeWait lastNotice(ChangeSource& changes) {
     }
     return last;
 }
+#endif
 
+#ifdef __linux__
 // inotify tells when a save has ended: a whole file renamed into place, a
 // file closed after writing; a writer that keeps it open has not ended.
 TEST(FileChange, TheSystemTellsWhenASaveHasEnded) {
@@ -102,6 +104,23 @@ TEST(FileChange, TheSystemTellsWhenASaveHasEnded) {
     EXPECT_EQ(lastNotice(*changes), ChangeWait::Changed);
     std::fclose(open);
     EXPECT_EQ(lastNotice(*changes), ChangeWait::Saved);
+}
+#endif
+
+#ifdef _WIN32
+// What ReadDirectoryChangesW tells: a whole file renamed into place has
+// ended its save; a write is a change, since Windows tells of no close.
+TEST(FileChange, TheSystemTellsOfAFileRenamedIntoPlace) {
+    test::TempDir dir;
+    const std::string path = dir.path() + "15korvex.dat";
+    writeFile(path, "first");
+    const std::unique_ptr<ChangeSource> changes = watchFileChanges(path);
+    writeFile(dir.path() + "new", "renamed");
+    EXPECT_EQ(lastNotice(*changes), ChangeWait::Quiet);  // another name
+    std::filesystem::rename(dir.path() + "new", path);
+    EXPECT_EQ(lastNotice(*changes), ChangeWait::Saved);
+    writeFile(path, "written");
+    EXPECT_EQ(lastNotice(*changes), ChangeWait::Changed);
 }
 #endif
 
