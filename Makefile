@@ -105,7 +105,7 @@ bench: build
 # p99, socket errors and peak memory (scripts/bench-serve.sh; SERVE_CPUS,
 # WRK_CPUS, SECONDS_EACH, ROUNDS, CLIENTS there).
 bench-serve: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target zerkam15-report bench_serve
+	@cmake --build $(BUILD) -j $(JOBS) --target zerkam15-report bench_serve >/dev/null
 	@sh scripts/bench-serve.sh $(BUILD)
 
 # The full scoring of 30 teams with the x87 (from $(BUILD)) and with the

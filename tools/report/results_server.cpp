@@ -23,10 +23,6 @@
 #include "report/server_system.h"
 #include "text/messages.h"
 
-#ifndef _WIN32
-#include <unistd.h>
-#endif
-
 namespace zk::report {
 
 namespace asio = boost::asio;
@@ -112,9 +108,11 @@ struct ResultsServer::State {
     std::atomic<std::uint64_t> version{1};
 
     std::size_t open() const;
-    // Closes the oldest idle connection of loop first, else of another
-    // loop; false when every connection is busy.
-    bool makeRoom(Loop& first);
+    // The loop with the fewest connections.
+    Loop& leastLoaded();
+    // Closes the oldest idle connection of the calling loop, else has
+    // another loop close its own; false when every connection is busy.
+    bool makeRoom(Loop& caller);
 };
 
 namespace {
@@ -140,10 +138,11 @@ public:
 
     void start() {
         tick();
-        accept();
+        if (acceptor) accept();
     }
 
     void shutdown() {
+        stopped_ = true;
         beast::error_code ignored;
         if (acceptor) acceptor->close(ignored);
         ticker_.cancel();
@@ -216,8 +215,12 @@ private:
                error == asio::error::no_memory || error.value() == ENFILE || error.value() == EMFILE;
     }
 
+    // Only the first loop accepts, each new connection for the loop with
+    // the fewest, which it is handed to once (the one hand-over between
+    // threads a connection has).
     void accept() {
-        acceptor->async_accept(io, [this](beast::error_code error, tcp::socket socket) {
+        Loop& target = server_.leastLoaded();
+        acceptor->async_accept(target.io, [this, &target](beast::error_code error, tcp::socket socket) {
             if (error == asio::error::operation_aborted || !acceptor->is_open()) return;
             if (error) {
                 // No descriptor for the new client: an idle connection
@@ -239,11 +242,23 @@ private:
             if (server_.open() >= server_.cap) server_.makeRoom(*this);
             beast::error_code ignored;
             socket.set_option(tcp::no_delay(true), ignored);
-            ++open;
-            connections.push_back(std::make_unique<Connection>(*this, std::move(socket)));
-            connections.back()->begin(std::prev(connections.end()));
+            ++target.open;
+            if (&target == this) {
+                adopt(std::move(socket));
+            } else {
+                asio::post(target.io, [&target, socket = std::move(socket)]() mutable { target.adopt(std::move(socket)); });
+            }
             accept();
         });
+    }
+
+    void adopt(tcp::socket socket) {
+        if (stopped_) {
+            --open;
+            return;  // closed with the socket
+        }
+        connections.push_back(std::make_unique<Connection>(*this, std::move(socket)));
+        connections.back()->begin(std::prev(connections.end()));
     }
 
     void retryAfter(std::chrono::milliseconds pause) {
@@ -261,6 +276,7 @@ private:
     std::string date_;
     std::list<LocalSite> sites_;  // the one in force first
     std::uint64_t version_ = 0;
+    bool stopped_ = false;
 };
 
 void Connection::begin(std::list<std::unique_ptr<Connection>>::iterator place) {
@@ -450,6 +466,16 @@ std::size_t ResultsServer::State::open() const {
     return total;
 }
 
+Loop& ResultsServer::State::leastLoaded() {
+    Loop* fewest = loops.front().get();
+    for (const auto& loop : loops) {
+        if (loop->open.load(std::memory_order_relaxed) < fewest->open.load(std::memory_order_relaxed)) {
+            fewest = loop.get();
+        }
+    }
+    return *fewest;
+}
+
 bool ResultsServer::State::makeRoom(Loop& first) {
     if (first.closeOldestIdle()) return true;
     for (const auto& loop : loops) {
@@ -475,8 +501,7 @@ ResultsServer::ResultsServer(const std::string& address, std::uint16_t port, Ser
     }
     state.cap = cap == 0 ? 1024 : cap;
 
-    std::size_t count = limits.threads == 0 ? std::min<std::size_t>(usableProcessors(), 4) : limits.threads;
-    if (!loopsShareTheListener()) count = 1;
+    const std::size_t count = limits.threads == 0 ? std::min<std::size_t>(usableProcessors(), 4) : limits.threads;
     for (std::size_t k = 0; k < count; ++k) state.loops.push_back(std::make_unique<Loop>(state));
 
     beast::error_code error;
@@ -494,17 +519,6 @@ ResultsServer::ResultsServer(const std::string& address, std::uint16_t port, Ser
     if (!error) listener.bind(endpoint, error);
     if (!error) listener.listen(asio::socket_base::max_listen_connections, error);
     if (error) throw std::runtime_error(error.message());
-#ifndef _WIN32
-    // The other loops wait on the same listening socket, each through a
-    // descriptor of its own.
-    for (std::size_t k = 1; k < state.loops.size(); ++k) {
-        const int copy = ::dup(listener.native_handle());
-        if (copy < 0) throw std::runtime_error(beast::error_code(errno, beast::system_category()).message());
-        state.loops[k]->acceptor.emplace(state.loops[k]->io);
-        state.loops[k]->acceptor->assign(endpoint.protocol(), copy, error);
-        if (error) throw std::runtime_error(error.message());
-    }
-#endif
 }
 
 ResultsServer::~ResultsServer() { stop(); }

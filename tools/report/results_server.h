@@ -20,10 +20,11 @@
 // the output and accepting; when accepting finds no descriptor left all
 // the same, the oldest idle connection is closed and the new one taken.
 //
-// Each serving thread runs a loop of its own, with its own connections,
-// all of them accepting from the one listening socket (on Windows, one
-// loop): a request is read, routed and answered on one thread, its answer
-// written from heads made once per site (http_answers.h).
+// Each serving thread runs a loop of its own with its own connections; the
+// first also accepts, and hands each new connection to the loop with the
+// fewest, once. From then on a request is read, routed and answered on one
+// thread, with nothing shared but the site, its answer written from heads
+// made once per site (http_answers.h).
 
 #include <chrono>
 #include <cstdint>

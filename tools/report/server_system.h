@@ -1,8 +1,7 @@
 #pragma once
 // What the results server asks of the system, which differs between them:
-// how many open files it may have, how many it has, on how many
-// processors it may run, and whether several loops may accept from one
-// listening socket.
+// how many open files it may have, how many it has, and on how many
+// processors it may run.
 
 #include <cstddef>
 
@@ -17,10 +16,5 @@ std::size_t openDescriptors();
 
 // The processors this process may run on (its affinity), at least 1.
 std::size_t usableProcessors();
-
-// True where one listening socket may be shared by the loops of several
-// threads, each waiting on it with a poller of its own (not on Windows,
-// where a socket belongs to one completion port).
-bool loopsShareTheListener();
 
 }  // namespace zk::report

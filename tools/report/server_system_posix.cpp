@@ -47,6 +47,4 @@ std::size_t usableProcessors() {
     return count > 0 ? count : 1;
 }
 
-bool loopsShareTheListener() { return true; }
-
 }  // namespace zk::report

@@ -14,6 +14,4 @@ std::size_t usableProcessors() {
     return count > 0 ? count : 1;
 }
 
-bool loopsShareTheListener() { return false; }
-
 }  // namespace zk::report
