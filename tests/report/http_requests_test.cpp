@@ -95,6 +95,8 @@ TEST(HttpRouting, EachRequestToItsAnswer) {
          with({{"Content-Length", "10"}}), 200, false, "<p>results</p>"},
         {"a long body: the connection ends", http::verb::get, "/", 11, with({{"Content-Length", "1000000"}}), 200,
          true, "<p>results</p>"},
+        {"a body the client may never send", http::verb::get, "/", 11,
+         with({{"Content-Length", "10"}, {"Expect", "100-continue"}}), 200, true, "<p>results</p>"},
     };
     const auto prepared = prepareSite(site());
     for (const RouteCase& c : cases) {

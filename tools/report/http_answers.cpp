@@ -193,6 +193,9 @@ Reply route(const PreparedSite& site, const RequestHead& request) {
             bodyBytes = bytes;
         }
     }
+    // A client that waits for "100 Continue" before its body may send it or
+    // not once it has the answer: the connection ends after the answer.
+    if (body == RequestBody::Sized && request.count(http::field::expect) > 0) body = RequestBody::Unknown;
     const bool keepAlive = request.keep_alive() && body != RequestBody::Unknown;
     const auto finish = [&](Reply reply) {
         reply.close = reply.close || !keepAlive;

@@ -206,7 +206,7 @@ private:
                                                                   std::chrono::milliseconds(250));
         ticker_.expires_after(period);
         ticker_.async_wait([this](beast::error_code error) {
-            if (!error) tick();
+            if (!error && !stopped_) tick();
         });
     }
 
