@@ -476,10 +476,10 @@ Loop& ResultsServer::State::leastLoaded() {
     return *fewest;
 }
 
-bool ResultsServer::State::makeRoom(Loop& first) {
-    if (first.closeOldestIdle()) return true;
+bool ResultsServer::State::makeRoom(Loop& caller) {
+    if (caller.closeOldestIdle()) return true;
     for (const auto& loop : loops) {
-        if (loop.get() == &first || loop->idle.load(std::memory_order_relaxed) == 0) continue;
+        if (loop.get() == &caller || loop->idle.load(std::memory_order_relaxed) == 0) continue;
         Loop* other = loop.get();
         asio::post(other->io, [other] { other->closeOldestIdle(); });
         return true;
@@ -491,18 +491,18 @@ ResultsServer::ResultsServer(const std::string& address, std::uint16_t port, Ser
     : state_(std::make_shared<State>()) {
     State& state = *state_;
     state.limits = limits;
-    // As many connections as the open files allowed leave room for.
     const std::size_t files = raiseOpenFileLimit();
+    const std::size_t count = limits.threads == 0 ? std::min<std::size_t>(usableProcessors(), 4) : limits.threads;
+    for (std::size_t k = 0; k < count; ++k) state.loops.push_back(std::make_unique<Loop>(state));
+    // As many connections as the open files allowed leave room for, the
+    // loops' own descriptors and the reserve apart.
     std::size_t cap = limits.connections;
     if (files > 0) {
-        const std::size_t used = openDescriptors();
+        const std::size_t used = openDescriptors() + 1;  // and the listening socket
         const std::size_t room = files > used + kReserve ? files - used - kReserve : 8;
         cap = cap == 0 ? room : std::min(cap, room);
     }
     state.cap = cap == 0 ? 1024 : cap;
-
-    const std::size_t count = limits.threads == 0 ? std::min<std::size_t>(usableProcessors(), 4) : limits.threads;
-    for (std::size_t k = 0; k < count; ++k) state.loops.push_back(std::make_unique<Loop>(state));
 
     beast::error_code error;
     const auto ip = asio::ip::make_address(address, error);
