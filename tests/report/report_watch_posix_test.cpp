@@ -129,11 +129,18 @@ TEST_P(ReportWatch, FollowsEveryWayOfSavingAndEndsCleanlyOnSigterm) {
     expectOutputBecomes(reports[0], "");
 
     {
+        // A writer that keeps the file open between its writes: the save
+        // ends when it closes the file.
         SCOPED_TRACE("rewritten in place, in two writes");
         const auto bytes = competitionBytes(1);
-        writeBytes(file, bytes, 0, bytes.size() / 2, "wb");
+        std::FILE* writing = std::fopen(file.c_str(), "wb");
+        ASSERT_NE(writing, nullptr);
+        ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size() / 2, writing), bytes.size() / 2);
+        ASSERT_EQ(std::fflush(writing), 0);
         std::this_thread::sleep_for(20ms);
-        writeBytes(file, bytes, bytes.size() / 2, bytes.size(), "ab");
+        ASSERT_EQ(std::fwrite(bytes.data() + bytes.size() / 2, 1, bytes.size() - bytes.size() / 2, writing),
+                  bytes.size() - bytes.size() / 2);
+        ASSERT_EQ(std::fclose(writing), 0);
         expectOutputBecomes(reports[1], reports[0]);
         expectNoTemporaryFile();
     }
