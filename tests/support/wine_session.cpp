@@ -165,8 +165,16 @@ std::unique_ptr<TmuxSession> startUnderWine(const WineSetup& setup, const std::s
                 break;
             }
             if (auto rc = session->exitStatus()) {
+                // wine now and then ends its own start-up with exit status 1
+                // before the program exists, having shown nothing (see
+                // tests/cross/windows_tools_test.cpp): tried again.
+                const std::string pane = session->screenText();
+                if (*rc == 1 && pane.find_first_not_of(" \n") == std::string::npos) {
+                    lastFailure = "wine ended with exit status 1 before " + exe + " ran";
+                    break;
+                }
                 throw std::runtime_error(exe + " ended with " + std::to_string(*rc) + " before showing \"" +
-                                         std::string(firstScreen) + "\":\n" + session->screenText());
+                                         std::string(firstScreen) + "\":\n" + pane);
             }
             if (Clock::now() >= end) {
                 throw std::runtime_error(exe + " showed no \"" + std::string(firstScreen) + "\":\n" +
