@@ -388,6 +388,12 @@ bool Connection::consume(std::string_view input) {
         answer(badRequest(), nullptr);
         return true;
     }
+    // The parser's own limit leaves out a few bytes of the head's end: the
+    // request line and headers are counted here whole, to the byte.
+    if (used > limit) {
+        answer(headTooLarge(), nullptr);
+        return true;
+    }
     LocalSite* site = loop_.site();
     const Reply reply = route(*site->site, parser.get());
     std::string_view rest = input.substr(used);
