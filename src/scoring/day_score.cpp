@@ -81,6 +81,18 @@ void scoreResults(Competition& competition, int team, int day, const DayQuotient
     score.capturePoints = resultPoints(bests.bestCapture, quotients.capture, entry.captureResult, p);
 }
 
+// One result dimension's points for every team of the day, the dimension
+// after the other: max / best stays in a register for the whole pass
+// instead of being read again for each team.
+template <std::uint16_t DayEntry::*Result, Real6 DayScore::*Points>
+void scoreDimension(Competition& competition, int day, std::uint16_t best, Extended maxOverBest) {
+    for (int i = 1; i <= competition.teamCount; ++i) {
+        const DayEntry& entry = competition.teams[i].days[day];
+        const Extended p = entry.completed != 0 ? kOne : kHalf;
+        competition.teams[i].scores[day].*Points = resultPoints(best, maxOverBest, entry.*Result, p);
+    }
+}
+
 }  // namespace
 
 void computeDayScore(Competition& competition, int team, int day) {
@@ -91,11 +103,24 @@ void computeDayScore(Competition& competition, int team, int day) {
 // The same steps as computeDayScore and computeDayTotal team by team, in
 // passes over the teams: no step waits for one of the team before, so the
 // steps of several teams run side by side; and max / best, the same
-// division for every team, is made once.
+// division for every team, is made once; with the x87, each result
+// dimension in a pass of its own. Every value comes from the same
+// operations in the same order; only which team's value is worked out
+// first changes.
 void computeDayScores(Competition& competition, int day) {
     for (int i = 1; i <= competition.teamCount; ++i) scoreTime(competition, i, day);
     const DayQuotients quotients = dayQuotients(competition, day);
-    for (int i = 1; i <= competition.teamCount; ++i) scoreResults(competition, i, day, quotients);
+    if constexpr (ExtendedIsSoftware) {
+        // An integer value is no dearer to read again; three passes over
+        // the teams cost more than they save.
+        for (int i = 1; i <= competition.teamCount; ++i) scoreResults(competition, i, day, quotients);
+    } else {
+        const DayBests& bests = competition.dayBests[day];
+        scoreDimension<&DayEntry::tasksResult, &DayScore::tasksPoints>(competition, day, bests.bestTasks, quotients.tasks);
+        scoreDimension<&DayEntry::testResult, &DayScore::testPoints>(competition, day, bests.bestTest, quotients.test);
+        scoreDimension<&DayEntry::captureResult, &DayScore::capturePoints>(competition, day, bests.bestCapture,
+                                                                            quotients.capture);
+    }
     for (int i = 1; i <= competition.teamCount; ++i) computeDayTotal(competition, i, day);
 }
 
