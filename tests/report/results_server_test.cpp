@@ -206,8 +206,10 @@ TEST_F(ResultsServerTest, ARequestTrickledInIsCutOffAtTheIdleTime) {
     EXPECT_EQ(Client(server_->port()).raw(request).rfind("HTTP/1.1 200", 0), 0u);
     // A byte every 10 ms: the whole request would take more than 3 s, ten
     // times the idle time.
-    Client client(server_->port());
+    // Timed from before the connection is made: the server counts its
+    // idle time from when it takes the connection, which is no earlier.
     const auto begun = std::chrono::steady_clock::now();
+    Client client(server_->port());
     std::size_t sent = 0;
     std::string answer;
     bool closed = false;

@@ -282,7 +282,9 @@ private:
 void Connection::begin(std::list<std::unique_ptr<Connection>>::iterator place) {
     place_ = place;
     ++loop_.idle;
-    deadline_ = loop_.now() + loop_.limits().idle;
+    // Every deadline from the clock itself, not from the loop's last tick,
+    // so that no connection is cut off before its idle time is up.
+    deadline_ = Clock::now() + loop_.limits().idle;
     read();
 }
 
@@ -308,7 +310,7 @@ void Connection::finished() {
 void Connection::waitForRequest() {
     phase_ = Phase::Waiting;
     ++loop_.idle;
-    deadline_ = loop_.now() + loop_.limits().idle;
+    deadline_ = Clock::now() + loop_.limits().idle;
     // A request that came with the last one is answered first.
     if (!pending_.empty() && consume(pending_)) return;
     read();
@@ -410,7 +412,7 @@ bool Connection::consume(std::string_view input) {
 void Connection::answer(const Reply& reply, LocalSite* site) {
     if (phase_ == Phase::Waiting) --loop_.idle;
     phase_ = Phase::Writing;
-    deadline_ = loop_.now() + loop_.limits().idle;
+    deadline_ = Clock::now() + loop_.limits().idle;
     reply_ = reply;
     site_ = site;
     if (site_ != nullptr) ++site_->users;
@@ -458,7 +460,7 @@ void Connection::onWritten(beast::error_code error) {
 void Connection::drain() {
     phase_ = Phase::Draining;
     pending_.clear();
-    deadline_ = loop_.now() + std::min<std::chrono::milliseconds>(loop_.limits().idle, kDrainTime);
+    deadline_ = Clock::now() + std::min<std::chrono::milliseconds>(loop_.limits().idle, kDrainTime);
     beast::error_code ignored;
     socket_.shutdown(tcp::socket::shutdown_send, ignored);
     read();
