@@ -146,6 +146,15 @@ class SignalDuringAnimation : public WaysOut {};
 
 TEST_P(SignalDuringAnimation, GivesTheTerminalBack) {
     const WayOut& way = GetParam();
+    // Under qemu-user a SIGSEGV sent from outside during the animation's
+    // waits was seen to end the emulated program without its handler
+    // running (about one run in three: the program's screen left, the shell
+    // saying only "Segmentation fault"): the emulator catches SIGSEGV for
+    // itself. A native build gets it, and so does the emulated one at a key
+    // read (WaysOut).
+    if (way.signal == SIGSEGV && !emulatorWords().empty()) {
+        GTEST_SKIP() << "qemu-user does not hand a SIGSEGV sent during a host call to the program";
+    }
     constexpr int kAttempts = 5;
     for (int attempt = 1; attempt <= kAttempts; ++attempt) {
         SCOPED_TRACE("attempt " + std::to_string(attempt));
