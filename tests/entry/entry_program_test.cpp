@@ -275,15 +275,14 @@ TEST(EntryProgram, TheDerivedValuesAreRedrawnAsAFieldIsLeft) {
     EXPECT_TRUE(seen) << s.console.screenText();
 }
 
-TEST(EntryProgram, ASecondProgramOnTheFolderIsReadOnlyAndRefusesToSave) {
+TEST(EntryProgram, AFolderThatCannotHoldTheLockIsReadOnlyAndRefusesToSave) {
     TempDir dir;
     writeDataFile(dir.path(), plainCompetitionRecord(), {namedTeam("Sas")});
     const std::vector<std::uint8_t> before = readBytes(dataFile(dir));
-    FolderLock other;
-    std::string reason;
-    ASSERT_EQ(other.acquire(dir.path() + LockFileName, reason), LockOutcome::Held);
+    // A folder in the lock file's place: the lock cannot be taken.
+    ASSERT_TRUE(std::filesystem::create_directory(std::filesystem::u8path(dir.path() + LockFileName)));
     Session s(dir.path(), TeamsMenu + teamRow(1) + typed("Holló") + Keys{F2, 'x', Esc} + LeaveMenus);
-    EXPECT_TRUE(s.shown("Csak olvasás: az adatállományt egy másik adatbevitel írja."));
+    EXPECT_TRUE(s.shown("Csak olvasás: ebbe a mappába nem lehet írni."));
     EXPECT_TRUE(s.shown("Nem mentettem: az adatállomány csak olvasható."));
     EXPECT_EQ(readBytes(dataFile(dir)), before);
 }

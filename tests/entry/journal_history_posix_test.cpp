@@ -194,7 +194,7 @@ TEST(JournalRestore, WritesTheFileAfterEachSaveByteForByteAndIsJournalled) {
     EXPECT_NE(history.out.find(" gep3: the data file restored as it stood after #1\n"), std::string::npos) << history.out;
 }
 
-TEST(JournalRestore, RefusesWhatTheJournalCannotGiveAndWhileTheFolderIsTaken) {
+TEST(JournalRestore, RefusesWhatTheJournalCannotGiveButNotAFolderOpenForEntry) {
     const Script script;
     const std::string data = script.dir.path() + "15korvex.dat";
     struct Case {
@@ -216,13 +216,13 @@ TEST(JournalRestore, RefusesWhatTheJournalCannotGiveAndWhileTheFolderIsTaken) {
         EXPECT_EQ(run.err, c.err);
         EXPECT_EQ(test::readBytes(data), script.after[2]);
     }
+    // An entry program with the folder open holds no lock between its
+    // saves: the restore goes through.
     DataStore holder(script.dir.path());
     ASSERT_EQ(holder.open().outcome, OpenOutcome::Opened);
-    const zk::test::ProgramRun taken = datafile({"restore", script.dir.path(), "--to", "1"});
-    EXPECT_EQ(taken.exitCode, 1);
-    EXPECT_EQ(taken.err, "zerkam15-datafile: " + data +
-                             ": another program (an entry program) is writing the folder; close it first\n");
-    EXPECT_EQ(test::readBytes(data), script.after[2]);
+    const zk::test::ProgramRun open = datafile({"restore", script.dir.path(), "--to", "1"});
+    EXPECT_EQ(open.exitCode, 0) << open.err;
+    EXPECT_EQ(test::readBytes(data), script.after[0]);
 }
 
 // Another program writes the data file: history and the next start say so,

@@ -132,11 +132,23 @@ DataStore::DataStore(std::string dataDirectory)
 OpenResult DataStore::open() {
     if (!lockTried_) {
         lockTried_ = true;
+        // The folder must take the lock, or nothing is ever written: a
+        // read-only folder, a share that does not carry locks.
         std::string reason;
-        lockOutcome_ = lock_.acquire(lockPath_, reason);
-        if (lockOutcome_ != LockOutcome::Held) readOnlyReason_ = reason;
+        lockOutcome_ = probeFolderLock(lockPath_, reason);
+        readOnly_ = lockOutcome_ != LockOutcome::Held;
+        if (readOnly_) readOnlyReason_ = reason;
     }
-    if (lock_.held()) {
+    // Under the lock, for the moment of reading: no other program's save is
+    // under way, so its temporary files are leftovers of a crashed one and
+    // a journal one save ahead is not one being written.
+    FolderLock lock;
+    bool locked = false;
+    if (!readOnly_) {
+        std::string reason;
+        locked = lock.acquire(lockPath_, reason, lockWait_) == LockOutcome::Held;
+    }
+    if (locked) {
         removeLeftoverTemporaries(directory_, DataFileName);
         removeLeftoverTemporaries(directory_, BackupFileName);
     }
@@ -145,9 +157,9 @@ OpenResult DataStore::open() {
     journalNoticeEntry_ = 0;
     journalNoticeDetail_.clear();
     if (result.ok()) {
-        // Only the lock's holder settles the journal; a read-only program
-        // only tells.
-        journalNotice_ = folder_.check(document_.readFromFile() ? &document_.bytesAsRead() : nullptr, lock_.held(),
+        // Only a program holding the lock settles the journal; one without
+        // it only tells.
+        journalNotice_ = folder_.check(document_.readFromFile() ? &document_.bytesAsRead() : nullptr, locked,
                                        station_, std::time(nullptr), journalNoticeEntry_, journalNoticeDetail_);
     }
     return result;
@@ -217,6 +229,30 @@ SaveResult DataStore::save(const SaveOptions& options) {
         result.systemError = ENOENT;
         return refused(SaveFailure::WriteFailed, utf8::printable(folder) + ": the folder of the data file is not there");
     }
+    // The folder's lock for this save alone: another program saving waits
+    // for it, one only reading or typing does not.
+    FolderLock lock;
+    std::string lockReason;
+    switch (lock.acquire(lockPath_, lockReason, options.lockWait.value_or(lockWait_))) {
+        case LockOutcome::Held: break;
+        case LockOutcome::HeldByOther:
+            result.failure = SaveFailure::LockBusy;
+            result.detail = lockReason;
+            return result;
+        case LockOutcome::NotCarried:
+            readOnly_ = true;
+            lockOutcome_ = LockOutcome::NotCarried;
+            readOnlyReason_ = lockReason;
+            result.failure = SaveFailure::ReadOnly;
+            result.detail = lockReason;
+            return result;
+        case LockOutcome::Failed:
+            result.systemError = errno;
+            result.failure = SaveFailure::WriteFailed;
+            result.detail = lockReason;
+            return result;
+    }
+    if (options.whileLocked) options.whileLocked();
     OnDisk disk = lookAtDisk(dataPath_, document_.readFromFile() ? &document_.bytesAsRead() : nullptr);
     switch (disk.standing) {
         case Standing::Unreadable:

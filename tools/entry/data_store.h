@@ -23,12 +23,16 @@
 //  - a file that the viewer's loader refused at open is never overwritten
 //    (one found in the data file's place at a save only when the judge
 //    asks, and then kept as the backup);
-//  - without the lock (another entry program has the folder, or the lock
-//    file cannot be made) the store is read-only and refuses every save.
+//  - every save takes the folder's lock for itself alone (folder_lock.h):
+//    many programs may have the folder open and each may save; a save
+//    waits for another's to end. A folder that cannot hold the lock (the
+//    lock file cannot be made, a share that does not carry locks) makes
+//    the store read-only: it refuses every save.
 //
 // A failed save leaves the document as it was, edits included, so that the
 // user can try again.
 
+#include <chrono>
 #include <ctime>
 #include <functional>
 #include <optional>
@@ -60,7 +64,8 @@ struct OpenResult {
 
 enum class SaveFailure {
     None,
-    ReadOnly,       // no lock: another entry program has the folder, or the folder is read-only
+    ReadOnly,       // the folder cannot hold the lock: read-only, or a share that does not carry locks
+    LockBusy,       // another program's save held the lock for longer than the wait
     NotOpen,        // the file was refused or could not be read at open: it is never written
     ChangedOnDisk,  // another program saved (or made) a data file since it was read: reload or overwrite
     DataFileGone,   // the file was removed since it was read: the one in memory can be written
@@ -98,6 +103,11 @@ struct SaveOptions {
     bool overwrite = false;
     // The moment the journal gives the save; now when not set.
     std::optional<std::time_t> time;
+    // How long to wait for another program's save; LockPatience when not set.
+    std::optional<std::chrono::milliseconds> lockWait;
+    // Called once the lock is held, before the file is read again: the seam
+    // for tests of the lock.
+    std::function<void()> whileLocked;
 };
 
 class DataStore {
@@ -108,15 +118,18 @@ public:
     DataStore(const DataStore&) = delete;
     DataStore& operator=(const DataStore&) = delete;
 
-    // Takes the lock (once; without it the store is read-only), removes the
-    // temporary files of a crashed save when it holds the lock, and reads
-    // the data file.
+    // Finds (once) whether the folder can hold the lock (without it the
+    // store is read-only), then, holding it for the moment, removes the
+    // temporary files of a crashed save and reads the data file.
     OpenResult open();
     // Reads the data file again, dropping every edit (after a refused save
     // of a file changed behind the store's back). The lock stays as it is.
     OpenResult reload();
 
-    bool readOnly() const { return !lock_.held(); }
+    bool readOnly() const { return readOnly_; }
+    // How long open() and save() wait for another program's save
+    // (LockPatience unless set; SaveOptions::lockWait for one save).
+    void setLockWait(std::chrono::milliseconds wait) { lockWait_ = wait; }
     // Why the store is read-only (empty when it is not).
     const std::string& readOnlyReason() const { return readOnlyReason_; }
     LockOutcome lockOutcome() const { return lockOutcome_; }
@@ -154,7 +167,8 @@ private:
     std::string dataPath_;
     std::string backupPath_;
     std::string lockPath_;
-    FolderLock lock_;
+    bool readOnly_ = false;
+    std::chrono::milliseconds lockWait_ = LockPatience;
     bool lockTried_ = false;
     LockOutcome lockOutcome_ = LockOutcome::Failed;
     std::string readOnlyReason_;
