@@ -15,11 +15,19 @@
 //    changed; opening compares the journal with the file and settles a
 //    save the journal has and the file has not;
 //  - the derived fields are stored as the viewer computes them;
-//  - a file that another program saved since it was read is never
-//    overwritten unasked: the save is refused, saying what stands there
-//    now (another data file, nothing, a folder, a FIFO, no data file), and
-//    the competition held in memory stays; reload() reads the other data
-//    file, a save with SaveOptions::overwrite writes the one in memory;
+//  - a data file that another program saved since it was read, through
+//    the journal (the file read and the one now both left by journalled
+//    saves), is merged with (merge.h): only the fields this program changed since it read
+//    the file are written onto the file as it stands now, the derived
+//    fields computed again on the result; a field both changed, or a team
+//    one removed while the other edited it, refuses the save (NeedsChoice)
+//    until the judge has chosen (SaveOptions::choices), and the choices
+//    are journalled with the merge;
+//  - anything else standing there now (a data file written past the
+//    journal, nothing, a folder, a FIFO, no data file) is never overwritten unasked: the save is refused, saying what
+//    it is, and the competition held in memory stays; reload() reads the
+//    other data file, a save with SaveOptions::overwrite writes the one in
+//    memory;
 //  - a file that the viewer's loader refused at open is never overwritten
 //    (one found in the data file's place at a save only when the judge
 //    asks, and then kept as the backup);
@@ -40,6 +48,7 @@
 
 #include "entry/data_document.h"
 #include "entry/folder_lock.h"
+#include "entry/merge.h"
 #include "files/atomic_file.h"
 #include "journal/journalled_write.h"
 
@@ -62,6 +71,34 @@ struct OpenResult {
     bool ok() const { return outcome == OpenOutcome::Opened || outcome == OpenOutcome::NoDataFile; }
 };
 
+// A field both this program and another changed since this one read the
+// file, as the judge is shown it: the team (its name; the competition's
+// title for record 0), the field as the journal names it, both values,
+// and who saved the other value and when (from the journal; empty when it
+// does not say).
+struct ConflictShown {
+    std::string team;
+    int day = 0;
+    std::string field;
+    journal::Json mine, theirs;
+    std::string station, time;
+    std::string key;  // MergeChoices::keepMine's
+};
+
+// A team one side removed while the other edited it.
+struct TeamQuestionShown {
+    TeamQuestion::Kind kind = TeamQuestion::Kind::RemovedThereEditedHere;
+    std::string team;  // its name
+    std::string station, time;
+    std::string key;   // MergeChoices::keepTeam's
+};
+
+struct MergeQuestions {
+    std::vector<ConflictShown> fields;
+    std::vector<TeamQuestionShown> teams;
+    bool tooManyTeams = false;
+};
+
 enum class SaveFailure {
     None,
     ReadOnly,       // the folder cannot hold the lock: read-only, or a share that does not carry locks
@@ -74,6 +111,8 @@ enum class SaveFailure {
     BackupNotAFile,    // 15korvex.bak is a link, FIFO, device or folder (kind): nothing written
     JournalFailed,     // the journal cannot be read or written: nothing written
     WriteFailed,    // the system refused a step (a full disk, no access); the old file stands
+    NeedsChoice,    // another program saved since, changing fields (or teams) this one changed too:
+                    // SaveResult::merge says which; saved again with SaveOptions::choices
 };
 
 struct SaveResult {
@@ -82,6 +121,7 @@ struct SaveResult {
     std::string detail;   // UTF-8, printable: the file and the system's text
     bool written = false; // false for a save with nothing changed on the disk
     files::FileKind kind = files::FileKind::Regular;  // what stands in the way, for DataFileReplaced and BackupNotAFile
+    MergeQuestions merge;  // for NeedsChoice
     bool ok() const { return failure == SaveFailure::None; }
 };
 
@@ -101,6 +141,8 @@ struct SaveOptions {
     // the disk now (the judge asked after a refused save). What is there
     // is kept as the backup; a folder, FIFO or device there still refuses.
     bool overwrite = false;
+    // How the judge decided the fields and teams of a NeedsChoice.
+    MergeChoices choices;
     // The moment the journal gives the save; now when not set.
     std::optional<std::time_t> time;
     // How long to wait for another program's save; LockPatience when not set.

@@ -46,6 +46,8 @@ Cp852View saveFailureMessage(const SaveResult& result) {
         case SaveFailure::ReadOnly: return "Nem mentettem: az adatállomány csak olvasható."_cp852;
         case SaveFailure::LockBusy:
             return "Nem mentettem: egy másik program mentése nem ért véget; próbálja újra."_cp852;
+        case SaveFailure::NeedsChoice:
+            return "Nem mentettem: egy másik program is módosította, amit ez; válasszon."_cp852;
         case SaveFailure::NotOpen: return "Nem mentettem: a hibás adatállományt nem írom felül."_cp852;
         case SaveFailure::ChangedOnDisk: return "Nem mentettem: az adatállományt közben más program módosította."_cp852;
         case SaveFailure::DataFileGone: return "Nem mentettem: az adatállományt közben törölték."_cp852;

@@ -260,6 +260,9 @@ JournalContents parseJournal(std::string_view text) {
         entry.after = stringOr(entry.object, "after");
         entry.notApplied = numberOr(entry.object, "notApplied");
         entry.restoredTo = numberOr(entry.object, "restoredTo");
+        if (const auto merge = entry.object.find("merge"); merge != entry.object.end() && merge->is_object()) {
+            entry.merge = *merge;
+        }
         entry.sum = std::string(line.substr(sumAt + 8, 64));
         if (const auto changes = entry.object.find("changes"); changes != entry.object.end() && changes->is_array()) {
             for (const Json& c : *changes) entry.changes.push_back(changeOf(c));
@@ -320,6 +323,7 @@ std::string saveLine(const Tail& tail, const SaveEntry& entry) {
     j["before"] = digestValue(before);
     j["after"] = digestValue(digestOf(*entry.after));
     if (entry.restoredTo) j["restoredTo"] = *entry.restoredTo;
+    if (!entry.merge.is_null()) j["merge"] = entry.merge;
     Json changes = Json::array();
     for (const Change& c : entry.changes) changes.push_back(changeJson(c));
     j["changes"] = std::move(changes);
@@ -328,6 +332,22 @@ std::string saveLine(const Tail& tail, const SaveEntry& entry) {
     j["records"] = recordsOf(entry.before, *entry.after);
     j["prev"] = tail.any ? Json(tail.sum) : Json(nullptr);
     return sealed(std::move(j));
+}
+
+std::vector<const Entry*> savesSince(const JournalContents& journal, const std::string& digest) {
+    std::vector<const Entry*> saves;
+    for (const Entry& e : journal.entries) {
+        if (e.isMark()) {
+            for (std::size_t k = saves.size(); k-- > 0;) {
+                if (saves[k]->n == *e.notApplied) saves.erase(saves.begin() + static_cast<std::ptrdiff_t>(k));
+            }
+            continue;
+        }
+        if (e.before == digest) saves.clear();
+        saves.push_back(&e);
+        if (e.after == digest) saves.clear();
+    }
+    return saves;
 }
 
 std::string markLine(const Tail& tail, const std::string& time, const std::string& station, std::int64_t notApplied) {

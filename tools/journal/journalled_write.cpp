@@ -103,7 +103,8 @@ JournalNotice JournalledFolder::check(const std::vector<std::uint8_t>* dataFile,
 
 WriteOutcome JournalledFolder::write(const std::vector<std::uint8_t>* replaced, const std::vector<std::uint8_t>& bytes,
                                      std::vector<Change> changes, std::optional<std::int64_t> restoredTo,
-                                     const std::string& station, std::time_t now, const WriteHooks& hooks) {
+                                     const std::string& station, std::time_t now, const WriteHooks& hooks,
+                                     Json merge) {
     WriteOutcome outcome;
     auto failed = [&](WriteFailure failure, std::string detail) {
         outcome.failure = failure;
@@ -132,6 +133,7 @@ WriteOutcome JournalledFolder::write(const std::vector<std::uint8_t>* replaced, 
     entry.after = &bytes;
     entry.changes = std::move(changes);
     entry.restoredTo = restoredTo;
+    entry.merge = std::move(merge);
     const Tail before = tail_;
     AppendOptions appendOptions;
     appendOptions.durable = hooks.durable;
