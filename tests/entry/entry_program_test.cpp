@@ -16,6 +16,7 @@
 
 #include "data/loader.h"
 #include "entry/data_document.h"
+#include "entry/data_store.h"
 #include "entry/folder_lock.h"
 #include "entry/forms/entry_program.h"
 #include "entry/store_fixtures.h"
@@ -316,6 +317,48 @@ TEST(EntryProgram, AFileChangedBehindItsBackIsNotOverwrittenAndCanBeReloaded) {
         EXPECT_TRUE(s.shown("Betöltsem újra az adatállományt? A mentetlen változások elvesznek. (i/n)"));
         EXPECT_EQ(s.shown("Felülírjam a memóriában levő versennyel? (i/n)"), c.answer == 'n');
         EXPECT_EQ(readBytes(dataFile(dir)), theirs);
+    }
+}
+
+// Another judge saves the same field while this one types it: F2 shows
+// both values, whose the other is, and keeps the one chosen; a field only
+// the other changed stays as the other saved it.
+TEST(EntryProgram, AFieldBothJudgesChangedIsChosenInAWindow) {
+    for (const int choice : {'1', '2'}) {
+        SCOPED_TRACE(choice == '1' ? "this judge's value" : "the other's value");
+        TempDir dir;
+        writeDataFile(dir.path(), plainCompetitionRecord(), {namedTeam("Sas")});
+        const Keys tail = Keys{F2, choice} + LeaveMenus;
+        const Keys keys = dayRow(1) + teamRow(1) + typed("08:00:00") + tail;
+        bool saved = false;
+        Session s(dir.path(), keys, [&](HeadlessConsole& con) {
+            if (!saved && con.pendingKeys() == tail.size() + 1) {
+                DataStore other(dir.path());
+                other.setStation("cél");
+                ASSERT_TRUE(other.open().ok());
+                other.document().team(1).days[1].startTime = "09:00:00";
+                other.document().team(1).days[1].tasksResult = 12;
+                ASSERT_TRUE(other.save().ok());
+                saved = true;
+            }
+        });
+        ASSERT_TRUE(saved);
+        bool window = false;
+        for (const ScreenModel& screen : s.console.screensAtKeyReads()) {
+            std::string all;
+            for (int y = 1; y <= 25; ++y) all += textOf(screen, 1, y, 80) + "\n";
+            if (all.find("Sas, 1. nap, Rajtidő") != std::string::npos &&
+                all.find("1: saját:  08:00:00") != std::string::npos &&
+                all.find("2: cél ") != std::string::npos && all.find(":  09:00:00") != std::string::npos) {
+                window = true;
+            }
+        }
+        EXPECT_TRUE(window) << s.console.screenText();
+        EXPECT_TRUE(s.shown("Melyik maradjon? 1: a saját, 2: a másik gépé"));
+        const std::unique_ptr<Competition> c = loaded(dir);
+        ASSERT_EQ(c->teamCount, 1);
+        EXPECT_EQ(std::string(c->teams[1].days[1].startTime.view()), choice == '1' ? "08:00:00" : "09:00:00");
+        EXPECT_EQ(c->teams[1].days[1].tasksResult, 12);
     }
 }
 
