@@ -362,6 +362,31 @@ TEST(EntryProgram, AFieldBothJudgesChangedIsChosenInAWindow) {
     }
 }
 
+// Another station's save is shown by the menus when the judge comes back
+// to them, and by the forms opened from there.
+TEST(EntryProgram, TheMenusShowAnotherStationsSave) {
+    TempDir dir;
+    writeDataFile(dir.path(), plainCompetitionRecord(), {namedTeam("Sas")});
+    const Keys tail = Keys{Esc} + dayRow(1) + LeaveMenus;
+    const Keys keys = dayRow(1) + tail;
+    bool saved = false;
+    Session s(dir.path(), keys, [&](HeadlessConsole& con) {
+        if (!saved && con.pendingKeys() == tail.size() + 1) {
+            DataStore other(dir.path());
+            ASSERT_TRUE(other.open().ok());
+            other.document().team(1).teamName = cp("Sasfiókák");
+            ASSERT_TRUE(other.save().ok());
+            saved = true;
+        }
+    });
+    ASSERT_TRUE(saved);
+    bool shown = false;
+    for (const ScreenModel& screen : s.console.screensAtKeyReads()) {
+        for (int y = 1; y <= 25; ++y) shown = shown || textOf(screen, 1, y, 80).find("Sasfiókák") != std::string::npos;
+    }
+    EXPECT_TRUE(shown);
+}
+
 // The one copy left is the one in memory: a file removed while a judge
 // types is written again from it, with every team, when the judge says so;
 // reading the file again is not offered, since there is none.

@@ -300,5 +300,45 @@ TEST(JournalDamaged, ATornTailIsToldAndTheNextSaveGoesOnAfterIt) {
                                ": line 3: the entry does not match its checksum (altered or broken); left out\n");
 }
 
+// A merged save, with a field both stations changed: history says onto
+// which entry it merged, who saved meanwhile, and what was chosen.
+TEST(JournalHistory, ShowsMergesAndChoices) {
+    const InUtc utc;
+    zk::test::TempDir dir;
+    zk::test::writeDataFile(dir.path(), zk::test::plainCompetitionRecord(), {zk::test::namedTeam("Sas")});
+    DataStore a(dir.path()), b(dir.path());
+    a.setStation("rajt");
+    b.setStation("cél");
+    ASSERT_TRUE(a.open().ok());
+    a.document().team(1).frameGameResult = 2;
+    SaveOptions at;
+    at.time = kNine;
+    ASSERT_TRUE(a.save(at).ok());
+    ASSERT_TRUE(b.open().ok());
+    a.document().team(1).days[1].startTime = "08:00:00";
+    at.time = kNine + 60;
+    ASSERT_TRUE(a.save(at).ok());
+    b.document().team(1).days[1].startTime = "08:05:00";
+    b.document().team(1).days[1].tasksResult = 3;
+    const SaveResult asked = b.save();
+    ASSERT_EQ(asked.failure, SaveFailure::NeedsChoice);
+    ASSERT_EQ(asked.merge.fields.size(), 1u);
+    SaveOptions chosen;
+    chosen.time = kNine + 120;
+    chosen.choices.keepMine[asked.merge.fields[0].key] = false;
+    ASSERT_TRUE(b.save(chosen).ok());
+    const zk::test::ProgramRun text = datafile({"history", dir.path()});
+    EXPECT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_EQ(text.out,
+              "#1 2027-01-03T09:00:00+00:00 rajt\n"
+              "  team 1 Sas: frameGameResult: 0 -> 2\n"
+              "#2 2027-01-03T09:01:00+00:00 rajt\n"
+              "  team 1 Sas, day 1: startTime: \"00:00:00\" -> \"08:00:00\"\n"
+              "#3 2027-01-03T09:02:00+00:00 cél\n"
+              "  merged onto the file of #1, saved meanwhile by rajt\n"
+              "  chosen: Sas, day 1: startTime: the other station's \"08:00:00\" kept over \"08:05:00\"\n"
+              "  team 1 Sas, day 1: tasksResult: 0 -> 3\n");
+}
+
 }  // namespace
 }  // namespace zk::entry

@@ -340,6 +340,30 @@ OpenResult DataStore::reload() {
     return result;
 }
 
+bool DataStore::refresh() {
+    if (readOnly_ || !openedWell_ || !document_.readFromFile() || document_.changed()) return false;
+    std::vector<std::uint8_t> bytes;
+    std::string detail;
+    if (readWholeFile(dataPath_, bytes, detail) != ReadOutcome::Read || bytes == document_.bytesAsRead()) return false;
+    if (!journalledSince(document_.bytesAsRead(), bytes, folder_)) return false;
+    std::optional<DataDocument> now = DataDocument::fromBytes(bytes.data(), bytes.size());
+    if (!now) return false;
+    document_ = std::move(*now);
+    return true;
+}
+
+int DataStore::otherStationsSinceRead() {
+    if (!document_.readFromFile()) return 0;
+    const std::vector<const journal::Entry*> saves = savesSinceRead(document_, folder_);
+    std::vector<std::string> stations;
+    for (const journal::Entry* e : saves) {
+        if (e->station != station_ && std::find(stations.begin(), stations.end(), e->station) == stations.end()) {
+            stations.push_back(e->station);
+        }
+    }
+    return static_cast<int>(stations.size());
+}
+
 bool DataStore::dataFileToReload() const { return lookAtDisk(dataPath_).standing == Standing::DataFile; }
 
 SaveResult DataStore::save(const SaveOptions& options) {

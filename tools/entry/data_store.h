@@ -181,6 +181,14 @@ public:
     // True when a save would change the file (always for a new competition).
     bool unsavedChanges() const { return document_.changed(); }
 
+    // Reads the data file again when another program saved it through the
+    // journal and this one holds nothing unsaved: the menus and the forms
+    // opened next show what the others saved. True when it did.
+    bool refresh();
+    // How many other stations have saved since this program read (or
+    // last saved) the file, as the journal says.
+    int otherStationsSinceRead();
+
     // Stores the derived fields, then writes the file as described above.
     SaveResult save(const SaveOptions& options = {});
 
