@@ -215,8 +215,13 @@ std::string digestOf(const std::vector<std::uint8_t>& bytes) {
 
 JournalContents parseJournal(std::string_view text) {
     JournalContents journal;
-    const Entry* previous = nullptr;
-    std::size_t lineNumber = 0;
+    parseMoreJournal(journal, text, 1);
+    return journal;
+}
+
+void parseMoreJournal(JournalContents& journal, std::string_view text, std::size_t firstLine) {
+    const Entry* previous = journal.entries.empty() ? nullptr : &journal.entries.back();
+    std::size_t lineNumber = firstLine - 1;
     std::size_t at = 0;
     while (at < text.size()) {
         const std::size_t end = text.find('\n', at);
@@ -280,7 +285,6 @@ JournalContents parseJournal(std::string_view text) {
         journal.entries.push_back(std::move(entry));
         previous = &journal.entries.back();
     }
-    return journal;
 }
 
 Tail tailOf(const JournalContents& journal) {

@@ -82,6 +82,9 @@ struct JournalContents {
 };
 
 JournalContents parseJournal(std::string_view text);
+// The lines that follow the ones journal was read from, the first of them
+// line firstLine of the file: a journal that grew read on from where it was.
+void parseMoreJournal(JournalContents& journal, std::string_view text, std::size_t firstLine);
 
 std::string digestOf(const std::vector<std::uint8_t>& bytes);
 

@@ -1,5 +1,7 @@
 #include "journal/journalled_write.h"
 
+#include <algorithm>
+
 #include <cerrno>
 #include <filesystem>
 #include <string_view>
@@ -49,6 +51,17 @@ bool JournalledFolder::refresh(std::string& error) {
             return false;
         case JournalRead::Read:
             break;
+    }
+    // Another program appended whole entries to a whole journal: only
+    // those are read (and checked against the last one known).
+    if (sizeRead_ && *sizeRead_ > 0 && text.size() > *sizeRead_ && text[*sizeRead_ - 1] == '\n' &&
+        !contents_.tornTail && contents_.damage.empty() && !contents_.entries.empty()) {
+        const auto lines = static_cast<std::size_t>(
+            std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(*sizeRead_), '\n'));
+        parseMoreJournal(contents_, std::string_view(text).substr(*sizeRead_), lines + 1);
+        tail_ = tailOf(contents_);
+        sizeRead_ = text.size();
+        return true;
     }
     contents_ = parseJournal(text);
     tail_ = tailOf(contents_);
