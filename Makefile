@@ -25,7 +25,7 @@ TEST_WITH = sh scripts/run-tests.sh $(2) --preset $(1) -j $(JOBS)
 
 .PHONY: all deps configure build run test sanitize-test bench fuzz install clean screenshots \
 	windows-deps windows-configure windows test-windows test-windows-e2e bench-windows \
-	test-aarch64 test-aarch64-extended golden-reports test-software bench-arithmetic
+	test-aarch64 test-aarch64-extended golden-reports test-software bench-arithmetic bench-serve
 
 all: build
 
@@ -99,6 +99,14 @@ test-windows-e2e: windows build
 
 bench: build
 	@for b in $(BUILD)/bench_*; do case "$$b" in *_wine) continue;; esac; [ -x "$$b" ] && "$$b"; done; true
+
+# zerkam15-report --serve beside nginx (when installed) on the same bytes
+# and cores under wrk, taking turns: requests per second and their ratio,
+# p99, socket errors and peak memory (scripts/bench-serve.sh; SERVE_CPUS,
+# WRK_CPUS, SECONDS_EACH, ROUNDS, CLIENTS there).
+bench-serve: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target zerkam15-report bench_serve >/dev/null
+	@sh scripts/bench-serve.sh $(BUILD)
 
 # The full scoring of 30 teams with the x87 (from $(BUILD)) and with the
 # software extended arithmetic (from $(SOFT_BENCH_BUILD)), one after the

@@ -8,6 +8,9 @@
 // the program left. The session without
 // form keys is the start-up, menus, animations and closing; the difference
 // per key of the two is the form's own time per key (under 1 ms wanted).
+// Rounds of Shift-Tab and Enter alone leave the field unchanged, so nothing
+// is computed again: the difference per round of the two kinds of rounds is
+// what the digit and the recomputing Enter cost beyond a plain Enter.
 // The same with the folder's lock held by another program: the forms are
 // read-only, and nothing is kept for an interruption (the form's values
 // told to the keeper before every key read are the difference).
@@ -39,13 +42,14 @@ void daySession(benchmark::State& state, bool readOnly) {
         return;
     }
     const int rounds = static_cast<int>(state.range(0));
+    const bool recompute = state.range(1) != 0;
     std::vector<int> keys = {'x', ext(zk::key::Home)};
     for (int i = 1; i < 4; ++i) keys.push_back(ext(zk::key::Down));
     keys.push_back(zk::key::Enter);                            // day 4
     keys.insert(keys.end(), {ext(zk::key::Home), zk::key::Enter});  // the first team
     for (int i = 0; i < rounds; ++i) {
         keys.push_back(ext(zk::key::ShiftTab));
-        keys.push_back('1' + i % 9);
+        if (recompute) keys.push_back('1' + i % 9);
         keys.push_back(zk::key::Enter);
     }
     keys.insert(keys.end(), {zk::key::Esc, 'n', zk::key::Esc, zk::key::Esc, 'x'});
@@ -59,14 +63,23 @@ void daySession(benchmark::State& state, bool readOnly) {
             return;
         }
     }
-    state.counters["form keys"] = 3.0 * rounds;
+    state.counters["form keys"] = (recompute ? 3.0 : 2.0) * rounds;
 }
 
 void BM_DayFormSession(benchmark::State& state) { daySession(state, false); }
 void BM_DayFormSessionReadOnly(benchmark::State& state) { daySession(state, true); }
 
-BENCHMARK(BM_DayFormSession)->Arg(0)->Arg(200)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DayFormSessionReadOnly)->Arg(0)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DayFormSession)
+    ->ArgNames({"rounds", "recompute"})
+    ->Args({0, 1})
+    ->Args({200, 1})
+    ->Args({200, 0})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DayFormSessionReadOnly)
+    ->ArgNames({"rounds", "recompute"})
+    ->Args({0, 1})
+    ->Args({200, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

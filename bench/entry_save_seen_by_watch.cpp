@@ -4,11 +4,15 @@
 // (FILE's inode and modification time polled every 0.2 ms, then its text
 // compared with the one before). A 30-team data file in $TMPDIR (or /tmp),
 // saved durably as the program saves it, one result changed each time so
-// that the report changes too. The report waits until the data file has not
-// changed for 200 ms before it reads it, so that a save in several writes
-// gives one new report: that wait is most of the time measured (300 ms
-// wanted). Each iteration is one save; the counters give the median, the
-// smallest and the largest time in ms.
+// that the report changes too. A save renames its new file into place,
+// which the report takes as a save that has ended: it reads it at once
+// (the 200 ms quiet period is only for a writer that keeps the file open).
+// Each iteration is one save; the counters give the median, the smallest
+// and the largest time in ms.
+//
+// The same for `zerkam15-report --serve`: from the rename to the first
+// answer to GET / (asked again and again on one keep-alive connection)
+// with the new page. Aim: a median of at most 20 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +29,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <regex>
+
+#include "../tests/support/http_client.h"
 #include "entry/data_store.h"
 #include "support/data_files.h"
 #include "support/program_run.h"
@@ -162,6 +169,76 @@ void BM_SaveSeenByReportWatch(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SaveSeenByReportWatch)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+
+void BM_SaveSeenOnTheServedPage(benchmark::State& state) {
+    zk::test::TempDir dir;
+    zk::test::writeDataFileBytes(dir.path(), zk::test::bytesOf(zk::test::thirtyTeams()));
+    zk::entry::DataStore store(dir.path());
+    if (!store.open().ok() || store.readOnly()) {
+        state.SkipWithError("cannot open the data file");
+        return;
+    }
+    zk::test::RunningProgram server(zk::test::builtProgram("zerkam15-report"),
+                                    {"--serve", "127.0.0.1:0", dir.path()});
+    const std::regex serving("serving http://127\\.0\\.0\\.1:([0-9]+)/");
+    std::uint16_t port = 0;
+    const auto startDeadline = Clock::now() + std::chrono::seconds(30);
+    while (port == 0) {
+        std::smatch match;
+        const std::string err = server.err();
+        if (std::regex_search(err, match, serving)) port = static_cast<std::uint16_t>(std::stoi(match[1]));
+        if (Clock::now() > startDeadline || server.waitForExit(std::chrono::milliseconds(5))) {
+            state.SkipWithError("zerkam15-report --serve did not start");
+            return;
+        }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    zk::test::HttpClient client(port);
+
+    Clock::time_point renamed;
+    zk::entry::SaveOptions options;
+    options.stepHook = [&](zk::entry::SavedFile file, zk::files::AtomicWriteStep step, int) {
+        if (file == zk::entry::SavedFile::DataFile && step == zk::files::AtomicWriteStep::Renamed) {
+            renamed = Clock::now();
+        }
+        return true;
+    };
+    std::vector<double> millis;
+    std::string before = client.get("/").body();
+    std::uint16_t result = 0;
+    for (auto _ : state) {
+        store.document().team(1).frameGameResult = static_cast<std::uint16_t>(1 + result++ % 40);
+        const zk::entry::SaveResult saved = store.save(options);
+        if (!saved.ok()) {
+            state.SkipWithError(saved.detail.c_str());
+            return;
+        }
+        const auto deadline = Clock::now() + std::chrono::seconds(10);
+        for (;;) {
+            std::string page = client.get("/").body();
+            if (page != before) {
+                const double ms = std::chrono::duration<double, std::milli>(Clock::now() - renamed).count();
+                state.SetIterationTime(ms / 1000.0);
+                millis.push_back(ms);
+                before = std::move(page);
+                break;
+            }
+            if (Clock::now() > deadline) {
+                state.SkipWithError("the page did not change within 10 s of a save");
+                return;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    if (millis.empty()) return;
+    std::sort(millis.begin(), millis.end());
+    const std::size_t n = millis.size();
+    state.counters["median_ms"] = n % 2 ? millis[n / 2] : (millis[n / 2 - 1] + millis[n / 2]) / 2;
+    state.counters["min_ms"] = millis.front();
+    state.counters["max_ms"] = millis.back();
+}
+
+BENCHMARK(BM_SaveSeenOnTheServedPage)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

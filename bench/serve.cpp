@@ -4,6 +4,10 @@
 // per second, the median and the 99th-percentile latency, and the server's
 // peak resident memory (VmHWM of /proc/PID/status) after the load. Aims:
 // p99 under 5 ms, peak memory under 16 MiB.
+//
+// `bench_serve --write-sample DIR` only writes the 30-team sample's data
+// file into DIR, for scripts/bench-serve.sh (`make bench-serve`), which
+// sets the server beside nginx under wrk.
 
 #include <benchmark/benchmark.h>
 
@@ -120,4 +124,14 @@ BENCHMARK_CAPTURE(BM_HundredClients, csv, "/eredmeny.csv")->Arg(200)->Iterations
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--write-sample") {
+        zk::test::writeDataFileBytes(argv[2], zk::test::bytesOf(zk::test::thirtyTeams()));
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

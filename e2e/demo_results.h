@@ -157,4 +157,38 @@ inline std::vector<OverallItem> viewerItems(const OverallSheet& sheet) {
     return items;
 }
 
+// Places and points of the demo worked out by hand from its raw results
+// (examples/demo.json, which makes examples/15korvex.dat) with the scoring
+// rules, not read from the golden reports: the golden reports are made by
+// the program, so a scoring fault followed by making them again would pass
+// every check that reads them; it cannot pass these. Day 0 is the overall
+// ranking.
+//
+// The overall total is day 1 + day 2 + 1.5 × day 3 + day 4 + half the
+// frame game points stored in the file. Üstökös: 80.4500 + 79.3507 +
+// 1.5 × 85.9366 + 90.3434 + 51.064 / 2 = 404.581, ahead of SÓLYOM
+// (88.9633 + 83.4150 + 1.5 × 92.7767 + 41.3425 + 100 / 2 = 402.886) and
+// Óra (79.7179 + 68.1599 + 1.5 × 75.3020 + 92.1795 + 95.745 / 2 = 400.883);
+// Farkasok, last, 62.4505 + 47.2438 + 1.5 × 48.1229 + 70.0579 + 75.532 / 2
+// = 289.703. Day 3 has the Vétel rule 3: Farkasok, the one team with the
+// Vétel value 4, is first with 48.123 points (it ran part of the distance,
+// which halves them), ahead of SÓLYOM's 92.777 with the day's Vétel value.
+// On day 2 Olló and Óra have the same
+// 68.160 points and the same running time and share the 8th place.
+struct HandWorkedPlace {
+    int day;  // 1..4, 0 for the overall ranking
+    int place;
+    const char* name;
+    const char* points;  // as the reports print them, three decimals
+};
+
+inline const std::vector<HandWorkedPlace>& handWorkedPlaces() {
+    static const std::vector<HandWorkedPlace> places = {
+        {0, 1, "Üstökös", "404.581"}, {0, 2, "SÓLYOM", "402.886"}, {0, 3, "Óra", "400.883"},
+        {0, 15, "Farkasok", "289.703"}, {3, 1, "Farkasok", "48.123"}, {3, 2, "SÓLYOM", "92.777"},
+        {2, 8, "Olló", "68.160"},     {2, 8, "Óra", "68.160"},
+    };
+    return places;
+}
+
 }  // namespace zk::test::demo

@@ -13,6 +13,7 @@
 
 #include "screen_checks.h"
 #include "support/data_files.h"
+#include "support/test_time.h"
 #include "support/tmux_session.h"
 
 namespace {
@@ -134,16 +135,47 @@ TEST_P(WaysOut, GiveTheTerminalBack) {
 // A signal while an animation runs (the main window opening, then a day
 // menu's) finds the program in a wait, not at a key read: the terminal
 // comes back all the same.
+//
+// The signal is made to land during the opening, however loaded the
+// machine: once the pane shows the opening under way (no longer the title
+// box, not yet the day menu), the program is stopped (SIGSTOP), sent the
+// signal and let go on (SIGCONT), so the signal is taken before it draws
+// anything more. Every byte written to the pane is kept: a day menu in it
+// means the stop came too late, and the attempt is made again.
 class SignalDuringAnimation : public WaysOut {};
 
 TEST_P(SignalDuringAnimation, GivesTheTerminalBack) {
     const WayOut& way = GetParam();
-    auto s = start();
-    awaitTitleBox(*s);
-    s->sendKeys("Enter");
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));  // of the 360 ms opening
-    s->sendSignal(way.signal);
-    expectTerminalGivenBack(*s, way);
+    constexpr int kAttempts = 5;
+    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+        SCOPED_TRACE("attempt " + std::to_string(attempt));
+        TmuxOptions options;
+        options.outputLog = data_.path() + "pane-" + std::to_string(attempt) + ".log";
+        auto s = start(options);
+        ASSERT_NO_FATAL_FAILURE(awaitTitleBox(*s));
+        const std::string titleBox = s->screenText();
+        // The day menu's title: written only once the opening has ended.
+        ASSERT_EQ(zk::test::fileContents(options.outputLog).find("Versenynap"), std::string::npos);
+        s->sendKeys("Enter");
+        const auto deadline = std::chrono::steady_clock::now() + scaled(std::chrono::seconds(10));
+        bool underWay = false;
+        while (std::chrono::steady_clock::now() < deadline) {
+            const std::string now = s->screenText();
+            if (now.find("Versenynap") != std::string::npos) break;  // missed: ended before a look
+            if (now != titleBox) {
+                underWay = true;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (!underWay) continue;
+        s->sendSignal(SIGSTOP);
+        s->sendSignal(way.signal);
+        s->sendSignal(SIGCONT);
+        expectTerminalGivenBack(*s, way);
+        if (zk::test::fileContents(options.outputLog).find("Versenynap") == std::string::npos) return;
+    }
+    FAIL() << "in " << kAttempts << " attempts the signal never came before the day menu was drawn";
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminal, WaysOut,

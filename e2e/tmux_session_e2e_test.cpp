@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "support/data_files.h"
 #include "support/tmux_session.h"
 
@@ -70,8 +72,34 @@ TEST_F(TmuxSessionE2E, ASessionThatCannotStartLeavesNoFolder) {
     const std::string deep = base_.path() + std::string(120, 'd');
     fs::create_directory(deep);
     TemporaryFolderSetting setting(deep);
-    EXPECT_THROW(TmuxSession({"sh", "-c", "echo started"}), std::runtime_error);
+    try {
+        TmuxSession s({"sh", "-c", "echo started"});
+        ADD_FAILURE() << "the session started";
+    } catch (const std::runtime_error& e) {
+        // tmux's own words on why, with the command that drew them.
+        const std::string what = e.what();
+        EXPECT_NE(what.find("tmux said:\ntmux new-session"), std::string::npos) << what;
+    }
     EXPECT_EQ(entriesOf(deep), std::vector<std::string>{});
+}
+
+// Settled means waiting for a key: a pane that stands still for a second
+// while its program works (here a sleep) is not settled, however long the
+// quiet; once the program reads its terminal, it is.
+TEST_F(TmuxSessionE2E, SettledOnlyOnceTheProgramWaitsForAKey) {
+#ifdef ZK_EMULATOR
+    GTEST_SKIP() << "under an emulator the system calls seen are the emulator's";
+#endif
+    if (::access("/proc/self/syscall", R_OK) != 0) GTEST_SKIP() << "no /proc/<pid>/syscall here";
+    TmuxSession s({"sh", "-c", "printf working; sleep 1; printf ' waiting'; read x; printf ' read %s' \"$x\"; sleep 100"});
+    ASSERT_TRUE(s.waitFor("working")) << s.screenText();
+    ASSERT_TRUE(s.waitStable());
+    EXPECT_NE(s.screenText().find("working waiting"), std::string::npos) << s.screenText();
+    EXPECT_TRUE(s.waitingForKey());
+    s.sendLiteral("abc");
+    s.sendKeys("Enter");
+    ASSERT_TRUE(s.waitFor("read abc")) << s.screenText();
+    EXPECT_FALSE(s.waitingForKey());  // sleeping now
 }
 
 }  // namespace

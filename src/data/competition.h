@@ -38,6 +38,9 @@ struct Competition {
     // teams[1..30]; positions after teamCount hold fresh records.
     std::array<TeamRecord, MaxTeams + 1> teams;
     std::uint8_t teamCount = 0;
+    // fileRecord[p]: the record of the file (1 the first team after record
+    // 0) that the team at position p was loaded from; 0 after teamCount.
+    std::array<std::uint8_t, MaxTeams + 1> fileRecord{};
 
     CountedString<30> terrain;
     // dayNames[1..4], as the day menu shows them after the

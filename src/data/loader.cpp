@@ -3,6 +3,7 @@
 
 #include "data/loader.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cmath>
@@ -33,29 +34,14 @@ DayMaxima maximaOf(const DayScore& score) {
 
 LoadResult failed(LoadFailure failure, int systemError = 0) { return LoadResult(LoadError{failure, systemError}); }
 
-// Into a fresh c. False when the bytes end inside a record before the 31st
-// (an empty file ends inside record 0).
-bool loadInto(Competition& c, const unsigned char* data, std::size_t size) {
-    std::size_t position = 0;
-    auto atEnd = [&] { return position >= size; };
-    // One whole record, or false when the file ends inside it.
-    auto readRecord = [&](TeamRecord& record) {
-        if (size - position < RecordSize) return false;
-        decodeRecord(data + position, record);
-        position += RecordSize;
-        return true;
-    };
-
+// Into a fresh c: record 0's values and the teams, sorted by name as they
+// come. teams[0..count) are the records after record 0 in file order.
+void takeRecords(Competition& c, const CompetitionRecord& record0, const TeamRecord* const* teams, int count) {
     c.frameGameMax = Real6::fromExtended(Extended(100));
     for (int i = 1; i <= MaxTeams; ++i) initTeamRecord(c.teams[i]);
-    c.terrain = "";
+    c.fileRecord.fill(0);
     resetDayNames(c);
-
-    c.teamCount = 1;
-    CompetitionRecord record0;
-    if (atEnd() || !readRecord(record0)) return false;
     c.terrain = record0.persons[TerrainSlot].view();
-
     for (int d = 1; d <= Days; ++d) {
         c.dayVetel[d] = record0.days[d].vetel;
         const auto& dayName = record0.persons[d];
@@ -64,25 +50,46 @@ bool loadInto(Competition& c, const unsigned char* data, std::size_t size) {
     }
 
     // The insertion sort runs on the positions: order[p] is the file
-    // slot of the team now at position p. Moving a slot number stands for
-    // moving the team; each team is copied once at the end.
-    std::array<TeamRecord, MaxTeams + 1> incoming;
+    // record of the team now at position p. Moving a record number stands
+    // for moving the team; each team is copied once at the end.
     std::array<int, MaxTeams + 1> order{};
-    while (c.teamCount <= MaxTeams && !atEnd()) {
-        const int slot = c.teamCount;
-        int p = c.teamCount;
-        if (!readRecord(incoming[slot])) return false;
-        const auto name = incoming[slot].teamName.view();
-        while (p > 1 && nameBeforeOrEqual(name, incoming[order[p - 1]].teamName.view())) {
+    int placed = 0;
+    while (placed < count && placed < MaxTeams) {
+        const int record = placed + 1;
+        int p = record;
+        const auto name = teams[record - 1]->teamName.view();
+        while (p > 1 && nameBeforeOrEqual(name, teams[order[p - 1] - 1]->teamName.view())) {
             order[p] = order[p - 1];
             --p;
         }
-        order[p] = slot;
-        ++c.teamCount;
+        order[p] = record;
+        ++placed;
     }
-    for (int p = 1; p < c.teamCount; ++p) c.teams[p] = incoming[order[p]];
+    for (int p = 1; p <= placed; ++p) {
+        c.teams[p] = *teams[order[p] - 1];
+        c.fileRecord[p] = static_cast<std::uint8_t>(order[p]);
+    }
+    c.teamCount = static_cast<std::uint8_t>(placed);
+}
 
-    --c.teamCount;
+// Into a fresh c. False when the bytes end inside a record before the 31st
+// (an empty file ends inside record 0).
+bool loadInto(Competition& c, const unsigned char* data, std::size_t size) {
+    if (size < RecordSize) return false;
+    CompetitionRecord record0;
+    decodeRecord(data, record0);
+    std::array<TeamRecord, MaxTeams> incoming;
+    std::array<const TeamRecord*, MaxTeams> records{};
+    int count = 0;
+    std::size_t position = RecordSize;
+    while (count < MaxTeams && position < size) {
+        if (size - position < RecordSize) return false;
+        decodeRecord(data + position, incoming[static_cast<std::size_t>(count)]);
+        records[static_cast<std::size_t>(count)] = &incoming[static_cast<std::size_t>(count)];
+        position += RecordSize;
+        ++count;
+    }
+    takeRecords(c, record0, records.data(), count);
     return true;
 }
 
@@ -118,6 +125,20 @@ LoadResult loadCompetitionFromBytes(const unsigned char* data, std::size_t size)
     auto competition = std::make_unique<Competition>();
     if (!loadInto(*competition, data, size)) return failed(LoadFailure::NotWholeRecords);
     return LoadResult(std::move(competition));
+}
+
+std::unique_ptr<Competition> competitionOfRecords(const CompetitionRecord& record0,
+                                                  std::span<const TeamRecord* const> teams) {
+    auto competition = std::make_unique<Competition>();
+    takeRecords(*competition, record0, teams.data(), static_cast<int>(std::min<std::size_t>(teams.size(), MaxTeams)));
+    return competition;
+}
+
+std::unique_ptr<Competition> competitionOfRecords(const CompetitionRecord& record0, std::span<const TeamRecord> teams) {
+    std::array<const TeamRecord*, MaxTeams> records{};
+    const std::size_t count = std::min<std::size_t>(teams.size(), MaxTeams);
+    for (std::size_t i = 0; i < count; ++i) records[i] = &teams[i];
+    return competitionOfRecords(record0, std::span<const TeamRecord* const>(records.data(), count));
 }
 
 LoadResult loadCompetition(const std::string& path) {

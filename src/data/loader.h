@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -76,6 +77,14 @@ LoadResult loadCompetition(const std::string& path);
 // The same from the bytes of a file already in memory (fuzzing, tests,
 // tools).
 LoadResult loadCompetitionFromBytes(const unsigned char* data, std::size_t size);
+
+// The competition of records already in memory, as loading a file of
+// them makes it: record 0's values, then teams[0..] (at most MaxTeams of
+// them) sorted by name; fileRecord says where each came from.
+std::unique_ptr<Competition> competitionOfRecords(const CompetitionRecord& record0, std::span<const TeamRecord> teams);
+// The same of records wherever they are, in file order.
+std::unique_ptr<Competition> competitionOfRecords(const CompetitionRecord& record0,
+                                                  std::span<const TeamRecord* const> teams);
 
 // A maximum of record 0 as loading keeps it in DayMaxima: the value
 // truncated toward zero, held within 0..limit (a damaged record can give

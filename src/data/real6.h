@@ -34,15 +34,11 @@ public:
 
     void encode(std::uint8_t* bytes) const;
     const std::array<std::uint8_t, 6>& bytes() const { return bytes_; }
-
-    // Equality of the values (every zero equals every zero).
-    bool operator==(const Real6& other) const { return extended() == other.extended(); }
-
-private:
-    // The six bytes as one integer, least significant first. Where the CPU
-    // is little-endian, as a 4-byte and a 2-byte access, the same on both
-    // sides, so that a value just stored is forwarded to the next read
-    // rather than waiting for the cache.
+    // The six bytes as one integer, least significant first (the exponent
+    // in the low byte, the sign in bit 47). Where the CPU is little-endian,
+    // as a 4-byte and a 2-byte access, the same on both sides, so that a
+    // value just stored is forwarded to the next read rather than waiting
+    // for the cache.
     std::uint64_t bits() const {
         if constexpr (std::endian::native == std::endian::little) {
             std::uint32_t low = 0;
@@ -56,6 +52,11 @@ private:
             return b;
         }
     }
+
+    // Equality of the values (every zero equals every zero).
+    bool operator==(const Real6& other) const { return extended() == other.extended(); }
+
+private:
     static Real6 fromBits(std::uint64_t b) {
         Real6 r;
         if constexpr (std::endian::native == std::endian::little) {

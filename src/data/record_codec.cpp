@@ -1,113 +1,90 @@
-// The 511-byte records, field by field at the offsets of the record layout.
-// Every field is
-// read from and written to its own slice of the record, so a damaged record
-// can give odd values but never a read or write outside its field.
+// The 511-byte records, field by field as the field table lists them. Every
+// field is read from and written to its own slice of the record, so a
+// damaged record can give odd values but never a read or write outside its
+// field.
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
-#include "data/record_layout.h"
+#include "data/record_fields.h"
 #include "data/records.h"
 
 namespace zk {
 namespace {
 
-using namespace layout;
+template <std::size_t N>
+void decodeValue(const std::uint8_t* p, CountedString<N>& text) {
+    text.decode(p);
+}
+void decodeValue(const std::uint8_t* p, Real6& value) { value = Real6::fromBytes(p); }
+void decodeValue(const std::uint8_t* p, std::uint8_t& value) { value = p[0]; }
+void decodeValue(const std::uint8_t* p, std::uint16_t& value) { value = static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+void decodeValue(const std::uint8_t* p, std::int32_t& value) {
+    const std::uint32_t u = std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) |
+                            (std::uint32_t{p[3]} << 24);
+    value = static_cast<std::int32_t>(u);
+}
 
-std::uint16_t readWord(const std::uint8_t* p) {
-    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+template <std::size_t N>
+void encodeValue(const CountedString<N>& text, std::uint8_t* p) {
+    text.encode(p);
 }
-void writeWord(std::uint8_t* p, std::uint16_t v) {
-    p[0] = static_cast<std::uint8_t>(v);
-    p[1] = static_cast<std::uint8_t>(v >> 8);
+void encodeValue(const Real6& value, std::uint8_t* p) { value.encode(p); }
+void encodeValue(std::uint8_t value, std::uint8_t* p) { p[0] = value; }
+void encodeValue(std::uint16_t value, std::uint8_t* p) {
+    p[0] = static_cast<std::uint8_t>(value);
+    p[1] = static_cast<std::uint8_t>(value >> 8);
 }
-std::int32_t readLongint(const std::uint8_t* p) {
-    std::uint32_t u = std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) |
-                      (std::uint32_t{p[3]} << 24);
-    return static_cast<std::int32_t>(u);
-}
-void writeLongint(std::uint8_t* p, std::int32_t v) {
-    auto u = static_cast<std::uint32_t>(v);
+void encodeValue(std::int32_t value, std::uint8_t* p) {
+    const auto u = static_cast<std::uint32_t>(value);
     for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(u >> (8 * i));
 }
 
-void decodeDay(const std::uint8_t* p, DayEntry& e) {
-    e.startTime.decode(p + StartTimeAt);
-    e.finishTime.decode(p + FinishTimeAt);
-    e.waitTime.decode(p + WaitTimeAt);
-    e.runTime.decode(p + RunTimeAt);
-    e.runSeconds = readLongint(p + RunSecondsAt);
-    e.tasksResult = readWord(p + TasksResultAt);
-    e.testResult = readWord(p + TestResultAt);
-    e.captureResult = readWord(p + CaptureResultAt);
-    e.vetel = p[VetelAt];
-    e.dayPlace = p[DayPlaceAt];
-    e.completed = p[CompletedAt];
-    e.disqualified = p[DisqualifiedAt];
+// What a member of each C++ type takes in the file, and which kinds it may
+// be listed as.
+template <typename T>
+constexpr bool fits(const RecordField& field, const T&) {
+    if constexpr (std::is_same_v<T, TimeText>) {
+        return field.kind == FieldKind::TimeText && field.width == 1 + TimeText::capacity;
+    } else if constexpr (std::is_same_v<T, Real6>) {
+        return field.kind == FieldKind::Real6 && field.width == 6;
+    } else if constexpr (std::is_same_v<T, std::uint8_t>) {
+        return (field.kind == FieldKind::Byte || field.kind == FieldKind::Flag) && field.width == 1;
+    } else if constexpr (std::is_same_v<T, std::uint16_t>) {
+        return field.kind == FieldKind::Word && field.width == 2;
+    } else if constexpr (std::is_same_v<T, std::int32_t>) {
+        return field.kind == FieldKind::Longint && field.width == 4;
+    } else {
+        return field.kind == FieldKind::Text && field.width == 1 + T::capacity;
+    }
 }
 
-void encodeDay(const DayEntry& e, std::uint8_t* p) {
-    e.startTime.encode(p + StartTimeAt);
-    e.finishTime.encode(p + FinishTimeAt);
-    e.waitTime.encode(p + WaitTimeAt);
-    e.runTime.encode(p + RunTimeAt);
-    writeLongint(p + RunSecondsAt, e.runSeconds);
-    writeWord(p + TasksResultAt, e.tasksResult);
-    writeWord(p + TestResultAt, e.testResult);
-    writeWord(p + CaptureResultAt, e.captureResult);
-    p[VetelAt] = e.vetel;
-    p[DayPlaceAt] = e.dayPlace;
-    p[CompletedAt] = e.completed;
-    p[DisqualifiedAt] = e.disqualified;
+constexpr bool everyFieldFitsItsMember() {
+    TeamRecord record{};
+    bool all = true;
+    forEachRecordField([&](const RecordField& field, const auto& member) { all = all && fits(field, member); }, record);
+    return all;
 }
-
-void decodeScore(const std::uint8_t* p, DayScore& s) {
-    s.timePoints = Real6::fromBytes(p + TimePointsAt);
-    s.tasksPoints = Real6::fromBytes(p + TasksPointsAt);
-    s.testPoints = Real6::fromBytes(p + TestPointsAt);
-    s.capturePoints = Real6::fromBytes(p + CapturePointsAt);
-    s.dayPoints = Real6::fromBytes(p + DayPointsAt);
-}
-
-void encodeScore(const DayScore& s, std::uint8_t* p) {
-    s.timePoints.encode(p + TimePointsAt);
-    s.tasksPoints.encode(p + TasksPointsAt);
-    s.testPoints.encode(p + TestPointsAt);
-    s.capturePoints.encode(p + CapturePointsAt);
-    s.dayPoints.encode(p + DayPointsAt);
-}
+static_assert(everyFieldFitsItsMember(), "a field's kind or width is not that of its member");
 
 }  // namespace
 
 void decodeRecord(const std::uint8_t* bytes, TeamRecord& record) {
-    record.teamName.decode(bytes + TeamNameAt);
-    for (int k = 1; k <= PersonSlots; ++k) record.persons[k].decode(bytes + personAt(k));
-    for (int d = 1; d <= Days; ++d) {
-        decodeDay(bytes + dayAt(d), record.days[d]);
-        decodeScore(bytes + scoreAt(d), record.scores[d]);
-    }
-    record.frameGameResult = readWord(bytes + FrameGameResultAt);
-    record.frameGamePoints = Real6::fromBytes(bytes + FrameGamePointsAt);
-    record.totalPoints = Real6::fromBytes(bytes + TotalPointsAt);
-    record.overallPlace = bytes[OverallPlaceAt];
+    forEachRecordField(
+        [bytes](const RecordField& field, auto& member) __attribute__((always_inline)) {
+            decodeValue(bytes + field.at, member);
+        },
+        record);
 }
 
 void encodeRecord(const TeamRecord& record, std::uint8_t* bytes) {
-    record.teamName.encode(bytes + TeamNameAt);
-    for (int k = 1; k <= PersonSlots; ++k) record.persons[k].encode(bytes + personAt(k));
-    for (int d = 1; d <= Days; ++d) {
-        encodeDay(record.days[d], bytes + dayAt(d));
-        encodeScore(record.scores[d], bytes + scoreAt(d));
-    }
-    writeWord(bytes + FrameGameResultAt, record.frameGameResult);
-    record.frameGamePoints.encode(bytes + FrameGamePointsAt);
-    record.totalPoints.encode(bytes + TotalPointsAt);
-    bytes[OverallPlaceAt] = record.overallPlace;
+    forEachRecordField(
+        [bytes](const RecordField& field, const auto& member) __attribute__((always_inline)) {
+            encodeValue(member, bytes + field.at);
+        },
+        record);
 }
-
-}  // namespace zk
-
-namespace zk {
 
 TeamRecord decodeRecord(const RecordBytes& bytes) {
     TeamRecord record;
@@ -119,6 +96,28 @@ RecordBytes encodeRecord(const TeamRecord& record) {
     RecordBytes bytes{};
     encodeRecord(record, bytes.data());
     return bytes;
+}
+
+std::string fieldLabel(const RecordField& field) {
+    switch (field.part) {
+        case FieldPart::Record:
+            break;
+        case FieldPart::Persons:
+            return std::string(field.name) + "[" + std::to_string(field.index) + "]";
+        case FieldPart::Days:
+            return "day " + std::to_string(field.index) + " " + std::string(field.name);
+        case FieldPart::Scores:
+            return "day " + std::to_string(field.index) + " scores." + std::string(field.name);
+    }
+    return std::string(field.name);
+}
+
+void copyDerivedFields(const TeamRecord& from, TeamRecord& to) {
+    forEachRecordField(
+        [](const RecordField& field, const auto& source, auto& target) {
+            if (field.derived()) target = source;
+        },
+        from, to);
 }
 
 }  // namespace zk

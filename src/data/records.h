@@ -1,7 +1,7 @@
 #pragma once
 // The records of the data file "15korvex.dat": 511 bytes each, little-endian.
 // In memory they are plain structs, decoded from and encoded to the exact file
-// layout, field by field; data/record_layout.h says where each field lies.
+// layout, field by field as data/record_fields.h lists them.
 
 #include <array>
 #include <cstddef>

@@ -8,7 +8,6 @@
 
 #if LDBL_MANT_DIG == 64
 
-#include <array>
 #include <bit>
 #include <cmath>
 #include <compare>
@@ -32,15 +31,19 @@ public:
     static HardExtended fromBits(ExtendedBits b) { return HardExtended(longDoubleOfBits(b), 0); }
     ExtendedBits bits() const { return bitsOfLongDouble(value_); }
 
-    // The 40-bit significand is exact as an integer and the power of two
-    // exact as a factor, so the product is the widened value, without
-    // going through the bits in memory.
+    // Every Real6 value is a double (40 significant bits, exponents 2^-128
+    // to 2^126), so its bits are put together as a double's in the integer
+    // registers and loaded once: an 8-byte store the x87 load is forwarded
+    // from, and no multiplication by the exponent's weight.
     static HardExtended fromReal6Bits(std::uint64_t real6) {
-        const int exponent = static_cast<int>(real6 & 0xFF);
+        const std::uint64_t exponent = real6 & 0xFF;
         if (exponent == 0) return {};
-        auto significand = static_cast<std::int64_t>(real6_layout::FractionLimit | ((real6 >> 8) & (real6_layout::FractionLimit - 1)));
-        if ((real6 >> 47) & 1) significand = -significand;
-        return {static_cast<long double>(significand) * real6Scale[exponent], 0};
+        // Sign in bit 63, the fraction in bits 24..62, the exponent below.
+        const std::uint64_t shifted = real6 << 16;
+        constexpr std::uint64_t fractionBits = ((std::uint64_t{1} << 52) - 1) & ~((std::uint64_t{1} << 13) - 1);
+        constexpr std::uint64_t rebias = 1023 - real6_layout::Bias;
+        const std::uint64_t raw = (shifted & (std::uint64_t{1} << 63)) | ((exponent + rebias) << 52) | ((shifted >> 11) & fractionBits);
+        return {static_cast<long double>(std::bit_cast<double>(raw)), 0};
     }
     // Through the double nearest the value, whose 53 bits hold the Real6's
     // 40 and its rounding bit: an 8-byte store the CPU forwards to the
@@ -119,19 +122,6 @@ public:
 
 private:
     constexpr HardExtended(long double value, int) : value_(value) {}
-
-    // 2^(exponent - 129 - 39) for each biased Real6 exponent: the weight of
-    // the significand's lowest bit.
-    static constexpr auto real6Scale = [] {
-        std::array<long double, 256> scale{};
-        long double power = 1.0L;
-        for (int i = 0; i < real6_layout::Bias + 39; ++i) power /= 2.0L;
-        for (long double& s : scale) {
-            s = power;
-            power *= 2.0L;
-        }
-        return scale;
-    }();
 
     long double value_ = 0.0L;
 };

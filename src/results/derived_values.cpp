@@ -4,8 +4,9 @@
 #include <string>
 
 #include "data/record_layout.h"
-#include "results/ranking_lines.h"
+#include "scoring/day_scores.h"
 #include "scoring/overall_scores.h"
+#include "scoring/placements.h"
 #include "values/clock_times.h"
 
 namespace zk {
@@ -21,19 +22,32 @@ bool acceptableTime(const TimeText& time) {
 
 }  // namespace
 
-void computeDerivedValues(Competition& competition) {
-    for (int p = 1; p <= competition.teamCount; ++p) {
-        for (int d = 1; d <= Days; ++d) {
-            const DayEntry& entry = competition.teams[static_cast<std::size_t>(p)].days[static_cast<std::size_t>(d)];
-            if (acceptableTime(entry.startTime) && acceptableTime(entry.finishTime) && acceptableTime(entry.waitTime)) {
-                computeRunTime(competition, p, d);
-            }
+void deriveRunTimes(Competition& competition, int team) {
+    for (int d = 1; d <= Days; ++d) {
+        const DayEntry& entry = competition.teams[static_cast<std::size_t>(team)].days[static_cast<std::size_t>(d)];
+        if (acceptableTime(entry.startTime) && acceptableTime(entry.finishTime) && acceptableTime(entry.waitTime)) {
+            computeRunTime(competition, team, d);
         }
     }
+}
+
+void computeDerivedScores(Competition& competition) {
     computeFrameGameBest(competition);
     for (int p = 1; p <= competition.teamCount; ++p) computeFrameGamePoints(competition, p);
-    for (int d = 1; d <= Days; ++d) updateDayRanking(competition, d);
-    updateOverallRanking(competition);
+    // What every day's ranking and then the overall ranking leave: a day's
+    // scores follow from the raw results and running times alone, so each
+    // day is scored once for both.
+    for (int d = 1; d <= Days; ++d) {
+        computeDay(competition, d);
+        computeDayPlaces(competition, d);
+    }
+    computeTotals(competition);
+    computeOverallPlaces(competition);
+}
+
+void computeDerivedValues(Competition& competition) {
+    for (int p = 1; p <= competition.teamCount; ++p) deriveRunTimes(competition, p);
+    computeDerivedScores(competition);
 }
 
 }  // namespace zk

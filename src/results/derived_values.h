@@ -16,4 +16,12 @@ namespace zk {
 // overall ranking does).
 void computeDerivedValues(Competition& competition);
 
+// The same in two steps, for a caller that keeps a competition whose
+// derived values are up to date and changes one team's raw results: the
+// running times of the team at position team, from its own times alone;
+// then everything that depends on every team (the frame game points, the
+// day scores and places, the totals and the overall places).
+void deriveRunTimes(Competition& competition, int team);
+void computeDerivedScores(Competition& competition);
+
 }  // namespace zk

@@ -41,10 +41,7 @@ void computeDayBests(Competition& competition, int day) {
 
 void computeDay(Competition& competition, int day) {
     computeDayBests(competition, day);
-    for (int i = 1; i <= competition.teamCount; ++i) {
-        computeDayScore(competition, i, day);
-        computeDayTotal(competition, i, day);
-    }
+    computeDayScores(competition, day);
 }
 
 }  // namespace zk

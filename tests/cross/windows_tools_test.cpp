@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -50,6 +51,31 @@ std::vector<Competition> competitions() {
     return all;
 }
 
+// A Windows program of the build under wine, as runProgramCapturing runs
+// any program.
+//
+// wine now and then ends during its own start-up, before the Windows
+// program exists, with exit status 1 and not a byte on standard output or
+// standard error: the kernel's trace of such a run shows the wine loader
+// executed twice, then exit_group(1) half a millisecond later, with no
+// connection to the wine server ever made and nothing written, while the
+// same wine server went on serving every other run. Seen about once in a
+// few hundred runs on two busy cores. No program under test ends so: each exit status 1 of theirs comes with
+// its message or its output (and the Linux build, which runs the same
+// code, is compared byte for byte). So that run is wine's, not the
+// program's, and it is made again, at most twice more; each time is told
+// on the test's output.
+test::ProgramRun runWine(const std::vector<std::string>& wineArgs) {
+    constexpr int kAttempts = 3;
+    for (int attempt = 1;; ++attempt) {
+        test::ProgramRun run = test::runProgramCapturing(ZK_WINE_PROGRAM, wineArgs);
+        const bool wineDidNotStartIt = run.exitCode == 1 && run.out.empty() && run.err.empty();
+        if (!wineDidNotStartIt || attempt == kAttempts) return run;
+        std::printf("wine ended with exit status 1 and no output before %s ran (attempt %d); run again\n",
+                    wineArgs.empty() ? "" : wineArgs.front().c_str(), attempt);
+    }
+}
+
 class WindowsTools : public ::testing::Test {
 protected:
     std::string windowsBuild;
@@ -80,7 +106,7 @@ protected:
         const test::ProgramRun linux = test::runProgramCapturing(test::builtProgram(tool), args);
         std::vector<std::string> wineArgs{windowsBuild + "/" + tool + ".exe"};
         wineArgs.insert(wineArgs.end(), args.begin(), args.end());
-        const test::ProgramRun windows = test::runProgramCapturing(ZK_WINE_PROGRAM, wineArgs);
+        const test::ProgramRun windows = runWine(wineArgs);
         EXPECT_EQ(windows.exitCode, linux.exitCode);
         EXPECT_TRUE(windows.out == linux.out) << "standard output differs:\n--- Linux\n"
                                               << linux.out << "\n--- Windows\n"
@@ -209,7 +235,7 @@ TEST_F(WindowsTools, CommandPromptQuotingOfAFolderWithASpace) {
                 << "\r\n@exit /b %errorlevel%\r\n";
             ASSERT_TRUE(out.good());
         }
-        const test::ProgramRun windows = test::runProgramCapturing(ZK_WINE_PROGRAM, {"cmd", "/c", onDriveZ(batch)});
+        const test::ProgramRun windows = runWine({"cmd", "/c", onDriveZ(batch)});
         EXPECT_EQ(windows.exitCode, 0) << windows.err;
         EXPECT_TRUE(windows.out == linux.out) << "standard output differs:\n--- Linux\n"
                                               << linux.out << "\n--- Windows\n"
@@ -232,13 +258,13 @@ TEST_F(WindowsTools, MessagesInTheSameLanguage) {
         for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {overlong}}) {
             const test::ProgramRun linux = test::runProgramCapturing(test::builtProgram("zerkam15"), args);
             const test::ProgramRun windows =
-                test::runProgramCapturing(ZK_WINE_PROGRAM, {windowsBuild + "/zerkam15.exe", args[0]});
+                runWine({windowsBuild + "/zerkam15.exe", args[0]});
             EXPECT_EQ(windows.exitCode, linux.exitCode) << args[0].substr(0, 10);
             EXPECT_EQ(windows.out, linux.out) << args[0].substr(0, 10);
             EXPECT_EQ(windows.err, linux.err) << args[0].substr(0, 10);
         }
         const bool hungarian = std::string(lang).starts_with("hu");
-        const test::ProgramRun help = test::runProgramCapturing(ZK_WINE_PROGRAM, {windowsBuild + "/zerkam15.exe", "--help"});
+        const test::ProgramRun help = runWine({windowsBuild + "/zerkam15.exe", "--help"});
         EXPECT_EQ(help.out.rfind(hungarian ? "Használat: zerkam15" : "Usage: zerkam15", 0), 0u) << help.out;
         // The data-file tool's usage, a wrong command line and the check's
         // findings (the system's reasons are left out: the two C libraries
@@ -247,13 +273,13 @@ TEST_F(WindowsTools, MessagesInTheSameLanguage) {
         expectSame("zerkam15-datafile", {"dump"});
         expectSame("zerkam15-datafile", {"check", std::string(ZK_SOURCE_DIR) + "/examples/15korvex.dat"});
         const test::ProgramRun usage =
-            test::runProgramCapturing(ZK_WINE_PROGRAM, {windowsBuild + "/zerkam15-datafile.exe", "dump"});
+            runWine({windowsBuild + "/zerkam15-datafile.exe", "dump"});
         // The reason, then the usage, as every program refuses a wrong
         // command line.
         const std::string reason = hungarian ? "zerkam15-datafile: a dump után egy ÁLLOMÁNY kell\n"
                                              : "zerkam15-datafile: dump takes one FILE\n";
         const test::ProgramRun usageText =
-            test::runProgramCapturing(ZK_WINE_PROGRAM, {windowsBuild + "/zerkam15-datafile.exe", "--help"});
+            runWine({windowsBuild + "/zerkam15-datafile.exe", "--help"});
         EXPECT_EQ(usage.err, reason + usageText.out);
     }
     if (lang0) ::setenv("LANG", lang0->c_str(), 1);
@@ -283,7 +309,7 @@ TEST_F(WindowsTools, ReportWritesTheSameOutputFile) {
         wineArgs.insert(wineArgs.end(), extra.begin(), extra.end());
         wineArgs.push_back(dir.path());
         const test::ProgramRun linux = test::runProgramCapturing(test::builtProgram("zerkam15-report"), linuxArgs);
-        const test::ProgramRun windows = test::runProgramCapturing(ZK_WINE_PROGRAM, wineArgs);
+        const test::ProgramRun windows = runWine(wineArgs);
         EXPECT_EQ(linux.exitCode, 0) << linux.err;
         EXPECT_EQ(windows.exitCode, 0) << windows.err;
         EXPECT_EQ(windows.out, "");
@@ -333,10 +359,30 @@ TEST_F(WindowsTools, ServeGivesTheSameBytesOnBothBuilds) {
     namespace http = boost::beast::http;
     test::TempDir dir;
     test::writeDataFileBytes(dir.path(), test::bytesOf(test::twelveTeams()));
-    test::RunningProgram windows(ZK_WINE_PROGRAM,
-                                 {windowsBuild + "/zerkam15-report.exe", "--serve", "127.0.0.1:0", dir.path()});
+    const std::regex serving("serving http://127\\.0\\.0\\.1:([0-9]+)/");
+    std::uint16_t port = 0;
+    std::unique_ptr<test::RunningProgram> running;
+    // A start that wine ends with exit status 1 and nothing said (see
+    // runWine) is made again.
+    for (int attempt = 1; attempt <= 3 && port == 0; ++attempt) {
+        running = std::make_unique<test::RunningProgram>(
+            ZK_WINE_PROGRAM, std::vector<std::string>{windowsBuild + "/zerkam15-report.exe", "--serve", "127.0.0.1:0",
+                                                      dir.path()});
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (port == 0 && std::chrono::steady_clock::now() < deadline) {
+            std::smatch match;
+            const std::string err = running->err();
+            if (std::regex_search(err, match, serving)) port = static_cast<std::uint16_t>(std::stoi(match[1]));
+            const std::optional<int> ended = running->waitForExit(std::chrono::milliseconds(20));
+            if (ended && *ended == 1 && running->err().empty() && attempt < 3) {
+                std::printf("wine ended with exit status 1 and no output before the server ran; run again\n");
+                break;
+            }
+            ASSERT_FALSE(ended) << "ended: " << err;
+        }
+    }
+    test::RunningProgram& windows = *running;
     test::RunningProgram linux(test::builtProgram("zerkam15-report"), {"--serve", "127.0.0.1:0", dir.path()});
-    const std::uint16_t port = servedPort(windows);
     ASSERT_NE(port, 0) << "never said where it serves:\n" << windows.err();
     const std::uint16_t linuxPort = servedPort(linux);
     ASSERT_NE(linuxPort, 0) << "never said where it serves:\n" << linux.err();
@@ -388,7 +434,7 @@ TEST_F(WindowsTools, DatafileDumpsAndChecksTheSameAndBuildsTheSameFile) {
     for (int round = 0; round < 2; ++round) {
         const std::vector<std::string> args{windowsBuild + "/zerkam15-datafile.exe", "build",
                                             std::string(ZK_SOURCE_DIR) + "/examples/demo.json", built};
-        const test::ProgramRun run = test::runProgramCapturing(ZK_WINE_PROGRAM, args);
+        const test::ProgramRun run = runWine(args);
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_TRUE(test::fileContents(built) ==
                     test::fileContents(std::string(ZK_SOURCE_DIR) + "/examples/15korvex.dat"))

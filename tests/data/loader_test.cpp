@@ -76,6 +76,51 @@ TEST(Loading, EqualNamesEndUpInReverseFileOrder) {
     EXPECT_EQ(order, (std::vector<std::string>{"third", "second", "first", "b", "f2", "f1"}));
 }
 
+TEST(Loading, GivesEachTeamItsRecordInTheFile) {
+    // File order Zebra, Alma, Pók, alma; names equal but for case end up in
+    // reverse file order, so alma (record 4) comes before Alma (record 2).
+    auto c = loadRecords(plainCompetitionRecord(),
+                         {namedTeam("Zebra"), namedTeam("Alma"), namedTeam("Pók"), namedTeam("alma")});
+    ASSERT_EQ(c->teamCount, 4);
+    EXPECT_EQ(namesOf(*c), (std::vector<std::string>{"alma", "Alma", "Pók", "Zebra"}));
+    EXPECT_EQ(c->fileRecord[1], 4);
+    EXPECT_EQ(c->fileRecord[2], 2);
+    EXPECT_EQ(c->fileRecord[3], 3);
+    EXPECT_EQ(c->fileRecord[4], 1);
+    EXPECT_EQ(c->fileRecord[5], 0);
+}
+
+TEST(Loading, RecordsInMemoryGiveTheCompetitionOfTheirFile) {
+    CompetitionRecord record0 = plainCompetitionRecord();
+    record0.persons[2] = "Második nap, egy nagyon hosszú névvel";
+    record0.persons[TerrainSlot] = "Bakony";
+    record0.days[3].vetel = 2;
+    record0.scores[1].timePoints = Real6::fromExtended(Extended(40));
+    std::vector<TeamRecord> teams;
+    for (int i = 0; i < MaxTeams + 2; ++i) {
+        TeamRecord team = namedTeam(i % 3 == 0 ? "Sas" : i % 3 == 1 ? "Bagoly" : "Ölyv");
+        team.frameGameResult = static_cast<std::uint16_t>(i);
+        teams.push_back(team);
+    }
+    const auto fromFile = loadRecords(record0, teams);
+    const auto inMemory = competitionOfRecords(record0, teams);
+    ASSERT_EQ(inMemory->teamCount, fromFile->teamCount);
+    EXPECT_EQ(inMemory->teamCount, MaxTeams);
+    for (int p = 1; p <= MaxTeams; ++p) {
+        EXPECT_EQ(encodeRecord(inMemory->teams[p]), encodeRecord(fromFile->teams[p])) << p;
+        EXPECT_EQ(inMemory->fileRecord[p], fromFile->fileRecord[p]) << p;
+        EXPECT_EQ(inMemory->teams[p].frameGameResult + 1, inMemory->fileRecord[p]) << p;
+    }
+    EXPECT_EQ(inMemory->terrain, fromFile->terrain);
+    for (int d = 1; d <= Days; ++d) {
+        EXPECT_EQ(inMemory->dayNames[d], fromFile->dayNames[d]) << d;
+        EXPECT_EQ(inMemory->dayVetel[d], fromFile->dayVetel[d]) << d;
+        EXPECT_EQ(inMemory->dayMaxima[d].timeMax, fromFile->dayMaxima[d].timeMax) << d;
+    }
+    EXPECT_EQ(inMemory->dayMaxima[1].timeMax, 40);
+    EXPECT_EQ(inMemory->frameGameMax, fromFile->frameGameMax);
+}
+
 TEST(Loading, AnEmptyNameComparesEqualToEveryName) {
     // The empty name moves before everything read so far, and every later
     // name moves before it in turn.

@@ -132,7 +132,11 @@ TEST_F(DatafileCheck, ListsMaximaThatDoNotAddUpOrDoNotFit) {
     r0.scores[4].tasksPoints = zk::test::points(33.99L);
     r0.scores[1].timePoints = zk::test::points(76.0L);               // 76 + 34 - 10 ...
     r0.scores[1].testPoints = zk::test::points(-10.0L);              // ... the viewer holds 0
-    const std::string file = test::writeDataFile(dir.path(), r0, {test::namedTeam("Alma")});
+    // Alma has a tasks result on every day (so every day has been run) and
+    // no running time.
+    TeamRecord alma = test::namedTeam("Alma");
+    for (int d = 1; d <= 4; ++d) alma.days[d].tasksResult = 1;
+    const std::string file = test::writeDataFile(dir.path(), r0, {alma});
 
     CheckRun r = check(file);
     EXPECT_EQ(r.exitCode, 1);
@@ -287,6 +291,7 @@ TEST_F(DatafileCheck, ListsEachFieldWhereItsWidthIsPassed) {
     TeamRecord alma = test::namedTeam("Alma");
     alma.days[1].startTime = "99:99:99";
     alma.days[1].runSeconds = 123456789;
+    for (int d = 2; d <= 4; ++d) alma.days[d].tasksResult = 1;  // days 2 to 4 run, without times
     std::vector<TeamRecord> teams = {alma};
     for (const auto& [name, frameGame] : {std::pair{"Béka", 10000000.0L}, std::pair{"Cica", -2000000.0L},
                                           std::pair{"Dongó", 9999999.0L}, std::pair{"Egér", -1999998.0L}}) {
@@ -314,8 +319,8 @@ TEST_F(DatafileCheck, ListsEachFieldWhereItsWidthIsPassed) {
     EXPECT_FALSE(listed(r, {"Dongó", "columns"})) << allLines(r);
     // With the two maxima that do not add up to 100, the refused time, the
     // four stored frame game points that a day-4 sheet replaces (their
-    // results are 0), and days 2 to 4 with a running time maximum and no
-    // team with a time.
+    // results are 0), and days 2 to 4, run, with a running time maximum
+    // and no team with a time.
     for (const char* name : {"Béka", "Cica", "Dongó", "Egér"}) {
         EXPECT_TRUE(listed(r, {name, "frameGamePoints", "stored, 0.0 on its day-4 sheet"})) << name << allLines(r);
     }
@@ -391,6 +396,12 @@ TeamRecord withDay(TeamRecord team, int day, const char* start, const char* fini
     return team;
 }
 
+// A tasks result on the day: the day has been run, whatever the times.
+TeamRecord withTasks(TeamRecord team, int day) {
+    team.days[day].tasksResult = 7;
+    return team;
+}
+
 TeamRecord withRun(TeamRecord team, int day, const char* runTime, std::int32_t runSeconds) {
     team.days[day].runTime = runTime;
     team.days[day].runSeconds = runSeconds;
@@ -432,13 +443,44 @@ std::vector<WarningCase> warningCases() {
           "team 2 \"   \": team name of blanks only; the menus and the rankings show a blank name for it",
           "team 3 \"\": empty team name; the menus and the rankings show a blank name for it"}},
         {"no team with a time on day 2", plain,
-         {withTimes(test::namedTeam("Alma"), {1, 3, 4}), withTimes(test::namedTeam("Béka"), {1, 3, 4})},
+         {withTasks(withTimes(test::namedTeam("Alma"), {1, 3, 4}), 2), withTimes(test::namedTeam("Béka"), {1, 3, 4})},
          {"record 0, day 2: the running time has the maximum 66 but every team's runSeconds is 0; the viewer gives "
           "every team 0 time points on day 2"}},
         {"no team with a time on a day scored by its time alone", onlyTimeScoredOnDay2(),
-         {withTimes(test::namedTeam("Alma"), {1, 3, 4}), withTimes(test::namedTeam("Béka"), {1, 3, 4})},
+         {withTimes(test::namedTeam("Alma"), {1, 3, 4}), withTasks(withTimes(test::namedTeam("Béka"), {1, 3, 4}), 2)},
          {"record 0, day 2: the running time has the maximum 100 but every team's runSeconds is 0; the viewer gives "
           "every team 0 time points on day 2, 0 day points, and every team shares place 1"}},
+        // Nothing entered on day 2 by any team: the day has not been run.
+        {"a day not yet run", plain,
+         {withTimes(test::namedTeam("Alma"), {1, 3, 4}), withTimes(test::namedTeam("Béka"), {1, 3, 4})}, {}},
+        {"a fresh competition: teams and nothing entered", plain,
+         {test::namedTeam("Alma"), test::namedTeam("Béka"), test::namedTeam("Cica")}, {}},
+        // Anything entered makes the day one that has been run, a Vétel
+        // value as well; the frame game, recorded with day 4, does not.
+        {"a day run with a Vétel value only", plain,
+         {[] {
+              TeamRecord t = withTimes(test::namedTeam("Alma"), {1, 3, 4});
+              t.days[2].vetel = 2;
+              return t;
+          }()},
+         {"record 0, day 2: the running time has the maximum 66 but every team's runSeconds is 0; the viewer gives "
+          "every team 0 time points on day 2"}},
+        {"day 4 not run, with a frame game result", plain,
+         {[] {
+              TeamRecord t = withTimes(test::namedTeam("Alma"), {1, 2, 3});
+              t.frameGameResult = 10;
+              t.frameGamePoints = zk::test::points(100.0L);
+              return t;
+          }()},
+         {}},
+        {"a day run with a partial distance only", plain,
+         {[] {
+              TeamRecord t = withTimes(test::namedTeam("Alma"), {1, 2, 3});
+              t.days[4].completed = 0;
+              return t;
+          }()},
+         {"record 0, day 4: the running time has the maximum 66 but every team's runSeconds is 0; the viewer gives "
+          "every team 0 time points on day 4"}},
         {"one team with a time is enough", plain,
          {withTimes(test::namedTeam("Alma"), {1, 3, 4}), timedTeam("Béka")}, {}},
         {"runSeconds against runTime", plain,

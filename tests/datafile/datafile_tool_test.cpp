@@ -196,6 +196,20 @@ TEST_F(DatafileTool, BadJsonNamesTheFieldAndLeavesNoFile) {
          "teams[1].days[1].startTime"},
         {R"({"competition": {}, "teams": [{"days": [{}, {}, {}, {"runSeconds": 2147483648}]}]})",
          "teams[1].days[4].runSeconds"},
+        {R"({"competition": {"dayNames": ["a", "b", "c", "d", "e"]}})", "competition.dayNames: expected an array of 4"},
+        {R"({"competition": {"dayNames": ["a", "b", 3, "d"]}})", "competition.dayNames[3]: expected a text"},
+        {R"({"competition": {"persons": ["a", "b", "c", "d", "e"]}})", "competition.persons: unknown field"},
+        {R"({"competition": {}, "teams": [{"title": "x"}]})", "teams[1].title: unknown field"},
+        {R"({"competition": {}, "teams": [{"terrain": "x"}]})", "teams[1].terrain: unknown field"},
+        {R"({"competition": {}, "teams": [{"days": [{}, {"completed": 256}, {}, {}]}]})",
+         "teams[1].days[2].completed: expected a whole number 0..255, got 256"},
+        {R"({"competition": {}, "teams": [{"scores": [{}, {"vetel": 1}, {}, {}]}]})",
+         "teams[1].scores[2].vetel: unknown field"},
+        {R"({"competition": {}, "teams": [{"days": [{}, {}, {}, {"dayPoints": 1}]}]})",
+         "teams[1].days[4].dayPoints: unknown field"},
+        {R"({"competition": {}, "teams": [{"overallPlace": -1}]})", "teams[1].overallPlace: expected a whole number 0..255"},
+        {R"({"competition": {}, "teams": [{"frameGameResult": 65536}]})",
+         "teams[1].frameGameResult: expected a whole number 0..65535"},
         {R"({"teams": []})", "competition: missing"},
         {R"({"competition": {}, "teams": {}})", "teams: expected an array"},
         {R"({"competition": {})", "not valid JSON"},
@@ -287,7 +301,7 @@ TEST_F(DatafileTool, MessagesEscapeWhatTheyQuote) {
 TEST_F(DatafileTool, HelpAndUsage) {
     ToolRun help = run({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* word : {"dump FILE", "build JSON FILE", "check FILE"}) {
+    for (const char* word : {"dump FILE", "build JSON FILE", "check [--strict] FILE", "import-teams [--dry-run] CSV DIR", "history DIR", "restore DIR --to N"}) {
         EXPECT_NE(help.out.find(word), std::string::npos) << word;
     }
     EXPECT_EQ(run({}).exitCode, 2);

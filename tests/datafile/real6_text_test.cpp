@@ -22,7 +22,7 @@
 #include "data/records.h"
 #include "datafile/real6_decimal.h"
 #include "real6_text_reference.h"
-#include "datafile/record_fields.h"
+#include "datafile/record_walk.h"
 #include "support/data_files.h"
 #include "support/program_run.h"
 #include "text/cp852.h"

@@ -115,15 +115,17 @@ TEST_P(SampleSaved, OnlyDerivedFieldsOfTeamsChange) {
 }
 
 // The check's findings but those of stored derived values, which a save
-// stores anew: the frame game points and a runSeconds that is not the
-// running time.
+// stores anew: the frame game points, a runSeconds that is not the
+// running time, and the count of stored points, totals and places that are
+// not the viewer's.
 std::vector<std::string> findingsWithoutDerived(const std::string& out) {
     std::vector<std::string> lines;
     std::size_t at = 0;
     while (at < out.size()) {
         const std::size_t end = out.find('\n', at);
         const std::string line = out.substr(at, end == std::string::npos ? std::string::npos : end - at);
-        if (line.find("frameGamePoints") == std::string::npos && line.find("is not runTime") == std::string::npos) {
+        if (line.find("frameGamePoints") == std::string::npos && line.find("is not runTime") == std::string::npos &&
+            line.find("check --strict") == std::string::npos) {
             lines.push_back(line);
         }
         if (end == std::string::npos) break;
@@ -140,6 +142,8 @@ TEST_P(SampleSaved, TheCheckFindsNoStoredDerivedValueToReplace) {
     const zk::test::ProgramRun after = zk::test::runProgramCapturing(zk::test::builtProgram("zerkam15-datafile"), {"check", path});
     EXPECT_EQ(after.out.find("frameGamePoints"), std::string::npos) << after.out;
     EXPECT_EQ(after.out.find("is not runTime"), std::string::npos) << after.out;
+    // Nor a stored point, total or place that is not the viewer's.
+    EXPECT_EQ(after.out.find("check --strict"), std::string::npos) << after.out;
     EXPECT_EQ(findingsWithoutDerived(after.out), findingsWithoutDerived(before.out));
 }
 

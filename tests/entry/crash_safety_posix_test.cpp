@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "journal/journal_file.h"
 #include "store_fixtures.h"
 #include "support/data_files.h"
+#include "support/file_mode.h"
 #include "support/sample_competitions.h"
 #include "support/texts.h"
 #include "text/cp852.h"
@@ -277,13 +279,15 @@ TEST(ReadOnlyFolder, TheStoreIsReadOnlyAndRefusesToSave) {
     Tmpfs disk("size=64k");
     zk::test::TempDir plain;
     std::string folder;
+    std::optional<zk::test::ModeForScope> closedToWriting;  // put back before the folder is removed
     if (disk.mounted()) {
         zk::test::writeDataFileBytes(disk.path(), zk::test::bytesOf(zk::test::oneTeam()));
         ASSERT_TRUE(disk.remountReadOnly()) << std::strerror(errno);
         folder = disk.path();
     } else if (::geteuid() != 0) {
         zk::test::writeDataFileBytes(plain.path(), zk::test::bytesOf(zk::test::oneTeam()));
-        ASSERT_EQ(::chmod(plain.path().c_str(), 0555), 0);
+        closedToWriting.emplace(plain.path(), 0555);
+        ASSERT_TRUE(closedToWriting->ok()) << std::strerror(errno);
         folder = plain.path();
     } else {
         GTEST_SKIP() << "root writes into a folder without write permission, and no tmpfs can be mounted read-only";
@@ -302,7 +306,6 @@ TEST(ReadOnlyFolder, TheStoreIsReadOnlyAndRefusesToSave) {
     }
     EXPECT_EQ(test::readBytes(folder + "15korvex.dat"), old);
     EXPECT_EQ(test::filesIn(folder), (std::set<std::string>{"15korvex.dat"}));
-    ::chmod(plain.path().c_str(), 0755);
 }
 
 }  // namespace

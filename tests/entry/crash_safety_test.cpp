@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -72,8 +73,13 @@ TEST_P(SaveFault, LeavesTheOldFileOrTheNewOneWholeAndNoTemporaryFile) {
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(failed.failure, SaveFailure::WriteFailed);
     EXPECT_EQ(failed.systemError, EIO);
-    EXPECT_FALSE(failed.detail.empty());
-    EXPECT_FALSE(saveFailureMessage(failed).empty());
+    // The reason names the file that could not be written and gives the
+    // system's own reason; the judge is told the save failed (EIO has no
+    // words of its own on row 25).
+    const std::string failedFile = c.file == SavedFile::Backup ? dir.path() + "15korvex.bak" : store.dataFilePath();
+    EXPECT_NE(failed.detail.find(failedFile), std::string::npos) << failed.detail;
+    EXPECT_TRUE(failed.detail.ends_with(std::string(": ") + std::strerror(EIO))) << failed.detail;
+    EXPECT_EQ(cp852::toUtf8(saveFailureMessage(failed)), "Nem sikerült menteni az adatállományt.");
     const std::vector<std::uint8_t> newBytes = store.document().bytes();
     ASSERT_NE(newBytes, old);
 

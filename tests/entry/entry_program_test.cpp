@@ -288,12 +288,33 @@ TEST(EntryProgram, AFolderThatCannotHoldTheLockIsReadOnlyAndRefusesToSave) {
     EXPECT_EQ(readBytes(dataFile(dir)), before);
 }
 
+// The rows of a screen joined by line ends.
+std::string wholeScreen(const ScreenModel& screen) {
+    std::string text;
+    for (int row = 1; row <= 25; ++row) text += textOf(screen, 1, row, 80) + "\n";
+    return text;
+}
+
 TEST(EntryProgram, AFileChangedBehindItsBackIsNotOverwrittenAndCanBeReloaded) {
+    // The other program's file has a second team, Rigó; this program has
+    // renamed Sas to Holló and not saved it.
     struct Case {
         const char* name;
         int answer;
+        // Shown at the key read right after the answer.
+        std::vector<std::string> shownNext;
+        // Shown at no key read after the answer.
+        std::vector<std::string> neverAfter;
     };
-    for (const Case& c : {Case{"reloaded", 'i'}, Case{"kept open", 'n'}}) {
+    const std::vector<Case> cases{
+        // Reloaded: the team menu lists the file's teams, the edit is gone.
+        {"reloaded", 'i', {"║Rigó", "║Sas "}, {"Holló"}},
+        // Kept open: the form still holds the program's value, the other
+        // file's team is nowhere, and leaving the form asks about the
+        // unsaved change.
+        {"kept open", 'n', {"Csapat neve:        Holló"}, {"Rigó"}},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
         writeDataFile(dir.path(), plainCompetitionRecord(), {namedTeam("Sas")});
@@ -317,6 +338,29 @@ TEST(EntryProgram, AFileChangedBehindItsBackIsNotOverwrittenAndCanBeReloaded) {
         EXPECT_TRUE(s.shown("Betöltsem újra az adatállományt? A mentetlen változások elvesznek. (i/n)"));
         EXPECT_EQ(s.shown("Felülírjam a memóriában levő versennyel? (i/n)"), c.answer == 'n');
         EXPECT_EQ(readBytes(dataFile(dir)), theirs);
+
+        // The key read at the question, and what came after the answer.
+        const auto& screens = s.console.screensAtKeyReads();
+        std::size_t question = screens.size();
+        for (std::size_t k = 0; k < screens.size(); ++k) {
+            if (s.row25[k].find("Betöltsem újra az adatállományt?") != std::string::npos) question = k;
+        }
+        ASSERT_LT(question + 1, screens.size()) << "the question was not asked";
+        const std::string next = wholeScreen(screens[question + 1]);
+        for (const std::string& text : c.shownNext) EXPECT_NE(next.find(text), std::string::npos) << text << "\n" << next;
+        for (std::size_t k = question + 1; k < screens.size(); ++k) {
+            const std::string later = wholeScreen(screens[k]);
+            for (const std::string& text : c.neverAfter) EXPECT_EQ(later.find(text), std::string::npos) << text << "\n" << later;
+        }
+        if (c.answer == 'n') {
+            // Not overwritten either: back in the form, whose unsaved change
+            // leaving it asks about.
+            bool asked = false;
+            for (std::size_t k = question + 2; k < s.row25.size(); ++k) {
+                asked = asked || s.row25[k].find("Mentsem a változásokat? (i/n)") != std::string::npos;
+            }
+            EXPECT_TRUE(asked);
+        }
     }
 }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "entry/merge.h"
-#include "entry/record_fields.h"
+#include "data/record_fields.h"
 #include "support/data_files.h"
 #include "text/cp852.h"
 
@@ -256,8 +256,9 @@ TEST(Merge, AConflictNamesItsFieldAndTeam) {
     ASSERT_EQ(result.conflicts.size(), 1u);
     const FieldConflict& c = result.conflicts[0];
     EXPECT_EQ(c.team, 3);
-    EXPECT_EQ(recordFields()[c.field].day, 1);
-    EXPECT_STREQ(recordFields()[c.field].name, "startTime");
+    EXPECT_EQ(RecordFields[c.field].part, FieldPart::Days);
+    EXPECT_EQ(RecordFields[c.field].index, 1);
+    EXPECT_EQ(RecordFields[c.field].name, "startTime");
     EXPECT_EQ(nameOf(c.theirs), "Holló");
     // A choice made against another value of theirs decides nothing.
     MergeChoices stale;

@@ -56,15 +56,73 @@ void expectEveryStepNoticed(const std::function<std::unique_ptr<ChangeSource>(co
         // keep in coarse steps.
         std::this_thread::sleep_for(20ms);
         step.act(dir.path());
-        EXPECT_EQ(changes->waitForChange(5s), ChangeWait::Changed);
+        const ChangeWait seen = changes->waitForChange(5s);
+        EXPECT_TRUE(seen == ChangeWait::Changed || seen == ChangeWait::Saved);
         // The events of one step may come as several notices.
-        ChangeWait after = ChangeWait::Changed;
-        for (int k = 0; k < 20 && after == ChangeWait::Changed; ++k) after = changes->waitForChange(150ms);
+        ChangeWait after = seen;
+        for (int k = 0; k < 20 && (after == ChangeWait::Changed || after == ChangeWait::Saved); ++k) {
+            after = changes->waitForChange(150ms);
+        }
         EXPECT_EQ(after, ChangeWait::Quiet);
     }
 }
 
 TEST(FileChange, TheSystemsNoticesFollowEveryWayOfSaving) { expectEveryStepNoticed(watchFileChanges); }
+
+#if defined(__linux__) || defined(_WIN32)
+// The notices until the file is quiet again, the last of them first.
+ChangeWait lastNotice(ChangeSource& changes) {
+    ChangeWait last = ChangeWait::Quiet;
+    for (int k = 0; k < 20; ++k) {
+        const ChangeWait seen = changes.waitForChange(150ms);
+        if (seen == ChangeWait::Quiet) break;
+        last = seen;
+    }
+    return last;
+}
+#endif
+
+#ifdef __linux__
+// inotify tells when a save has ended: a whole file renamed into place, a
+// file closed after writing; a writer that keeps it open has not ended.
+TEST(FileChange, TheSystemTellsWhenASaveHasEnded) {
+    test::TempDir dir;
+    const std::string path = dir.path() + "15korvex.dat";
+    writeFile(path, "first");
+    const std::unique_ptr<ChangeSource> changes = watchFileChanges(path);
+    writeFile(dir.path() + "new", "renamed");
+    EXPECT_EQ(lastNotice(*changes), ChangeWait::Quiet);  // another name
+    std::filesystem::rename(dir.path() + "new", path);
+    EXPECT_EQ(lastNotice(*changes), ChangeWait::Saved);
+    writeFile(path, "written and closed");
+    EXPECT_EQ(lastNotice(*changes), ChangeWait::Saved);
+
+    std::FILE* open = std::fopen(path.c_str(), "r+b");
+    ASSERT_NE(open, nullptr);
+    std::fputs("still", open);
+    std::fflush(open);
+    EXPECT_EQ(lastNotice(*changes), ChangeWait::Changed);
+    std::fclose(open);
+    EXPECT_EQ(lastNotice(*changes), ChangeWait::Saved);
+}
+#endif
+
+#ifdef _WIN32
+// What ReadDirectoryChangesW tells: a whole file renamed into place has
+// ended its save; a write is a change, since Windows tells of no close.
+TEST(FileChange, TheSystemTellsOfAFileRenamedIntoPlace) {
+    test::TempDir dir;
+    const std::string path = dir.path() + "15korvex.dat";
+    writeFile(path, "first");
+    const std::unique_ptr<ChangeSource> changes = watchFileChanges(path);
+    writeFile(dir.path() + "new", "renamed");
+    EXPECT_EQ(lastNotice(*changes), ChangeWait::Quiet);  // another name
+    std::filesystem::rename(dir.path() + "new", path);
+    EXPECT_EQ(lastNotice(*changes), ChangeWait::Saved);
+    writeFile(path, "written");
+    EXPECT_EQ(lastNotice(*changes), ChangeWait::Changed);
+}
+#endif
 
 TEST(FileChange, PollingFollowsEveryWayOfSaving) {
     expectEveryStepNoticed([](const std::string& path) { return std::make_unique<PollingChangeSource>(path, 20ms); });

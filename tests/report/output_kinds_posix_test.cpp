@@ -23,13 +23,16 @@
 
 #include "files/atomic_file.h"
 #include "report/report_fixtures.h"
+#include "support/file_mode.h"
+#include "support/test_time.h"
 
 namespace zk::report {
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kPatience = 20s;
+// Scaled by ZK_TEST_TIME_FACTOR (support/test_time.h).
+const std::chrono::milliseconds kPatience = test::scaled(20s);
 constexpr const char* kSetpriv = "/usr/bin/setpriv";
 
 std::set<std::string> namesIn(const std::string& dir) {
@@ -179,7 +182,8 @@ TEST_P(OutputKinds, WhatOnlyRootMayWriteIsRefusedToTheUserAndKept) {
     const std::string file = closed.path() + "eredmeny.txt";
     writeFile(file, "the last good report\n");
     ::chmod(file.c_str(), 0666);
-    ::chmod(closed.path().c_str(), 0555);
+    const test::ModeForScope closedToWriting(closed.path(), 0555);
+    ASSERT_TRUE(closedToWriting.ok());
     const bool privileged = GetParam() == User::AsItIs && ::geteuid() == 0;
     {
         SCOPED_TRACE("a FIFO only its owner may write");
@@ -202,7 +206,6 @@ TEST_P(OutputKinds, WhatOnlyRootMayWriteIsRefusedToTheUserAndKept) {
         EXPECT_TRUE(test::fileContents(file) == (privileged ? report : "the last good report\n"));
         EXPECT_EQ(namesIn(closed.path()), std::set<std::string>{"eredmeny.txt"});
     }
-    ::chmod(closed.path().c_str(), 0700);
 }
 
 INSTANTIATE_TEST_SUITE_P(Users, OutputKinds, ::testing::Values(User::AsItIs, User::Unprivileged),

@@ -27,6 +27,7 @@
 #include "text/cp852.h"
 #include "support/http_client.h"
 #include "report/report_fixtures.h"
+#include "support/test_time.h"
 
 namespace zk::report {
 namespace {
@@ -35,7 +36,8 @@ using namespace std::chrono_literals;
 namespace http = boost::beast::http;
 using test::HttpClient;
 
-constexpr auto kPatience = 20s;
+// Scaled by ZK_TEST_TIME_FACTOR (support/test_time.h).
+const std::chrono::milliseconds kPatience = test::scaled(20s);
 
 // Pages that say when they were made say the same time in both runs.
 class FixedSourceDate : public ::testing::Environment {
@@ -67,12 +69,20 @@ class ReportServe : public ::testing::Test {
 protected:
     // Starts the program on a port the system picks and learns the port
     // from what it tells on standard error.
-    void serve(const test::SampleCompetition& competition, std::vector<std::string> options = {}) {
+    // Started through the words of `through` (prlimit) when given.
+    void serve(const test::SampleCompetition& competition, std::vector<std::string> options = {},
+               const std::vector<std::string>& through = {}) {
         writeCompetition(data.path(), competition);
-        std::vector<std::string> args = {"--serve", "127.0.0.1:0"};
+        std::vector<std::string> args = through;
+        if (!args.empty()) args.push_back("--");
+        const std::vector<std::string> report = test::commandLine(test::builtProgram("zerkam15-report"));
+        args.insert(args.end(), report.begin(), report.end());
+        for (const char* arg : {"--serve", "127.0.0.1:0"}) args.push_back(arg);
         args.insert(args.end(), options.begin(), options.end());
         args.push_back(data.path());
-        program = std::make_unique<test::RunningProgram>(test::builtProgram("zerkam15-report"), args);
+        const std::string command = args.front();
+        args.erase(args.begin());
+        program = std::make_unique<test::RunningProgram>(command, args);
         const std::regex serving("serving http://127\\.0\\.0\\.1:([0-9]+)/");
         const auto deadline = std::chrono::steady_clock::now() + kPatience;
         while (std::chrono::steady_clock::now() < deadline) {
@@ -267,9 +277,31 @@ TEST_F(ReportServe, AHundredClientsAtOnceEachWithAHundredRequests) {
     EXPECT_EQ(bad, 0);
 }
 
-// A thousand connections that never send a request: the server closes the
-// oldest of them to make room, and a new client is served.
+// The sockets the program holds now (listening, connected), from
+// /proc/PID/fd; nothing when the system has no /proc.
+std::size_t socketsHeldBy(int pid) {
+    std::size_t sockets = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+        std::error_code unreadable;
+        const auto target = std::filesystem::read_symlink(entry.path(), unreadable);
+        if (!unreadable && target.string().starts_with("socket:")) ++sockets;
+    }
+    return sockets;
+}
+
+// A thousand connections that never send a request, four times the
+// program's limit of 256 open connections: the server closes the oldest of
+// them to make room, holds no more than its limit, and a new client is
+// served. Without a limit the server would hold all thousand (for the five
+// seconds of its idle time) and run out of descriptors where fewer are
+// allowed.
 TEST_F(ReportServe, AThousandIdleConnectionsDoNotKeepANewClientFromBeingServed) {
+    // The server under a limit of 256 open files: its connections follow
+    // the limit, so that it holds at most that many sockets.
+    constexpr std::size_t kProgramLimit = 256;
+    constexpr int kIdle = 1000;
+    if (!std::filesystem::exists("/usr/bin/prlimit")) GTEST_SKIP() << "no prlimit";
     rlimit files{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
     if (files.rlim_max != RLIM_INFINITY && files.rlim_max < 1200) GTEST_SKIP() << "too few file descriptors allowed";
@@ -277,11 +309,13 @@ TEST_F(ReportServe, AThousandIdleConnectionsDoNotKeepANewClientFromBeingServed) 
         files.rlim_cur = std::min<rlim_t>(files.rlim_max, 4096);
         ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &files), 0);
     }
-    ASSERT_NO_FATAL_FAILURE(serve(test::twelveTeams()));
+    ASSERT_NO_FATAL_FAILURE(serve(test::twelveTeams(), {}, {"/usr/bin/prlimit", "--nofile=256:256"}));
+    const bool seesDescriptors = std::filesystem::exists("/proc/" + std::to_string(program->pid()) + "/fd");
+    const std::size_t socketsBefore = seesDescriptors ? socketsHeldBy(program->pid()) : 0;  // the listening one
     const std::string expected = HttpClient(port).get("/").body();
     boost::asio::io_context io;
     std::vector<boost::asio::ip::tcp::socket> idle;
-    for (int k = 0; k < 1000; ++k) {
+    for (int k = 0; k < kIdle; ++k) {
         idle.emplace_back(io);
         idle.back().connect({boost::asio::ip::make_address("127.0.0.1"), port});
     }
@@ -289,6 +323,31 @@ TEST_F(ReportServe, AThousandIdleConnectionsDoNotKeepANewClientFromBeingServed) 
         HttpClient client(port);
         EXPECT_EQ(client.get("/").body(), expected) << round;
     }
+    // The new clients were taken after every idle connection (in the
+    // order they came), so each of those has been taken and most closed:
+    // the server holds at most its limit. The closing runs on the
+    // connections' own threads; a short wait lets it end, far shorter
+    // than the idle time that would close them all without a limit.
+    if (seesDescriptors) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        std::size_t held = socketsHeldBy(program->pid());
+        while (held > socketsBefore + kProgramLimit && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(10ms);
+            held = socketsHeldBy(program->pid());
+        }
+        EXPECT_LE(held, socketsBefore + kProgramLimit) << "sockets held with " << kIdle << " idle connections";
+    }
+    // And the connections it closed are seen closed here (at once, over
+    // loopback): all but the limit's worth.
+    std::size_t closed = 0;
+    for (auto& socket : idle) {
+        socket.non_blocking(true);
+        char byte = 0;
+        boost::system::error_code error;
+        socket.read_some(boost::asio::buffer(&byte, 1), error);
+        if (error == boost::asio::error::eof || error == boost::asio::error::connection_reset) ++closed;
+    }
+    EXPECT_GE(closed + kProgramLimit, static_cast<std::size_t>(kIdle));
 }
 
 TEST_F(ReportServe, AnAddressThatCannotBeServedEndsItWithCode1) {

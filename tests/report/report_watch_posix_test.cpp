@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "report/report_fixtures.h"
+#include "support/test_time.h"
 
 namespace zk::report {
 namespace {
@@ -22,7 +23,11 @@ namespace {
 using namespace std::chrono_literals;
 using test::teamWithDay;
 
-constexpr auto kPatience = 10s;
+// Scaled by ZK_TEST_TIME_FACTOR (support/test_time.h).
+const std::chrono::milliseconds kPatience = test::scaled(10s);
+
+// Told when a good data file follows one that was not.
+const std::string kCurrentAgain = ": the output is current again\n";
 
 // Competitions that differ in every list and in Alfa's sheet from round to
 // round.
@@ -84,16 +89,24 @@ protected:
         FAIL() << "the output did not become current; standard error:\n" << program->err();
     }
 
-    void expectToldOnStandardError(const std::string& text, std::size_t times) {
+    // How many times standard error has told the text so far.
+    std::size_t told(const std::string& text) const {
+        std::size_t found = 0;
+        const std::string err = program->err();
+        for (std::size_t at = err.find(text); at != std::string::npos; at = err.find(text, at + 1)) ++found;
+        return found;
+    }
+
+    // Waits until standard error has told the text once more than `before`
+    // (a count of told() taken before the step that makes it tell).
+    void expectToldAgain(const std::string& text, std::size_t before) {
         const auto deadline = std::chrono::steady_clock::now() + kPatience;
         while (std::chrono::steady_clock::now() < deadline) {
-            std::size_t found = 0;
-            const std::string err = program->err();
-            for (std::size_t at = err.find(text); at != std::string::npos; at = err.find(text, at + 1)) ++found;
-            if (found >= times) return;
+            if (told(text) > before) return;
             std::this_thread::sleep_for(10ms);
         }
-        FAIL() << "not told " << times << " times: " << text << "\nstandard error:\n" << program->err();
+        FAIL() << "not told again (told " << before << " times before): " << text << "\nstandard error:\n"
+               << program->err();
     }
 
     void expectNoTemporaryFile() {
@@ -129,11 +142,24 @@ TEST_P(ReportWatch, FollowsEveryWayOfSavingAndEndsCleanlyOnSigterm) {
     expectOutputBecomes(reports[0], "");
 
     {
+        // A writer that keeps the file open between its writes: the save
+        // ends when it closes the file.
         SCOPED_TRACE("rewritten in place, in two writes");
         const auto bytes = competitionBytes(1);
-        writeBytes(file, bytes, 0, bytes.size() / 2, "wb");
+        // The first write ends inside the third record: what a look
+        // between the two writes finds is no competition, however long the
+        // pause (half of the four records would be two whole ones, a
+        // competition of one team, published by a watcher that waited out
+        // its quiet time).
+        const std::size_t split = 2 * RecordSize + RecordSize / 2;
+        ASSERT_EQ(bytes.size(), 4 * RecordSize);
+        std::FILE* writing = std::fopen(file.c_str(), "wb");
+        ASSERT_NE(writing, nullptr);
+        ASSERT_EQ(std::fwrite(bytes.data(), 1, split, writing), split);
+        ASSERT_EQ(std::fflush(writing), 0);
         std::this_thread::sleep_for(20ms);
-        writeBytes(file, bytes, bytes.size() / 2, bytes.size(), "ab");
+        ASSERT_EQ(std::fwrite(bytes.data() + split, 1, bytes.size() - split, writing), bytes.size() - split);
+        ASSERT_EQ(std::fclose(writing), 0);
         expectOutputBecomes(reports[1], reports[0]);
         expectNoTemporaryFile();
     }
@@ -148,26 +174,32 @@ TEST_P(ReportWatch, FollowsEveryWayOfSavingAndEndsCleanlyOnSigterm) {
     }
     {
         SCOPED_TRACE("truncated in the middle of a save, then restored");
+        const std::string caught = "15korvex.dat is empty or not a whole number of 511-byte records "
+                                   "(caught in the middle of a save?); the last good output stays\n";
+        const std::size_t caughtBefore = told(caught);
+        const std::size_t currentBefore = told(kCurrentAgain);
         const auto bytes = competitionBytes(3);
         writeBytes(file, bytes, 0, RecordSize + RecordSize / 2, "wb");
-        expectToldOnStandardError("15korvex.dat is empty or not a whole number of 511-byte records "
-                                  "(caught in the middle of a save?); the last good output stays\n", 1);
+        expectToldAgain(caught, caughtBefore);
         EXPECT_TRUE(test::fileContents(output) == reports[2]);
         writeBytes(file, bytes, 0, bytes.size(), "wb");
         expectOutputBecomes(reports[3], reports[2]);
-        expectToldOnStandardError(": the output is current again\n", 1);
+        expectToldAgain(kCurrentAgain, currentBefore);
         expectNoTemporaryFile();
     }
     {
         SCOPED_TRACE("removed, then made again");
+        const std::string gone = "cannot open the data file " + file +
+                                 ": No such file or directory; the last good output stays\n";
+        const std::size_t goneBefore = told(gone);
+        const std::size_t currentBefore = told(kCurrentAgain);
         std::filesystem::remove(file);
-        expectToldOnStandardError("cannot open the data file " + file +
-                                  ": No such file or directory; the last good output stays\n", 1);
+        expectToldAgain(gone, goneBefore);
         EXPECT_TRUE(test::fileContents(output) == reports[3]);
         const auto bytes = competitionBytes(4);
         writeBytes(file, bytes, 0, bytes.size(), "wb");
         expectOutputBecomes(reports[4], reports[3]);
-        expectToldOnStandardError(": the output is current again\n", 2);
+        expectToldAgain(kCurrentAgain, currentBefore);
         expectNoTemporaryFile();
     }
 

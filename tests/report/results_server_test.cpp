@@ -153,6 +153,89 @@ TEST_F(ResultsServerTest, OversizedRequestsAreRefused) {
     }
 }
 
+// The limit is on the request line and the headers together, the blank
+// line that ends them included: 8 KiB is 8192 bytes. Requests of 8191 and
+// 8192 bytes are served; one of 8292 bytes is refused.
+//
+// "GET / HTTP/1.1\r\n" (16) "Host: x\r\n" (9) "Connection: close\r\n" (19)
+// "X-Long: " (8), the padding, "\r\n\r\n" (4): 56 bytes and the padding.
+std::string requestOfSize(std::size_t bytes) {
+    const std::string start = "GET / HTTP/1.1\r\nHost: x\r\nConnection: close\r\nX-Long: ";
+    return start + std::string(bytes - 56, 'a') + "\r\n\r\n";
+}
+
+struct SizeCase {
+    std::size_t requestBytes;
+    const char* status;
+};
+
+void expectAnswers(std::uint16_t port, const std::vector<SizeCase>& cases) {
+    for (const SizeCase& c : cases) {
+        SCOPED_TRACE(c.requestBytes);
+        const std::string request = requestOfSize(c.requestBytes);
+        ASSERT_EQ(request.size(), c.requestBytes);
+        test::HttpClient client(port);
+        const std::string answer = client.raw(request);
+        EXPECT_EQ(answer.rfind(std::string("HTTP/1.1 ") + c.status, 0), 0u) << answer.substr(0, 60);
+    }
+}
+
+TEST_F(ResultsServerTest, TheHeaderLimitIsEightKibibytes) {
+    ASSERT_EQ(ServerLimits{}.headerBytes, 8192u);
+    serve();
+    expectAnswers(server_->port(), {{8191, "200"}, {8192, "200"}, {8292, "431"}});
+}
+
+// To the byte: one byte over 8192 is refused.
+TEST_F(ResultsServerTest, OneByteOverEightKibibytesIsRefused) {
+    serve();
+    expectAnswers(server_->port(), {{8192, "200"}, {8193, "431"}, {8194, "431"}});
+}
+
+// A request trickled in a byte at a time, each byte well within the idle
+// time of the one before: the idle time bounds the whole request, not the
+// pause between two bytes, so the server closes the connection before the
+// request is complete and answers nothing.
+TEST_F(ResultsServerTest, ARequestTrickledInIsCutOffAtTheIdleTime) {
+    ServerLimits limits;
+    limits.idle = std::chrono::milliseconds(300);
+    serve(limits);
+    // Sent whole, it is answered.
+    const std::string request = "GET / HTTP/1.1\r\nHost: x\r\nConnection: close\r\nX-Slow: " + std::string(300, 's') +
+                                "\r\n\r\n";
+    EXPECT_EQ(Client(server_->port()).raw(request).rfind("HTTP/1.1 200", 0), 0u);
+    // A byte every 10 ms: the whole request would take more than 3 s, ten
+    // times the idle time.
+    // Timed from before the connection is made: the server counts its
+    // idle time from when it takes the connection, which is no earlier.
+    const auto begun = std::chrono::steady_clock::now();
+    Client client(server_->port());
+    std::size_t sent = 0;
+    std::string answer;
+    bool closed = false;
+    while (sent < request.size()) {
+        auto [came, gone] = client.takeWhatCame();
+        answer += came;
+        if (gone) {
+            closed = true;
+            break;
+        }
+        if (!client.writeByte(request[sent])) {
+            closed = true;
+            break;
+        }
+        ++sent;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const auto took = std::chrono::steady_clock::now() - begun;
+    EXPECT_TRUE(closed) << "the whole request of " << request.size() << " bytes was taken in "
+                        << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+    EXPECT_LT(sent, request.size());
+    EXPECT_EQ(answer, "");
+    // Not closed before the idle time was up.
+    EXPECT_GE(took, limits.idle);
+}
+
 TEST_F(ResultsServerTest, AnIdleConnectionIsClosed) {
     ServerLimits limits;
     limits.idle = std::chrono::milliseconds(300);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "scoring/placements.h"
@@ -103,6 +104,53 @@ TEST(DayPlaces, TeamsBeyondTheTableAndOtherDaysDoNotCount) {
     EXPECT_EQ(competition->teams[1].days[1].dayPlace, 0);
 }
 
+// Tables of every size, drawn from few values so that ties are many: each
+// place is checked against a count made as the rules read, team by team.
+TEST(DayPlaces, AgreeWithTheRulesOnTablesFullOfTies) {
+    std::mt19937 random(852);
+    const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    const long double pointValues[] = {0, 12.5L, 40, 40.25L, -3};
+    const std::int32_t times[] = {0, 1000, 2000, 16777215};
+    for (int round = 0; round < 400; ++round) {
+        const int n = 1 + round % MaxTeams;
+        const int day = 1 + round % Days;
+        const std::uint8_t dayVetel = (round / 2) % 3 == 0 ? 3 : 0;
+        auto competition = std::make_unique<Competition>();
+        competition->teamCount = static_cast<std::uint8_t>(n);
+        competition->dayVetel[day] = dayVetel;
+        std::vector<Standing> teams;
+        for (int i = 0; i < n; ++i) {
+            teams.push_back({pointValues[pick(5)], times[pick(4)], static_cast<std::uint8_t>(2 + pick(3))});
+            TeamRecord& t = competition->teams[i + 1];
+            t.scores[day].dayPoints = zk::test::points(teams.back().points);
+            t.days[day].runSeconds = teams.back().runSeconds;
+            t.days[day].vetel = teams.back().vetel;
+        }
+        std::vector<int> expected;
+        for (const Standing& own : teams) {
+            int ahead = 0;
+            for (const Standing& other : teams) {
+                if (dayVetel != 0 && other.vetel != own.vetel) {
+                    ahead += other.vetel > own.vetel ? 1 : 0;
+                } else if (other.points != own.points) {
+                    ahead += other.points > own.points ? 1 : 0;
+                } else {
+                    ahead += (day == 2 || day == 4) && other.runSeconds < own.runSeconds ? 1 : 0;
+                }
+            }
+            expected.push_back(ahead + 1);
+        }
+        computeDayPlaces(*competition, day);
+        ASSERT_EQ(dayPlaces(*competition, day), expected) << "round " << round << ", day " << day;
+        for (int i = 1; i <= n; ++i) {
+            competition->teams[i].days[day].dayPlace = 0;
+            computeDayPlace(*competition, i, day);
+            ASSERT_EQ(competition->teams[i].days[day].dayPlace, expected[static_cast<std::size_t>(i - 1)])
+                << "round " << round << ", team " << i;
+        }
+    }
+}
+
 TEST(OverallPlaces, CountTheTeamsWithAHigherTotal) {
     struct Case {
         std::vector<long double> totals;
@@ -125,6 +173,26 @@ TEST(OverallPlaces, CountTheTeamsWithAHigherTotal) {
         std::vector<int> places;
         for (std::size_t i = 1; i <= c.totals.size(); ++i) places.push_back(competition->teams[i].overallPlace);
         EXPECT_EQ(places, c.places);
+    }
+}
+
+TEST(OverallPlaces, AgreeWithTheCountOfHigherTotalsAtEveryTableSize) {
+    std::mt19937 random(1552);
+    const long double totalValues[] = {0, 250, 250.5L, 499.75L, -1};
+    for (int n = 1; n <= MaxTeams; ++n) {
+        auto competition = std::make_unique<Competition>();
+        competition->teamCount = static_cast<std::uint8_t>(n);
+        std::vector<long double> totals;
+        for (int i = 1; i <= n; ++i) {
+            totals.push_back(totalValues[std::uniform_int_distribution<int>(0, 4)(random)]);
+            competition->teams[i].totalPoints = zk::test::points(totals.back());
+        }
+        computeOverallPlaces(*competition);
+        for (int i = 1; i <= n; ++i) {
+            int higher = 0;
+            for (long double other : totals) higher += other > totals[static_cast<std::size_t>(i - 1)] ? 1 : 0;
+            ASSERT_EQ(competition->teams[i].overallPlace, higher + 1) << n << " teams, team " << i;
+        }
     }
 }
 

@@ -40,7 +40,7 @@ const std::vector<Program>& programs() {
         {"zerkam15-datafile",
          "Usage: zerkam15-datafile COMMAND ...\n",
          false,
-         {"PARANCS", "dump ÁLLOMÁNY", "build JSON ÁLLOMÁNY", "check ÁLLOMÁNY"}},
+         {"PARANCS", "dump ÁLLOMÁNY", "build JSON ÁLLOMÁNY", "check [--strict] ÁLLOMÁNY", "import-teams [--dry-run] CSV MAPPA", "history MAPPA", "restore MAPPA --to N"}},
     };
     return table;
 }

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "support/test_time.h"
+
 namespace zk::test {
 
 std::string builtProgram(const std::string& name) { return std::string(ZK_BINARY_DIR) + "/" + name + ZK_EXE_SUFFIX; }
@@ -24,6 +26,8 @@ std::vector<std::string> commandLine(const std::string& program, const std::vect
     words.insert(words.end(), args.begin(), args.end());
     return words;
 }
+
+std::chrono::milliseconds programDeadline() { return scaled(std::chrono::seconds(120)); }
 
 std::string fileContents(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -37,6 +37,11 @@ std::vector<std::string> commandLine(const std::string& program, const std::vect
 // The bytes of a file; empty when it cannot be read.
 std::string fileContents(const std::string& path);
 
+// How long a run may take (two minutes, scaled by the factor of
+// support/test_time.h): a program still running then is killed and the run
+// throws std::runtime_error, failing the test that started it.
+std::chrono::milliseconds programDeadline();
+
 ProgramRun runProgramCapturing(const std::string& program, const std::vector<std::string>& args);
 
 #ifndef _WIN32

@@ -3,12 +3,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <stdexcept>
 #include <thread>
 
 #include "support/data_files.h"
 #include "support/program_run.h"
+#include "support/test_time.h"
 
 extern char** environ;
 
@@ -40,14 +43,36 @@ pid_t spawnProgram(const std::string& program, const std::vector<std::string>& a
 
 int exitCodeOf(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
 
+// The program's wait status once it has ended; a program still running at
+// the deadline is killed (and reaped) and the run throws, which fails the
+// test that started it and no other.
+int waitWithDeadline(pid_t pid, const std::string& program) {
+    const auto deadline = std::chrono::steady_clock::now() + programDeadline();
+    auto pause = std::chrono::microseconds(200);
+    for (;;) {
+        int status = 0;
+        const pid_t ended = waitpid(pid, &status, WNOHANG);
+        if (ended == pid) return status;
+        if (ended < 0 && errno != EINTR) throw std::runtime_error("lost " + program);
+        if (std::chrono::steady_clock::now() >= deadline) {
+            ::kill(pid, SIGKILL);
+            while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+            throw std::runtime_error(program + " did not end within " + secondsText(programDeadline()) +
+                                     " and was killed");
+        }
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::microseconds(10000));
+    }
+}
+
 // The run with standard output going to outPath, which is not read back;
 // standard error is captured.
 ProgramRun runWith(const std::string& program, const std::vector<std::string>& args, const std::string& outPath) {
     TempDir scratch;
     const std::string errPath = scratch.path() + "err";
     const pid_t pid = spawnProgram(program, args, outPath, errPath);
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid) throw std::runtime_error("lost " + program);
+    const int status = waitWithDeadline(pid, program);
 
     ProgramRun run;
     run.exitCode = exitCodeOf(status);

@@ -3,6 +3,7 @@
 #include "data/windows_path.h"
 #include "support/data_files.h"
 #include "support/program_run.h"
+#include "support/test_time.h"
 
 namespace zk::test {
 namespace {
@@ -71,7 +72,16 @@ ProgramRun runProgramCapturing(const std::string& program, const std::vector<std
                               nullptr, nullptr, &startup, &process)) {
             throw std::runtime_error("cannot start " + program);
         }
-        ::WaitForSingleObject(process.hProcess, INFINITE);
+        // A program still running at the deadline is ended, and the test
+        // that started it fails.
+        if (::WaitForSingleObject(process.hProcess, static_cast<DWORD>(programDeadline().count())) != WAIT_OBJECT_0) {
+            ::TerminateProcess(process.hProcess, 1);
+            ::WaitForSingleObject(process.hProcess, INFINITE);
+            ::CloseHandle(process.hThread);
+            ::CloseHandle(process.hProcess);
+            throw std::runtime_error(program + " did not end within " + secondsText(programDeadline()) +
+                                     " and was ended");
+        }
         DWORD code = 0;
         if (::GetExitCodeProcess(process.hProcess, &code)) run.exitCode = static_cast<int>(code);
         ::CloseHandle(process.hThread);

@@ -1,5 +1,9 @@
 #include "support/tmux_session.h"
 
+#include <gtest/gtest.h>
+
+#include "support/test_time.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -13,6 +17,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,20 +36,30 @@ constexpr const char* kConfig =
 
 constexpr const char* kSession = "zk";
 
-// Runs argv (looked up on the PATH) without TMUX in its environment and
-// returns its standard output; status gets the exit status, -1 on failure.
-std::string runProcess(const std::vector<std::string>& argv, int* status) {
+struct ProcessOutput {
+    std::string out;
+    std::string err;
+    int status = -1;  // the exit status, -1 when it did not end normally
+};
+
+// Runs argv (looked up on the PATH) without TMUX in its environment: its
+// standard output and standard error, each read whole, and its exit status.
+ProcessOutput runProcess(const std::vector<std::string>& argv) {
     int out[2];
+    int err[2];
     if (::pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+    if (::pipe2(err, O_CLOEXEC) != 0) {
+        ::close(out[0]);
+        ::close(out[1]);
+        throw std::runtime_error("pipe failed");
+    }
     pid_t pid = ::fork();
     if (pid < 0) throw std::runtime_error("fork failed");
     if (pid == 0) {
         ::dup2(out[1], STDOUT_FILENO);
-        int devnull = ::open("/dev/null", O_RDWR);
-        if (devnull >= 0) {
-            ::dup2(devnull, STDIN_FILENO);
-            ::dup2(devnull, STDERR_FILENO);
-        }
+        ::dup2(err[1], STDERR_FILENO);
+        int devnull = ::open("/dev/null", O_RDONLY);
+        if (devnull >= 0) ::dup2(devnull, STDIN_FILENO);
         ::unsetenv("TMUX");
         ::unsetenv("TMUX_PANE");
         std::vector<char*> args;
@@ -54,19 +69,37 @@ std::string runProcess(const std::vector<std::string>& argv, int* status) {
         ::_exit(127);
     }
     ::close(out[1]);
-    std::string result;
+    ::close(err[1]);
+    ProcessOutput result;
+    pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+    std::string* into[2] = {&result.out, &result.err};
+    int open = 2;
     char buffer[8192];
-    for (;;) {
-        ssize_t n = ::read(out[0], buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        result.append(buffer, static_cast<std::size_t>(n));
+    while (open > 0) {
+        if (::poll(fds, 2, -1) < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        for (int k = 0; k < 2; ++k) {
+            if (fds[k].fd < 0 || fds[k].revents == 0) continue;
+            const ssize_t n = ::read(fds[k].fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                ::close(fds[k].fd);
+                fds[k].fd = -1;
+                --open;
+                continue;
+            }
+            into[k]->append(buffer, static_cast<std::size_t>(n));
+        }
     }
-    ::close(out[0]);
+    for (const pollfd& fd : fds) {
+        if (fd.fd >= 0) ::close(fd.fd);
+    }
     int raw = 0;
     while (::waitpid(pid, &raw, 0) < 0 && errno == EINTR) {
     }
-    if (status) *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return result;
 }
 
@@ -208,13 +241,11 @@ std::vector<std::vector<TmuxCell>> parseCapture(std::string_view capture, int co
 }
 
 bool TmuxSession::available() {
-    int status = -1;
     try {
-        runProcess({"tmux", "-V"}, &status);
+        return runProcess({"tmux", "-V"}).status == 0;
     } catch (const std::exception&) {
         return false;
     }
-    return status == 0;
 }
 
 TmuxSession::TmuxSession(const std::vector<std::string>& argv, TmuxOptions options)
@@ -281,14 +312,20 @@ void TmuxSession::start(const std::vector<std::string>& argv, const TmuxOptions&
         if (status == 0) break;
         tmux({"kill-server"});
         if (attempt == kAttempts) {
-            throw std::runtime_error("tmux new-session failed " + std::to_string(kAttempts) + " times");
+            throw std::runtime_error("tmux new-session failed " + std::to_string(kAttempts) + " times; tmux said:\n" +
+                                     tmuxErrors_);
         }
         std::this_thread::sleep_for(Millis(100 * attempt));
     }
     started_ = true;
+    settlesOnInputWait_ = options.settlesOnInputWait;
 }
 
 TmuxSession::~TmuxSession() {
+    // What tmux said on its standard error, for the test that failed.
+    if (::testing::Test::HasFailure() && !tmuxErrors_.empty()) {
+        std::fprintf(stderr, "tmux's own messages in this session:\n%s", tmuxErrors_.c_str());
+    }
     if (started_) tmux({"kill-server"});
     std::error_code ignored;
     std::filesystem::remove_all(dir_, ignored);
@@ -297,8 +334,20 @@ TmuxSession::~TmuxSession() {
 std::string TmuxSession::tmux(std::vector<std::string> args, int* status) const {
     std::vector<std::string> argv = {"tmux", "-S", socket_, "-f", dir_ + "/tmux.conf"};
     argv.insert(argv.end(), args.begin(), args.end());
-    return runProcess(argv, status);
+    ProcessOutput run = runProcess(argv);
+    if (status) *status = run.status;
+    // Kept with the command that drew them; a server asked whether it runs
+    // after it ended says so, which is no fault.
+    if (!run.err.empty() && args.front() != "has-session" && args.front() != "kill-server") {
+        std::string command;
+        for (const auto& word : args) command += (command.empty() ? "" : " ") + word.substr(0, 40);
+        tmuxErrors_ += "tmux " + command + ": " + run.err;
+        if (tmuxErrors_.back() != '\n') tmuxErrors_ += '\n';
+    }
+    return run.out;
 }
+
+std::string TmuxSession::tmuxErrors() const { return tmuxErrors_; }
 
 void TmuxSession::sendKeys(const std::string& keyName) { tmux({"send-keys", "-t", kSession, keyName}); }
 
@@ -334,7 +383,7 @@ std::string TmuxSession::capture(bool withEscapes) {
     return tmux(args);
 }
 
-bool TmuxSession::waitStable(Millis timeout, Millis quiet) {
+bool TmuxSession::waitQuiet(Millis timeout, Millis quiet) {
     auto end = Clock::now() + timeout;
     std::string last = capture(true);
     auto lastChange = Clock::now();
@@ -351,8 +400,111 @@ bool TmuxSession::waitStable(Millis timeout, Millis quiet) {
     return false;
 }
 
+std::optional<unsigned long long> TmuxSession::readCalls(int pid) {
+    std::ifstream io("/proc/" + std::to_string(pid) + "/io");
+    std::string name;
+    unsigned long long value = 0;
+    while (io >> name >> value) {
+        if (name == "syscr:") return value;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> TmuxSession::keyReader() {
+    if (panePid_ == 0) {
+        paneTty_ = paneFormat("#{pane_tty}");
+        const std::string pid = paneFormat("#{pane_pid}");
+        panePid_ = pid.empty() ? -1 : std::atoi(pid.c_str());
+    }
+    if (panePid_ <= 0 || paneTty_.empty()) return std::nullopt;
+    // The pane's shell leads a session of its own: the program is in it,
+    // and whatever the shell runs around it.
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream statFile(entry.path() / "stat");
+        std::string stat;
+        std::getline(statFile, stat);
+        // pid (comm) state ppid pgrp session ...: comm may hold blanks.
+        const std::size_t close = stat.rfind(')');
+        if (close == std::string::npos) continue;
+        std::istringstream fields(stat.substr(close + 1));
+        std::string state;
+        long ppid = 0, pgrp = 0, session = 0;
+        if (!(fields >> state >> ppid >> pgrp >> session) || session != panePid_) continue;
+        if (state != "S") continue;
+        // Blocked in read(0, ...): read is system call 0 on x86-64, 63 on
+        // aarch64.
+        std::ifstream syscallFile(entry.path() / "syscall");
+        std::string number, fd;
+        if (!(syscallFile >> number >> fd)) continue;
+#if defined(__aarch64__)
+        if (number != "63" || fd != "0x0") continue;
+#else
+        if (number != "0" || fd != "0x0") continue;
+#endif
+        std::error_code unreadable;
+        if (std::filesystem::read_symlink(entry.path() / "fd" / "0", unreadable).string() != paneTty_) continue;
+        return std::atoi(name.c_str());
+    }
+    return std::nullopt;
+}
+
+bool TmuxSession::waitingForKey() {
+#ifdef ZK_EMULATOR
+    return false;  // the system calls seen are those of the emulator
+#else
+    if (!settlesOnInputWait_) return false;
+    const std::optional<int> reader = keyReader();
+    if (!reader) return false;
+    const int fd = ::open(paneTty_.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    int waiting = 0;
+    const bool empty = ::ioctl(fd, TIOCINQ, &waiting) == 0 && waiting == 0;
+    ::close(fd);
+    return empty;
+#endif
+}
+
+bool TmuxSession::waitStable(Millis timeout, Millis quiet) {
+    timeout = scaled(timeout);
+    quiet = scaled(quiet);
+#ifdef ZK_EMULATOR
+    const bool seesReads = false;
+#else
+    const bool seesReads = settlesOnInputWait_ && ::access("/proc/self/syscall", R_OK) == 0;
+#endif
+    if (!seesReads) return waitQuiet(timeout, quiet);
+    const auto end = Clock::now() + timeout;
+    for (;;) {
+        // A program that has ended reads no key: the pane settles as the
+        // shell after it leaves it, by quiet time.
+        if (exitStatus()) {
+            const auto left = std::chrono::duration_cast<Millis>(end - Clock::now());
+            return waitQuiet(std::max(left, quiet * 2), quiet);
+        }
+        // Blocked on a key with nothing unread, the same read() before and
+        // after two looks at the pane that agree: whatever it wrote before
+        // that read is on the pane.
+        if (waitingForKey()) {
+            const std::optional<int> reader = keyReader();
+            const auto readsBefore = reader ? readCalls(*reader) : std::nullopt;
+            const std::string first = snapshot();
+            std::this_thread::sleep_for(Millis(2));
+            const std::string second = snapshot();
+            if (reader && readsBefore && first == second && waitingForKey() && keyReader() == reader &&
+                readCalls(*reader) == readsBefore) {
+                return true;
+            }
+        }
+        if (Clock::now() >= end) return false;
+        std::this_thread::sleep_for(Millis(5));
+    }
+}
+
 bool TmuxSession::waitFor(std::string_view text, Millis timeout) {
-    auto end = Clock::now() + timeout;
+    auto end = Clock::now() + scaled(timeout);
     for (;;) {
         if (screenText().find(text) != std::string::npos) return true;
         if (Clock::now() >= end) return false;
@@ -361,7 +513,7 @@ bool TmuxSession::waitFor(std::string_view text, Millis timeout) {
 }
 
 bool TmuxSession::waitForChange(const std::string& before, Millis timeout) {
-    auto end = Clock::now() + timeout;
+    auto end = Clock::now() + scaled(timeout);
     for (;;) {
         if (screenText() != before) return true;
         if (Clock::now() >= end) return false;
@@ -373,7 +525,7 @@ bool TmuxSession::waitInputRead(Millis timeout) {
     const std::string tty = paneFormat("#{pane_tty}");
     const int fd = ::open(tty.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) throw std::runtime_error("cannot open the pane's terminal " + tty);
-    const auto end = Clock::now() + timeout;
+    const auto end = Clock::now() + scaled(timeout);
     bool read = false;
     for (;;) {
         int waiting = 0;
@@ -394,12 +546,13 @@ std::string TmuxSession::snapshot() {
 }
 
 bool TmuxSession::waitSettledAfter(const std::string& before, Millis timeout, Millis quiet) {
-    const auto end = Clock::now() + timeout;
+    const auto end = Clock::now() + scaled(timeout);
     while (snapshot() == before) {
         if (Clock::now() >= end) return false;
         std::this_thread::sleep_for(Millis(10));
     }
-    const auto left = std::chrono::duration_cast<Millis>(end - Clock::now());
+    // waitStable scales again: the time left is given unscaled.
+    const auto left = std::chrono::duration_cast<Millis>((end - Clock::now()) / timeFactor());
     return waitStable(std::max(left, quiet * 2), quiet);
 }
 
@@ -438,7 +591,7 @@ std::string TmuxSession::text(int column, int row, int length) {
 std::optional<int> TmuxSession::exitStatus() { return readNumberFile(dir_ + "/rc"); }
 
 std::optional<int> TmuxSession::waitExit(Millis timeout) {
-    auto end = Clock::now() + timeout;
+    auto end = Clock::now() + scaled(timeout);
     for (;;) {
         if (auto rc = exitStatus()) return rc;
         if (Clock::now() >= end) return std::nullopt;
@@ -459,7 +612,7 @@ void TmuxSession::resize(int columns, int rows) {
 }
 
 int TmuxSession::programPid() {
-    auto end = Clock::now() + Millis(5000);
+    auto end = Clock::now() + scaled(Millis(5000));
     for (;;) {
         if (auto pid = readNumberFile(dir_ + "/pid")) return *pid;
         if (Clock::now() >= end) throw std::runtime_error("the program did not start");

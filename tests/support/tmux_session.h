@@ -37,6 +37,14 @@ struct TmuxOptions {
     // ends with 130 as well; leave it off where that would pass for the
     // program's own exit code.
     bool shellOutlivesInterrupt = false;
+    // The pane is settled when it stands unchanged while the program waits
+    // for a key: a process of the pane blocked in read() on the pane's
+    // terminal, with nothing typed left unread (seen in /proc). Off for a
+    // program whose reading cannot be seen so (wine, whose console reads
+    // in a process of its own; a build for another CPU under its
+    // emulator): there the pane is settled once it has not changed for a
+    // quiet time.
+    bool settlesOnInputWait = true;
 };
 
 // One cell of the pane. Colours are terminal palette numbers (0-7 the
@@ -78,8 +86,13 @@ public:
     // Bytes exactly as given, as if the terminal had sent them.
     void sendBytes(std::string_view bytes);
 
-    // Polls the pane every 10 ms until it stays unchanged for `quiet`;
-    // false when it is still changing at the timeout.
+    // Every timeout below is scaled by the factor of support/test_time.h
+    // (ZK_TEST_TIME_FACTOR).
+    //
+    // Until the pane is settled (TmuxOptions::settlesOnInputWait): the
+    // program waits for a key and the pane stays the same across that
+    // look; where that cannot be seen, until the pane stays unchanged for
+    // `quiet`. False when it has not settled at the timeout.
     bool waitStable(Millis timeout = Millis(5000), Millis quiet = Millis(150));
     // Until the pane shows the text somewhere (rows joined by newlines).
     bool waitFor(std::string_view text, Millis timeout = Millis(5000));
@@ -92,8 +105,8 @@ public:
     // What the pane shows, colours and the cursor's place included, to be
     // compared with a later one.
     std::string snapshot();
-    // Until the pane differs from `before` (a snapshot()) and then stands
-    // still for `quiet`: for a key that changes the screen, so that the
+    // Until the pane differs from `before` (a snapshot()) and then is
+    // settled (waitStable): for a key that changes the screen, so that the
     // check after it never sees the screen from before the key.
     bool waitSettledAfter(const std::string& before, Millis timeout = Millis(10000), Millis quiet = Millis(150));
 
@@ -105,6 +118,15 @@ public:
     // All cells, [row-1][column-1].
     std::vector<std::vector<TmuxCell>> cells();
     TmuxCell cell(int column, int row);
+
+    // True when the program is blocked reading a key from the pane's
+    // terminal and nothing typed is left unread; false when it cannot be
+    // seen (see TmuxOptions::settlesOnInputWait).
+    bool waitingForKey();
+
+    // What tmux itself wrote on its standard error in this session, each
+    // with its command (shown by the destructor when the test has failed).
+    std::string tmuxErrors() const;
 
     // The program's exit status once it has ended.
     std::optional<int> exitStatus();
@@ -131,12 +153,21 @@ private:
     // Runs tmux on this session's server; its standard output.
     std::string tmux(std::vector<std::string> args, int* status = nullptr) const;
     std::string capture(bool withEscapes);
+    // The count of read() calls of a process (syscr of /proc/PID/io).
+    static std::optional<unsigned long long> readCalls(int pid);
+    // The process of the pane blocked in read() on the pane's terminal.
+    std::optional<int> keyReader();
+    bool waitQuiet(Millis timeout, Millis quiet);
 
     std::string dir_;
     std::string socket_;
     int columns_;
     int rows_;
     bool started_ = false;
+    bool settlesOnInputWait_ = true;
+    std::string paneTty_;
+    int panePid_ = 0;
+    mutable std::string tmuxErrors_;
 };
 
 // Parses `capture-pane -p -e` output: one stream of SGR changes carried over

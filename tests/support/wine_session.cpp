@@ -14,6 +14,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/test_time.h"
+
 namespace zk::test {
 namespace {
 
@@ -132,6 +134,9 @@ TmuxOptions wineOptions(const WineSetup& setup, TmuxOptions options) {
     options.environment.emplace_back("WINEPREFIX", setup.prefix);
     options.environment.emplace_back("WINEDEBUG", "-all");
     options.shellOutlivesInterrupt = true;
+    // The Windows console reads the keys in a process of its own (conhost),
+    // not by a read() of the program's: settled by quiet time.
+    options.settlesOnInputWait = false;
     return options;
 }
 
@@ -150,7 +155,7 @@ std::unique_ptr<TmuxSession> startUnderWine(const WineSetup& setup, const std::s
             lastFailure = e.what();
             continue;  // the server did not come up
         }
-        const auto end = Clock::now() + timeout;
+        const auto end = Clock::now() + scaled(timeout);
         for (;;) {
             if (session->screenText().find(firstScreen) != std::string::npos) {
                 if (session->waitStable()) return session;
@@ -160,8 +165,16 @@ std::unique_ptr<TmuxSession> startUnderWine(const WineSetup& setup, const std::s
                 break;
             }
             if (auto rc = session->exitStatus()) {
+                // wine now and then ends its own start-up with exit status 1
+                // before the program exists, having shown nothing (see
+                // tests/cross/windows_tools_test.cpp): tried again.
+                const std::string pane = session->screenText();
+                if (*rc == 1 && pane.find_first_not_of(" \n") == std::string::npos) {
+                    lastFailure = "wine ended with exit status 1 before " + exe + " ran";
+                    break;
+                }
                 throw std::runtime_error(exe + " ended with " + std::to_string(*rc) + " before showing \"" +
-                                         std::string(firstScreen) + "\":\n" + session->screenText());
+                                         std::string(firstScreen) + "\":\n" + pane);
             }
             if (Clock::now() >= end) {
                 throw std::runtime_error(exe + " showed no \"" + std::string(firstScreen) + "\":\n" +
@@ -187,7 +200,7 @@ std::unique_ptr<TmuxSession> runUnderWine(const WineSetup& setup, const std::str
             lastFailure = e.what();
             continue;
         }
-        const auto end = Clock::now() + timeout;
+        const auto end = Clock::now() + scaled(timeout);
         while (!session->exitStatus()) {
             if (!session->serverRunning()) break;
             if (Clock::now() >= end) throw std::runtime_error(exe + " did not end:\n" + session->screenText());

@@ -47,7 +47,8 @@ TmuxOptions wineOptions(const WineSetup& setup, TmuxOptions options = {});
 // Starts the Windows program under wine in a fresh pane and waits until the
 // pane shows `firstScreen` and stands still: keys sent before the program
 // has set up its console are lost. A start during which the tmux server
-// ended is made again after a short pause, up to `attempts` times in all
+// ended, or which wine ended with exit status 1 before the program showed
+// anything, is made again after a short pause, up to `attempts` times in all
 // (the session of a failed attempt is ended and its folder removed). Throws
 // std::runtime_error with the pane's text when the program ends or shows
 // nothing within `timeout`.

@@ -10,6 +10,7 @@
 #include "data/records.h"
 #include "frame_game_check.h"
 #include "result_warnings.h"
+#include "strict_check.h"
 #include "text/cp852.h"
 #include "text/messages.h"
 #include "values/clock_times.h"
@@ -28,6 +29,9 @@ std::string number(long double v) {
     return text;
 }
 
+// The fields are named by their names in the record (startTime, as dump
+// and build name them); a translation names them as the screens label them
+// ("Rajtidő").
 class Checker {
 public:
     Checker(std::uint64_t fileSize, const std::vector<std::uint8_t>& head) : fileSize_(fileSize), bytes_(head) {}
@@ -92,7 +96,7 @@ private:
             lengthByte(dayLabel(who, d), "dayNames[" + std::to_string(d) + "]", record + personAt(d),
                        PersonCapacity);
         }
-        lengthByte(who, "terrain", record + personAt(TerrainSlot), PersonCapacity);
+        lengthByte(who, tr("terrain"), record + personAt(TerrainSlot), PersonCapacity);
         TeamRecord r;
         decodeRecord(record, r);
         for (int d = 1; d <= Days; ++d) {
@@ -116,26 +120,26 @@ private:
         TeamRecord r;
         decodeRecord(record, r);
         const std::string who = teamLabel(number, r.teamName.text());
-        lengthByte(who, "teamName", record + TeamNameAt, TeamNameCapacity);
+        lengthByte(who, tr("teamName"), record + TeamNameAt, TeamNameCapacity);
         for (int k = 1; k <= PersonSlots; ++k) {
             lengthByte(who, "persons[" + std::to_string(k) + "]", record + personAt(k), PersonCapacity);
         }
         for (int d = 1; d <= Days; ++d) {
             const std::string day = dayLabel(who, d);
             const std::uint8_t* entry = record + dayAt(d);
-            lengthByte(day, "startTime", entry + StartTimeAt, TimeCapacity);
-            lengthByte(day, "finishTime", entry + FinishTimeAt, TimeCapacity);
-            lengthByte(day, "waitTime", entry + WaitTimeAt, TimeCapacity);
-            lengthByte(day, "runTime", entry + RunTimeAt, TimeCapacity);
+            lengthByte(day, tr("startTime"), entry + StartTimeAt, TimeCapacity);
+            lengthByte(day, tr("finishTime"), entry + FinishTimeAt, TimeCapacity);
+            lengthByte(day, tr("waitTime"), entry + WaitTimeAt, TimeCapacity);
+            lengthByte(day, tr("runTime"), entry + RunTimeAt, TimeCapacity);
             const DayEntry& e = r.days[d];
-            time(day, "startTime", e.startTime.text());
-            time(day, "finishTime", e.finishTime.text());
-            time(day, "waitTime", e.waitTime.text());
-            count(day, "captureResult", e.captureResult);
-            count(day, "tasksResult", e.tasksResult);
-            count(day, "testResult", e.testResult);
+            time(day, tr("startTime"), e.startTime.text());
+            time(day, tr("finishTime"), e.finishTime.text());
+            time(day, tr("waitTime"), e.waitTime.text());
+            count(day, tr("captureResult"), e.captureResult);
+            count(day, tr("tasksResult"), e.tasksResult);
+            count(day, tr("testResult"), e.testResult);
         }
-        count(dayLabel(who, 4), "frameGameResult", r.frameGameResult);
+        count(dayLabel(who, 4), tr("frameGameResult"), r.frameGameResult);
     }
 
     // The viewer checks a time as its field gives it back: filled with
@@ -175,11 +179,19 @@ std::string dayLabel(const std::string& who, int day) { return fillIn(tr("{0}, d
 
 std::string fileLabel() { return tr("file"); }
 
-std::vector<std::string> checkDataFile(std::uint64_t fileSize, const std::vector<std::uint8_t>& head) {
-    std::vector<std::string> findings = Checker(fileSize, head).run();
+CheckResult checkDataFile(std::uint64_t fileSize, const std::vector<std::uint8_t>& head, bool strict) {
+    CheckResult result;
+    std::vector<std::string>& findings = result.findings;
+    findings = Checker(fileSize, head).run();
     for (std::string& line : numbersWiderThanTheirFields(head.data(), head.size())) findings.push_back(std::move(line));
     for (std::string& line : resultWarnings(head)) findings.push_back(std::move(line));
-    return findings;
+    StaleValues stale = staleDerivedValues(head, strict);
+    if (strict) {
+        for (std::string& line : stale.lines) findings.push_back(std::move(line));
+    } else {
+        result.recomputedNote = recomputedAtLoadLine(stale.recomputedAtLoad);
+    }
+    return result;
 }
 
 }  // namespace zk::datafile

@@ -15,11 +15,21 @@ namespace zk::datafile {
 // The most of a file that the viewer reads: record 0 and 30 team records.
 inline constexpr std::size_t ViewerReadsBytes = RecordSize * (MaxTeams + 1);
 
-// One line per finding, naming the record (team and name), the day and the
-// field; empty when the viewer takes the file as it is. fileSize is the
-// file's length; head its first bytes, as many as the viewer reads (all of
-// a shorter file): nothing after them changes what the viewer shows.
-std::vector<std::string> checkDataFile(std::uint64_t fileSize, const std::vector<std::uint8_t>& head);
+struct CheckResult {
+    // One line per finding, naming the record (team and name), the day and
+    // the field; empty when the viewer takes the file as it is.
+    std::vector<std::string> findings;
+    // Without strict: the one line that counts the stored points, day
+    // points, totals and places that the viewer computes anew at load and
+    // shows instead. No finding: empty, or printed after the findings.
+    std::string recomputedNote;
+};
+
+// fileSize is the file's length; head its first bytes, as many as the
+// viewer reads (all of a shorter file): nothing after them changes what the
+// viewer shows. strict adds a finding for every derived value that is not
+// what the data entry stores (strict_check.h) in place of the note.
+CheckResult checkDataFile(std::uint64_t fileSize, const std::vector<std::uint8_t>& head, bool strict = false);
 
 // "team 3 \"Alma\"": the team's number in the file, counting from 1, and
 // its name as UTF-8, as every finding about a team begins. Like every

@@ -14,6 +14,7 @@
 #include "datafile/check.h"
 #include "datafile/file_io.h"
 #include "datafile/history_command.h"
+#include "datafile/import_teams.h"
 #include "datafile/json_input.h"
 #include "datafile/json_stream.h"
 #include "datafile/record_json.h"
@@ -185,7 +186,7 @@ int build(const std::string& jsonPath, const std::string& path) {
     return 0;
 }
 
-int check(const std::string& path) {
+int check(const std::string& path, bool strict) {
     std::uint64_t size = 0;
     std::vector<std::uint8_t> head;
     std::string error;
@@ -193,14 +194,15 @@ int check(const std::string& path) {
         complain(error);
         return 2;
     }
-    std::vector<std::string> findings = zk::datafile::checkDataFile(size, head);
-    for (const auto& line : findings) std::cout << line << "\n";
+    const CheckResult result = checkDataFile(size, head, strict);
+    for (const auto& line : result.findings) std::cout << line << "\n";
+    if (!result.recomputedNote.empty()) std::cout << result.recomputedNote << "\n";
     std::cout.flush();
     if (!std::cout) {
         zk::reportOutputError(DatafileProgram, errno);
         return 1;
     }
-    return findings.empty() ? 0 : 1;
+    return result.findings.empty() ? 0 : 1;
 }
 
 }  // namespace
@@ -217,7 +219,7 @@ ProgramCommandLine datafileCommandLine() {
         {
             {"dump", "", file, tr("print record 0 and every team record of FILE as JSON")},
             {"build", "", "JSON " + file, tr("write the data file FILE from JSON as printed by dump")},
-            {"check", "", file,
+            {"check", "", "[--strict] " + file,
              tr("list every value of FILE that the viewer will refuse,\n"
                 "beep at or cut, and every number it will compute that\n"
                 "is too wide for its field (shown as *): one line each,\n"
@@ -229,7 +231,29 @@ ProgramCommandLine datafileCommandLine() {
                 "with a running time maximum and no team with a time,\n"
                 "runSeconds that is not runTime, a finish time before\n"
                 "the start time giving more than 12 hours across\n"
-                "midnight (less is taken for a night stage)")},
+                "midnight (less is taken for a night stage)")
+                 + std::string(tr("\n(a day nothing is entered for is not run yet: no\n"
+                      "warning); stored points, totals and places that\n"
+                      "the viewer computes anew at load are counted in one\n"
+                      "line that does not change the exit status; with\n"
+                      "--strict also every derived field (running time,\n"
+                      "points, day points, places, frame game points,\n"
+                      "totals, overall places) that is not what the data\n"
+                      "entry stores, each with both values"))},
+            {"import-teams", "", tr("[--dry-run] CSV DIR"),
+             tr("add the teams (name, captain, members) of the table\n"
+                "CSV (UTF-8 with or without a byte-order mark, , or ;\n"
+                "between fields, as Calc and Excel save it) to the data\n"
+                "file of the folder DIR in one save, under the folder's\n"
+                "lock; header: nev / csapat / csapatnev / team / name,\n"
+                "kapitany / captain, tag1..tag4 / 1. tag / member1..\n"
+                "(any case, with or without accents; other columns are\n"
+                "not read); refuses a row with a text too long or a\n"
+                "letter outside code page 852, without a name, or with\n"
+                "a name there already (or before, or but for case and\n"
+                "accents), saying its line and why, and more than 30\n"
+                "teams in all whole; --dry-run only tells what it would\n"
+                "do")},
             {"history", "", tr("DIR [--format text|csv] [--team NAME] [--day N]"),
              tr("list the changes of every save in DIR's journal\n"
                 "(15korvex.jnl): when, from which station, the team, the\n"
@@ -258,9 +282,10 @@ ProgramCommandLine datafileCommandLine() {
            "dump writes its JSON as it reads, record by record, and refuses a file of\n"
            "more than 1000000 team records.\n"
            "\n"
-           "Exit status: 0 done (check: nothing found); 1 bad input, check found\n"
-           "something, history found the journal damaged or not matching the data\n"
-           "file, restore could not write, or this text could not be written; 2 wrong\n"
+           "Exit status: 0 done (check: nothing found; import-teams: every row added);\n"
+           "1 bad input, check found something, import-teams refused a row or wrote\n"
+           "nothing, history found the journal damaged or not matching the data file,\n"
+           "restore could not write, or this text could not be written; 2 wrong\n"
            "usage, or check could not read FILE.\n"),
     };
 }
@@ -270,6 +295,9 @@ int datafileMain(const std::vector<std::string>& args) {
     // --to, --station) after the command.
     if (!args.empty() && args[0] == "history") return historyCommand(args);
     if (!args.empty() && args[0] == "restore") return restoreCommand(args);
+    if (!args.empty() && args[0] == "import-teams") {
+        return importTeamsCommand(std::vector<std::string>(args.begin() + 1, args.end()));
+    }
     const ProgramCommandLine commandLine = datafileCommandLine();
     const CommandLineReading reading = readCommandLine(commandLine, args);
     if (auto answer = answerCommandLine(commandLine, reading)) return writeCommandLineAnswer(DatafileProgram, *answer);
@@ -291,8 +319,20 @@ int datafileMain(const std::vector<std::string>& args) {
         if (operands.size() != 2) return usageError(tr("build takes JSON and FILE"));
         return build(operands[0], dataFileArgument(operands[1]));
     }
-    if (operands.size() != 1) return usageError(tr("check takes one FILE"));
-    return check(dataFileArgument(operands[0]));
+    // check takes --strict on either side of FILE.
+    bool strict = false;
+    std::vector<std::string> files;
+    for (const std::string& operand : operands) {
+        if (operand != "--strict") {
+            files.push_back(operand);
+        } else if (strict) {
+            return usageError(tr("--strict given twice"));
+        } else {
+            strict = true;
+        }
+    }
+    if (files.size() != 1) return usageError(tr("check takes one FILE"));
+    return check(dataFileArgument(files[0]), strict);
 }
 
 }  // namespace zk::datafile

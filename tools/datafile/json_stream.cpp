@@ -1,7 +1,7 @@
 #include "json_stream.h"
 
 #include "pretty_json_text.h"
-#include "record_fields.h"
+#include "record_walk.h"
 
 namespace zk::datafile {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-// A walk over the fields (record_fields.h) written straight as text, laid
+// A walk over the fields (record_walk.h) written straight as text, laid
 // out as nlohmann's dump(2) lays out the same value: two blanks a level, one
 // member or element a line, "key": value, and the same texts of numbers and
 // the same escapes in strings. The streaming dump uses it; building the JSON

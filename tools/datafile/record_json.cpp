@@ -10,7 +10,7 @@
 #include <set>
 #include <string_view>
 
-#include "record_fields.h"
+#include "record_walk.h"
 #include "text/cp852.h"
 #include "text/messages.h"
 #include "text/utf8.h"
@@ -28,7 +28,7 @@ std::string member(const std::string& where, const char* name) { return where + 
 
 // --- To JSON ----------------------------------------------------------------
 
-// Builds the JSON value of a walk over the fields (record_fields.h).
+// Builds the JSON value of a walk over the fields (record_walk.h).
 class JsonBuilder {
 public:
     explicit JsonBuilder(Json& root) { open_.push_back(&root); }
@@ -65,14 +65,6 @@ std::string describe(const Json& j) {
     return text;
 }
 
-void requireObject(const Json& j, const std::string& where, std::initializer_list<const char*> known) {
-    if (!j.is_object()) throw FieldError(where, fillIn(tr("expected an object, got {0}"), {describe(j)}));
-    std::set<std::string_view> names(known.begin(), known.end());
-    for (const auto& item : j.items()) {
-        if (!names.count(item.key())) throw FieldError(member(where, item.key().c_str()), tr("unknown field"));
-    }
-}
-
 const Json* find(const Json& j, const char* name) {
     auto it = j.find(name);
     return it == j.end() ? nullptr : &*it;
@@ -98,14 +90,6 @@ std::int64_t wholeNumber(const Json& j, const std::string& where, std::int64_t l
     return v;
 }
 
-template <typename T>
-void readWhole(const Json& j, const char* name, const std::string& where, T& out) {
-    if (const Json* v = find(j, name)) {
-        out = static_cast<T>(wholeNumber(*v, member(where, name), std::numeric_limits<T>::min(),
-                                         std::numeric_limits<T>::max()));
-    }
-}
-
 Real6 real6Of(const Json& j, const std::string& where) {
     if (!j.is_number()) throw FieldError(where, fillIn(tr("expected a number, got {0}"), {describe(j)}));
     const double v = j.get<double>();
@@ -113,10 +97,6 @@ Real6 real6Of(const Json& j, const std::string& where) {
         throw FieldError(where, fillIn(tr("too large for a Real6: {0}"), {describe(j)}));
     }
     return Real6::fromExtended(Extended::fromDouble(v));
-}
-
-void readReal6(const Json& j, const char* name, const std::string& where, Real6& out) {
-    if (const Json* v = find(j, name)) out = real6Of(*v, member(where, name));
 }
 
 // Decodes UTF-8 into code page 852 bytes; every character must have one.
@@ -149,66 +129,96 @@ void textOf(const Json& j, const std::string& where, CountedString<N>& out) {
     out = bytes;
 }
 
-template <std::size_t N>
-void readText(const Json& j, const char* name, const std::string& where, CountedString<N>& out) {
-    if (const Json* v = find(j, name)) textOf(*v, member(where, name), out);
-}
-
-const Json* findArray(const Json& j, const char* name, const std::string& where, std::size_t size) {
-    const Json* a = find(j, name);
+const Json* findArray(const Json& j, std::string_view name, const std::string& where, std::size_t size) {
+    const Json* a = find(j, std::string(name).c_str());
     if (!a) return nullptr;
     if (!a->is_array() || a->size() != size) {
-        throw FieldError(member(where, name),
+        throw FieldError(member(where, std::string(name).c_str()),
                          fillIn(tr("expected an array of {0}, got {1}"), {std::to_string(size), describe(*a)}));
     }
     return a;
 }
 
-DayEntry dayFromJson(const Json& j, const std::string& where, DayEntry e) {
-    requireObject(j, where,
-                  {"startTime", "finishTime", "waitTime", "runTime", "runSeconds", "tasksResult", "testResult",
-                   "captureResult", "vetel", "dayPlace", "completed", "disqualified"});
-    readText(j, "startTime", where, e.startTime);
-    readText(j, "finishTime", where, e.finishTime);
-    readText(j, "waitTime", where, e.waitTime);
-    readText(j, "runTime", where, e.runTime);
-    readWhole(j, "runSeconds", where, e.runSeconds);
-    readWhole(j, "tasksResult", where, e.tasksResult);
-    readWhole(j, "testResult", where, e.testResult);
-    readWhole(j, "captureResult", where, e.captureResult);
-    readWhole(j, "vetel", where, e.vetel);
-    readWhole(j, "dayPlace", where, e.dayPlace);
-    readWhole(j, "completed", where, e.completed);
-    readWhole(j, "disqualified", where, e.disqualified);
-    return e;
+// The value of one field from the JSON value j found for it.
+template <std::size_t N>
+void valueOf(const Json& j, const std::string& where, CountedString<N>& out) {
+    textOf(j, where, out);
+}
+void valueOf(const Json& j, const std::string& where, Real6& out) { out = real6Of(j, where); }
+template <typename T>
+void valueOf(const Json& j, const std::string& where, T& out) {
+    out = static_cast<T>(wholeNumber(j, where, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
 }
 
-DayScore scoreFromJson(const Json& j, const std::string& where, DayScore s) {
-    requireObject(j, where, {"timePoints", "tasksPoints", "testPoints", "capturePoints", "dayPoints"});
-    readReal6(j, "timePoints", where, s.timePoints);
-    readReal6(j, "tasksPoints", where, s.tasksPoints);
-    readReal6(j, "testPoints", where, s.testPoints);
-    readReal6(j, "capturePoints", where, s.capturePoints);
-    readReal6(j, "dayPoints", where, s.dayPoints);
-    return s;
+// The names a JSON object of the part may hold: the fields of one day's
+// entry, of one day's score, or of the record itself.
+std::set<std::string_view> namesOf(RecordKind kind, FieldPart part) {
+    std::set<std::string_view> names;
+    for (const RecordField& field : RecordFields) {
+        if (part == FieldPart::Record) {
+            if (field.part == FieldPart::Record || field.index == 1 || !inArray(kind, field)) {
+                names.insert(inArray(kind, field) ? arrayName(kind, field) : jsonName(kind, field));
+            }
+        } else if (field.part == part && field.index == 1) {
+            names.insert(field.name);
+        }
+    }
+    return names;
 }
 
-void readCommonFields(const Json& j, const std::string& where, TeamRecord& r) {
-    if (const Json* days = findArray(j, "days", where, Days)) {
-        for (int d = 1; d <= Days; ++d) {
-            r.days[d] = dayFromJson((*days)[static_cast<std::size_t>(d - 1)], indexed(where, "days", d), r.days[d]);
-        }
+void requireObject(const Json& j, const std::string& where, const std::set<std::string_view>& names) {
+    if (!j.is_object()) throw FieldError(where, fillIn(tr("expected an object, got {0}"), {describe(j)}));
+    for (const auto& item : j.items()) {
+        if (!names.count(item.key())) throw FieldError(member(where, item.key().c_str()), tr("unknown field"));
     }
-    if (const Json* scores = findArray(j, "scores", where, Days)) {
-        for (int d = 1; d <= Days; ++d) {
-            r.scores[d] =
-                scoreFromJson((*scores)[static_cast<std::size_t>(d - 1)], indexed(where, "scores", d), r.scores[d]);
-        }
-    }
-    readWhole(j, "frameGameResult", where, r.frameGameResult);
-    readReal6(j, "frameGamePoints", where, r.frameGamePoints);
-    readReal6(j, "totalPoints", where, r.totalPoints);
-    readWhole(j, "overallPlace", where, r.overallPlace);
+}
+
+// Every field the JSON object j of a record holds, in file order, into r;
+// a field left out keeps its value. An array ("persons", "days") is looked
+// at with its first element, an element's object with its first field.
+template <RecordKind kind>
+void readRecordFields(const Json& j, const std::string& where, TeamRecord& r) {
+    requireObject(j, where, namesOf(kind, FieldPart::Record));
+    const auto dayNames = namesOf(kind, FieldPart::Days);
+    const auto scoreNames = namesOf(kind, FieldPart::Scores);
+    // The part whose array was looked up last, the array (none when the
+    // JSON leaves it out), and the element whose object is being read.
+    FieldPart arrayPart = FieldPart::Record;
+    const Json* array = nullptr;
+    int elementIndex = 0;
+    const Json* element = nullptr;
+    std::string elementWhere;
+    forEachRecordField(
+        [&](const RecordField& field, auto& value) {
+            if (!inArray(kind, field)) {
+                const std::string name(jsonName(kind, field));
+                if (const Json* v = find(j, name.c_str())) valueOf(*v, member(where, name.c_str()), value);
+                return;
+            }
+            const std::string name(arrayName(kind, field));
+            if (field.part != arrayPart) {
+                arrayPart = field.part;
+                const bool texts = field.part == FieldPart::Persons;
+                const std::size_t size = texts && kind == RecordKind::Team ? PersonSlots : Days;
+                array = findArray(j, name, where, size);
+                elementIndex = 0;
+            }
+            if (!array) return;
+            const Json& item = (*array)[static_cast<std::size_t>(field.index - 1)];
+            if (field.part == FieldPart::Persons) {
+                valueOf(item, indexed(where, name.c_str(), field.index), value);
+                return;
+            }
+            if (field.index != elementIndex) {
+                elementIndex = field.index;
+                elementWhere = indexed(where, name.c_str(), field.index);
+                requireObject(item, elementWhere, field.part == FieldPart::Days ? dayNames : scoreNames);
+                element = &item;
+            }
+            const std::string memberName(field.name);
+            if (const Json* v = find(*element, memberName.c_str())) valueOf(*v, member(elementWhere, memberName.c_str()), value);
+        },
+        r);
 }
 
 }  // namespace
@@ -230,33 +240,14 @@ Json teamToJson(const TeamRecord& r) {
 }
 
 CompetitionRecord competitionFromJson(const Json& j, const std::string& where) {
-    requireObject(j, where,
-                  {"title", "dayNames", "terrain", "days", "scores", "frameGameResult", "frameGamePoints",
-                   "totalPoints", "overallPlace"});
     CompetitionRecord r = freshTeamRecord();
-    readText(j, "title", where, r.teamName);
-    if (const Json* names = findArray(j, "dayNames", where, Days)) {
-        for (int d = 1; d <= Days; ++d) {
-            textOf((*names)[static_cast<std::size_t>(d - 1)], indexed(where, "dayNames", d), r.persons[d]);
-        }
-    }
-    readText(j, "terrain", where, r.persons[TerrainSlot]);
-    readCommonFields(j, where, r);
+    readRecordFields<RecordKind::Competition>(j, where, r);
     return r;
 }
 
 TeamRecord teamFromJson(const Json& j, const std::string& where) {
-    requireObject(j, where,
-                  {"teamName", "persons", "days", "scores", "frameGameResult", "frameGamePoints", "totalPoints",
-                   "overallPlace"});
     TeamRecord r = freshTeamRecord();
-    readText(j, "teamName", where, r.teamName);
-    if (const Json* persons = findArray(j, "persons", where, PersonSlots)) {
-        for (int k = 1; k <= PersonSlots; ++k) {
-            textOf((*persons)[static_cast<std::size_t>(k - 1)], indexed(where, "persons", k), r.persons[k]);
-        }
-    }
-    readCommonFields(j, where, r);
+    readRecordFields<RecordKind::Team>(j, where, r);
     return r;
 }
 

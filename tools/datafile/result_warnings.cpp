@@ -53,6 +53,19 @@ std::string_view trimmed(std::string_view bytes) {
 
 std::string quoted(Cp852View text) { return "\"" + cp852::toUtf8(text) + "\""; }
 
+// A time field as a fresh record has it, or left blank.
+bool noTime(const TimeText& time) {
+    const std::string_view t = trimmed(time.view());
+    return t.empty() || t == "00:00:00";
+}
+
+bool entered(const TeamRecord& team, int day) {
+    const DayEntry& e = team.days[static_cast<std::size_t>(day)];
+    if (!noTime(e.startTime) || !noTime(e.finishTime) || !noTime(e.waitTime) || !noTime(e.runTime)) return true;
+    if (e.runSeconds != 0 || e.tasksResult != 0 || e.testResult != 0 || e.captureResult != 0) return true;
+    return e.vetel != 0 || e.completed == 0 || e.disqualified != 0;
+}
+
 class Warnings {
 public:
     explicit Warnings(const std::vector<std::uint8_t>& head) {
@@ -136,7 +149,7 @@ private:
         if (teams_.empty()) return;
         const DayScore& maxima = record0_.scores[static_cast<std::size_t>(d)];
         const long double timeMax = wholeMaximum(maxima.timePoints);
-        if (timeMax < 1) return;
+        if (timeMax < 1 || dayNotRun(teams_, d)) return;
         for (const TeamRecord& t : teams_) {
             if (t.days[static_cast<std::size_t>(d)].runSeconds != 0) return;
         }
@@ -205,6 +218,13 @@ std::string nameAsRead(Cp852View name) {
         }
     }
     return read;
+}
+
+bool dayNotRun(const std::vector<TeamRecord>& teams, int day) {
+    for (const TeamRecord& team : teams) {
+        if (entered(team, day)) return false;
+    }
+    return true;
 }
 
 std::vector<std::string> resultWarnings(const std::vector<std::uint8_t>& head) { return Warnings(head).run(); }

@@ -9,9 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "data/records.h"
 #include "text/cp852_text.h"
 
 namespace zk::datafile {
+
+// True when no team has anything of day (1..4) entered: every time
+// 00:00:00 (or blank), no running time, no result, no Vétel value, the full
+// distance and no disqualification, as a fresh record has it (the frame
+// game, recorded with day 4, is not of the day). Such a day has not been
+// run yet: nothing about it is a finding.
+bool dayNotRun(const std::vector<TeamRecord>& teams, int day);
 
 // A team name reduced to what a reader sees of it: blanks at its ends
 // dropped, letters without their accents and in lower case (Ö ő ó o; other
@@ -24,7 +32,7 @@ std::string nameAsRead(Cp852View name);
 //   at its ends, or but for case and accents;
 // - a team whose name is empty or blanks only;
 // - a day with a running time maximum on which every team's runSeconds is
-//   0 (none scores time points);
+//   0 (none scores time points), unless the day has not been run;
 // - a team's day whose runSeconds is not its runTime in seconds;
 // - a team's day whose finishTime lies before its startTime by more than a
 //   night: the running time the viewer derives across midnight is longer

@@ -6,7 +6,7 @@
 
 #include "data/competition.h"
 #include "data/loader.h"
-#include "entry/record_fields.h"
+#include "data/record_fields.h"
 
 namespace zk::entry {
 
@@ -14,7 +14,7 @@ void writeChangedFields(const TeamRecord& asRead, const TeamRecord& now, std::ui
     const RecordBytes was = encodeRecord(asRead);
     const RecordBytes is = encodeRecord(now);
     if (was == is) return;
-    for (const RecordField& field : recordFields()) {
+    for (const RecordField& field : RecordFields) {
         const std::uint8_t* before = was.data() + field.at;
         const std::uint8_t* after = is.data() + field.at;
         if (std::memcmp(before, after, field.width) == 0) continue;

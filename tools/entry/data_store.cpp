@@ -9,7 +9,7 @@
 #include "data/data_file_reader.h"
 #include "data/loader.h"
 #include "entry/derived_fields.h"
-#include "entry/record_fields.h"
+#include "data/record_fields.h"
 #include "journal/journal_fields.h"
 #include "text/cp852.h"
 #include "entry/leftover_files.h"
@@ -145,7 +145,7 @@ std::string textOf(const CountedString<N>& text) {
 // The field of fields[index] as the journal names it, with its value in
 // source: base with that one field as source has it, told apart from base.
 journal::FieldValue fieldOf(const TeamRecord& base, const TeamRecord& source, std::size_t index, bool record0) {
-    const RecordField& field = recordFields()[index];
+    const RecordField& field = RecordFields[index];
     RecordBytes bytes = encodeRecord(base);
     const RecordBytes from = encodeRecord(source);
     std::memcpy(bytes.data() + field.at, from.data() + field.at, field.width);
@@ -156,8 +156,8 @@ journal::FieldValue fieldOf(const TeamRecord& base, const TeamRecord& source, st
         if (before[k].value != after[k].value) return after[k];
     }
     journal::FieldValue value;
-    value.day = field.day;
-    value.name = field.name;
+    value.day = field.part == FieldPart::Days || field.part == FieldPart::Scores ? field.index : 0;
+    value.name = std::string(field.name);
     value.value = nullptr;
     return value;
 }
@@ -293,7 +293,9 @@ OpenResult DataStore::open() {
     bool locked = false;
     if (!readOnly_) {
         std::string reason;
-        locked = lock.acquire(lockPath_, reason, lockWait_) == LockOutcome::Held;
+        // A save lasts milliseconds: a lock held longer is not waited for here.
+        locked = lock.acquire(lockPath_, reason, std::min(lockWait_, std::chrono::milliseconds(1000))) ==
+                 LockOutcome::Held;
     }
     if (locked) {
         removeLeftoverTemporaries(directory_, DataFileName);

@@ -1,49 +1,44 @@
 #include "entry/derived_fields.h"
 
-#include <cstring>
-#include <vector>
+#include <array>
 
 #include "data/loader.h"
-#include "data/record_layout.h"
+#include "data/record_fields.h"
 #include "results/derived_values.h"
 
 namespace zk::entry {
-namespace {
-
-void copyDerived(const TeamRecord& from, TeamRecord& to) {
-    for (int d = 1; d <= Days; ++d) {
-        to.days[d].runTime = from.days[d].runTime;
-        to.days[d].runSeconds = from.days[d].runSeconds;
-        to.days[d].dayPlace = from.days[d].dayPlace;
-        to.scores[d] = from.scores[d];
-    }
-    to.frameGamePoints = from.frameGamePoints;
-    to.totalPoints = from.totalPoints;
-    to.overallPlace = from.overallPlace;
-}
-
-}  // namespace
 
 ViewerCompetition viewerCompetition(const DataDocument& document) {
-    // The loader sorts the records; each one carries its number in the
-    // file through the sort in its overall place byte, which the loader
-    // does not read, and gets its own back afterwards.
-    const int teams = document.teamCount();
-    std::vector<std::uint8_t> bytes(RecordSize * static_cast<std::size_t>(teams + 1));
-    encodeRecord(document.record0(), bytes.data());
-    for (int n = 1; n <= teams; ++n) {
-        std::uint8_t* record = bytes.data() + RecordSize * static_cast<std::size_t>(n);
-        encodeRecord(document.team(n), record);
-        record[layout::OverallPlaceAt] = static_cast<std::uint8_t>(n);
-    }
+    // The loader's own making of a competition from its records, taken as
+    // they are in memory: no bytes encoded and decoded again.
+    std::array<const TeamRecord*, MaxTeams> teams{};
+    const int count = document.teamCount();
+    for (int n = 1; n <= count; ++n) teams[static_cast<std::size_t>(n - 1)] = &document.team(n);
     ViewerCompetition view;
-    view.competition = loadCompetitionFromBytes(bytes.data(), bytes.size()).takeCompetition();
+    view.competition =
+        competitionOfRecords(document.record0(), std::span<const TeamRecord* const>(teams.data(), static_cast<std::size_t>(count)));
     for (int p = 1; p <= view.competition->teamCount; ++p) {
-        TeamRecord& team = view.competition->teams[static_cast<std::size_t>(p)];
-        view.fileTeam[static_cast<std::size_t>(p)] = team.overallPlace;
-        team.overallPlace = document.team(team.overallPlace).overallPlace;
+        view.fileTeam[static_cast<std::size_t>(p)] = view.competition->fileRecord[static_cast<std::size_t>(p)];
     }
     return view;
+}
+
+EditedTeam::EditedTeam(const DataDocument& document, int fileTeam) : view_(viewerCompetition(document)) {
+    computeDerivedValues(*view_.competition);
+    for (int p = 1; p <= view_.competition->teamCount; ++p) {
+        if (view_.fileTeam[static_cast<std::size_t>(p)] == fileTeam) position_ = p;
+    }
+}
+
+Competition& EditedTeam::update(const TeamRecord& record) {
+    // Every derived value of the other teams is computed again below or
+    // depends on their own raw results alone, so what the last change
+    // left is as good a start as the document.
+    Competition& competition = *view_.competition;
+    competition.teams[static_cast<std::size_t>(position_)] = record;
+    deriveRunTimes(competition, position_);
+    computeDerivedScores(competition);
+    return competition;
 }
 
 void storeDerivedFields(DataDocument& document) {
@@ -51,7 +46,8 @@ void storeDerivedFields(DataDocument& document) {
     Competition& competition = *view.competition;
     computeDerivedValues(competition);
     for (int p = 1; p <= competition.teamCount; ++p) {
-        copyDerived(competition.teams[static_cast<std::size_t>(p)], document.team(view.fileTeam[static_cast<std::size_t>(p)]));
+        copyDerivedFields(competition.teams[static_cast<std::size_t>(p)],
+                          document.team(view.fileTeam[static_cast<std::size_t>(p)]));
     }
 }
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <optional>
 
-#include "entry/record_fields.h"
+#include "data/record_fields.h"
 
 namespace zk::entry {
 namespace {
@@ -13,7 +13,7 @@ bool sameSlice(const RecordField& field, const RecordBytes& a, const RecordBytes
     const std::uint8_t* x = a.data() + field.at;
     const std::uint8_t* y = b.data() + field.at;
     if (std::memcmp(x, y, field.width) == 0) return true;
-    return field.kind == FieldKind::Real6 && Real6::fromBytes(x) == Real6::fromBytes(y);
+    return field.kind == zk::FieldKind::Real6 && Real6::fromBytes(x) == Real6::fromBytes(y);
 }
 
 std::string hexOf(const RecordBytes& bytes, const RecordField& field) {
@@ -29,14 +29,14 @@ std::string hexOf(const RecordBytes& bytes, const RecordField& field) {
 
 std::size_t rawFieldCount() {
     std::size_t n = 0;
-    for (const RecordField& f : recordFields()) n += f.derived ? 0 : 1;
+    for (const RecordField& f : RecordFields) n += f.derived() ? 0 : 1;
     return n;
 }
 
 std::size_t alikeFields(const RecordBytes& a, const RecordBytes& b) {
     std::size_t n = 0;
-    for (const RecordField& f : recordFields()) {
-        if (!f.derived && sameSlice(f, a, b)) ++n;
+    for (const RecordField& f : RecordFields) {
+        if (!f.derived() && sameSlice(f, a, b)) ++n;
     }
     return n;
 }
@@ -50,10 +50,10 @@ TeamRecord mergeOne(const TeamRecord& base, const TeamRecord& mine, const TeamRe
     const RecordBytes m = encodeRecord(mine);
     const RecordBytes t = encodeRecord(theirs);
     RecordBytes merged = t;
-    const std::span<const RecordField> fields = recordFields();
+    const auto& fields = RecordFields;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const RecordField& field = fields[i];
-        if (field.derived && !allFields) continue;
+        if (field.derived() && !allFields) continue;
         if (sameSlice(field, m, b) || sameSlice(field, m, t)) continue;  // theirs stands
         if (!sameSlice(field, t, b)) {
             FieldConflict conflict{team, i, base, mine, theirs, who + "/" + std::to_string(i) + "/" + hexOf(t, field)};
@@ -78,8 +78,8 @@ TeamRecord mergeOne(const TeamRecord& base, const TeamRecord& mine, const TeamRe
 bool sameRawFields(const TeamRecord& a, const TeamRecord& b) {
     const RecordBytes x = encodeRecord(a);
     const RecordBytes y = encodeRecord(b);
-    for (const RecordField& f : recordFields()) {
-        if (!f.derived && !sameSlice(f, x, y)) return false;
+    for (const RecordField& f : RecordFields) {
+        if (!f.derived() && !sameSlice(f, x, y)) return false;
     }
     return true;
 }

@@ -55,7 +55,7 @@ struct MergeInput {
 };
 
 // A field both sides changed: which team (0 for record 0, else its number
-// in MergeResult::teams), which field (an index of recordFields()), and the
+// in MergeResult::teams), which field (an index of RecordFields, data/record_fields.h), and the
 // three records it was decided from.
 struct FieldConflict {
     int team = 0;

@@ -37,6 +37,9 @@ namespace {
 // changed, made, removed, renamed away or renamed into place.
 constexpr std::uint32_t kFileEvents = IN_MODIFY | IN_CLOSE_WRITE | IN_ATTRIB | IN_CREATE | IN_DELETE |
                                       IN_MOVED_FROM | IN_MOVED_TO;
+// Of those, the ends of a save: a whole file renamed into place, or the
+// file closed by a writer.
+constexpr std::uint32_t kSaveEnded = IN_CLOSE_WRITE | IN_MOVED_TO;
 // The folder itself removed or renamed: the watch no longer follows the
 // path.
 constexpr std::uint32_t kFolderGone = IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT;
@@ -98,13 +101,15 @@ public:
             if (ready < 0) return pollFromNowOn();
             if (stopRequested() || (watched[1].revents & POLLIN) != 0) return ChangeWait::Stopped;
             if (ready == 0) continue;  // the deadline is checked above
-            switch (readEvents()) {
+            const Seen seen = readEvents();
+            switch (seen) {
                 case Seen::Nothing:
                     break;
                 case Seen::Change:
+                case Seen::Save:
                     // A link may point elsewhere now.
                     watchTheWay(fd_, path_, watched_);
-                    return ChangeWait::Changed;
+                    return seen == Seen::Save ? ChangeWait::Saved : ChangeWait::Changed;
                 case Seen::FolderGone:
                     return pollFromNowOn();
             }
@@ -112,7 +117,7 @@ public:
     }
 
 private:
-    enum class Seen { Nothing, Change, FolderGone };
+    enum class Seen { Nothing, Change, Save, FolderGone };
 
     bool ours(const inotify_event& event) const {
         if (event.len == 0) return false;
@@ -121,6 +126,8 @@ private:
         });
     }
 
+    // What the events queued so far come to: the last change of the file
+    // decides whether its save has ended (a write after a close has not).
     Seen readEvents() {
         alignas(inotify_event) char buffer[16 * (sizeof(inotify_event) + 256)];
         Seen seen = Seen::Nothing;
@@ -132,7 +139,11 @@ private:
                 const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
                 if ((event->mask & kFolderGone) != 0) return Seen::FolderGone;
                 // A lost queue may have held a change of the file.
-                if (ours(*event) || (event->mask & IN_Q_OVERFLOW) != 0) seen = Seen::Change;
+                if (ours(*event)) {
+                    seen = (event->mask & kSaveEnded) != 0 ? Seen::Save : Seen::Change;
+                } else if ((event->mask & IN_Q_OVERFLOW) != 0) {
+                    seen = Seen::Change;
+                }
                 at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
             }
         }

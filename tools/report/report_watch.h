@@ -2,8 +2,10 @@
 // zerkam15-report --watch --output FILE: writes FILE, then writes it again
 // whenever the data file has changed and the save has ended, until Ctrl-C
 // or SIGTERM. What cannot be written (a file caught in the middle of a
-// save, a file gone, an output that cannot be replaced) is told on
-// standard error with the time, and FILE keeps the last good report.
+// save, a file gone or unreadable for a while, an output that cannot be
+// replaced) is told on standard error with the time, FILE keeps the last
+// good report, and the attempt is made again until it succeeds (at most a
+// second apart, watch_loop.h).
 // Unless --quiet, standard error also says what is watched once the first
 // report is written, and each report written, with the time:
 //   zerkam15-report: 14:02:36: watching adat/15korvex.dat, writing eredmeny.html

@@ -1,9 +1,15 @@
 #include "report/served_site.h"
 
+#include <filesystem>
+
 #include <boost/asio/ip/address.hpp>
 
 #include <atomic>
 
+#include "data/loader.h"
+#ifdef _WIN32
+#include "data/windows_path.h"
+#endif
 #include "report/html_report.h"
 
 namespace zk::report {
@@ -20,6 +26,21 @@ std::string newState(std::chrono::system_clock::time_point made) {
     static std::atomic<unsigned long long> builds{0};
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(made.time_since_epoch()).count();
     return std::to_string(ms) + "-" + std::to_string(++builds);
+}
+
+// When the data file was last saved: the time of the data the pages show
+// (now, should the system not say).
+std::chrono::system_clock::time_point dataSavedAt(const std::string& path) {
+    std::error_code error;
+#ifdef _WIN32
+    const std::filesystem::path file(windowsPath(path));
+#else
+    const std::filesystem::path file(path);
+#endif
+    const auto written = std::filesystem::last_write_time(file, error);
+    if (error) return std::chrono::system_clock::now();
+    return std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+        std::chrono::file_clock::to_sys(written));
 }
 
 }  // namespace
@@ -41,8 +62,10 @@ SiteBuild buildSite(const ReportOptions& options, const std::optional<ServedAt>&
     Competition& competition = *loaded.competition;
     const int refresh = options.refreshSeconds.value_or(WatchRefreshSeconds);
     auto site = std::make_shared<ServedSite>();
-    site->made = std::chrono::system_clock::now();
-    const std::string state = newState(site->made);
+    // The state changes with every build; Last-Modified is the data file's
+    // last save, the time of the data the pages show.
+    const std::string state = newState(std::chrono::system_clock::now());
+    site->made = dataSavedAt(dataFilePath(options.dataDirectory));
     const auto add = [&](std::string path, std::string_view type, const ReportPage& page) {
         site->pages.emplace(std::move(path), servedPage(std::string(type), writeReport(competition, page)));
     };

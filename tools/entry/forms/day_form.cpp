@@ -2,11 +2,14 @@
 // editable. The start, finish and waiting times, the Vétel count and the
 // two flags on rows 2 to 4, the counts of the dimensions the day shows on
 // rows 11, 13 and 15, on day 4 the frame game on row 19. Whenever a field
-// is left with a new value, the competition as it would be saved is made
-// from the document with the form's values, its derived values computed as
-// a save stores them, and the day sheet's own step (computeDaySheet) gives
-// the running time, the bests, points, maxima, the day total and the place,
-// drawn by the sheet's own drawing.
+// is left with a new value, the competition as it would be saved is
+// brought up to date in memory: the competition made of the document when
+// the form opened, its derived values computed as a save stores them, takes
+// the form's values for the team, whose running times are derived again,
+// and everything that depends on every team is computed again; then the day
+// sheet's own step (computeDaySheet) gives the running time, the bests,
+// points, maxima, the day total and the place, drawn by the sheet's own
+// drawing.
 
 #include <string>
 
@@ -32,23 +35,18 @@ struct DayFormState {
     int team;
     int day;
     TeamRecord work;
+    // The document's competition, brought up to date with work at each
+    // change.
+    EditedTeam edited;
 };
 
 // The sheet of the team's day with the form's values, as a save would
 // leave the competition.
-DaySheet sheetOf(const DayFormState& s) {
-    DataDocument document = s.context.store.document();
-    document.team(s.team) = s.work;
-    ViewerCompetition view = viewerCompetition(document);
-    computeDerivedValues(*view.competition);
-    int position = 1;
-    for (int p = 1; p <= view.competition->teamCount; ++p) {
-        if (view.fileTeam[static_cast<std::size_t>(p)] == s.team) position = p;
-    }
-    return computeDaySheet(*view.competition, position, s.day);
+DaySheet sheetOf(DayFormState& s) {
+    return computeDaySheet(s.edited.update(s.work), s.edited.position(), s.day);
 }
 
-void drawDerived(Toolkit& tk, const DayFormState& s) {
+void drawDerived(Toolkit& tk, DayFormState& s) {
     const DaySheet sheet = sheetOf(s);
     tk.writeAt(layout::HeadingColumn, layout::HeadingRow, layout::Heading, ColourScheme::Plain);
     showFieldAt(tk, layout::RunTime, sheet.entry.runTime);
@@ -93,9 +91,9 @@ FormField flagField(const FieldPlace& place, std::uint8_t& value) {
 
 void runDayForm(EntryContext& context, int team, int day, const KeptValues* kept) {
     Toolkit& tk = context.toolkit;
-    DayFormState s{context, team, day, context.store.document().team(team)};
+    DayFormState s{context, team, day, context.store.document().team(team), EditedTeam(context.store.document(), team)};
     DayEntry& entry = s.work.days[static_cast<std::size_t>(day)];
-    const ShownDimensions shown = shownOn(viewerCompetition(context.store.document()).competition->dayMaxima[day]);
+    const ShownDimensions shown = shownOn(s.edited.competition().dayMaxima[day]);
 
     Form form;
     form.fields.push_back(timeField(layout::Start, entry.startTime));
