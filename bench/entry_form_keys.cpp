@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -34,10 +35,10 @@ using zk::test::ext;
 void daySession(benchmark::State& state, bool readOnly) {
     zk::test::TempDir dir;
     zk::test::writeDataFileBytes(dir.path(), zk::test::bytesOf(zk::test::thirtyTeams()));
-    zk::entry::FolderLock other;
-    std::string reason;
-    if (readOnly && other.acquire(dir.path() + zk::entry::LockFileName, reason) != zk::entry::LockOutcome::Held) {
-        state.SkipWithError("the folder's lock could not be taken");
+    // Read-only: a folder in the lock file's place, so that the lock cannot be taken.
+    std::error_code made;
+    if (readOnly && !std::filesystem::create_directory(std::filesystem::u8path(dir.path() + zk::entry::LockFileName), made)) {
+        state.SkipWithError("the lock file's place could not be taken");
         return;
     }
     const int rounds = static_cast<int>(state.range(0));

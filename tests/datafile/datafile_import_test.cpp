@@ -240,7 +240,8 @@ TEST_F(DatafileImport, AFolderLockedByAnotherProgramIsNotWritten) {
     const ImportRun r = run({"import-teams", csv, dir.path()});
     EXPECT_EQ(r.exitCode, 1) << allLines(r);
     EXPECT_NE(r.err.find("the lock file"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("nothing written"), std::string::npos) << r.err;
+    // The lock is waited for as for a save under way, then given up.
+    EXPECT_NE(r.err.find("nothing added"), std::string::npos) << r.err;
     EXPECT_EQ(test::fileContents(dataFile()), before);
     EXPECT_EQ(run({"import-teams", "--dry-run", csv, dir.path()}).exitCode, 0);
 }

@@ -16,6 +16,7 @@
 
 #include "data/loader.h"
 #include "entry/data_document.h"
+#include "entry/data_store.h"
 #include "entry/folder_lock.h"
 #include "entry/forms/entry_program.h"
 #include "entry/store_fixtures.h"
@@ -275,15 +276,14 @@ TEST(EntryProgram, TheDerivedValuesAreRedrawnAsAFieldIsLeft) {
     EXPECT_TRUE(seen) << s.console.screenText();
 }
 
-TEST(EntryProgram, ASecondProgramOnTheFolderIsReadOnlyAndRefusesToSave) {
+TEST(EntryProgram, AFolderThatCannotHoldTheLockIsReadOnlyAndRefusesToSave) {
     TempDir dir;
     writeDataFile(dir.path(), plainCompetitionRecord(), {namedTeam("Sas")});
     const std::vector<std::uint8_t> before = readBytes(dataFile(dir));
-    FolderLock other;
-    std::string reason;
-    ASSERT_EQ(other.acquire(dir.path() + LockFileName, reason), LockOutcome::Held);
+    // A folder in the lock file's place: the lock cannot be taken.
+    ASSERT_TRUE(std::filesystem::create_directory(std::filesystem::u8path(dir.path() + LockFileName)));
     Session s(dir.path(), TeamsMenu + teamRow(1) + typed("Holló") + Keys{F2, 'x', Esc} + LeaveMenus);
-    EXPECT_TRUE(s.shown("Csak olvasás: az adatállományt egy másik adatbevitel írja."));
+    EXPECT_TRUE(s.shown("Csak olvasás: ebbe a mappába nem lehet írni."));
     EXPECT_TRUE(s.shown("Nem mentettem: az adatállomány csak olvasható."));
     EXPECT_EQ(readBytes(dataFile(dir)), before);
 }
@@ -362,6 +362,73 @@ TEST(EntryProgram, AFileChangedBehindItsBackIsNotOverwrittenAndCanBeReloaded) {
             EXPECT_TRUE(asked);
         }
     }
+}
+
+// Another judge saves the same field while this one types it: F2 shows
+// both values, whose the other is, and keeps the one chosen; a field only
+// the other changed stays as the other saved it.
+TEST(EntryProgram, AFieldBothJudgesChangedIsChosenInAWindow) {
+    for (const int choice : {'1', '2'}) {
+        SCOPED_TRACE(choice == '1' ? "this judge's value" : "the other's value");
+        TempDir dir;
+        writeDataFile(dir.path(), plainCompetitionRecord(), {namedTeam("Sas")});
+        const Keys tail = Keys{F2, choice} + LeaveMenus;
+        const Keys keys = dayRow(1) + teamRow(1) + typed("08:00:00") + tail;
+        bool saved = false;
+        Session s(dir.path(), keys, [&](HeadlessConsole& con) {
+            if (!saved && con.pendingKeys() == tail.size() + 1) {
+                DataStore other(dir.path());
+                other.setStation("cél");
+                ASSERT_TRUE(other.open().ok());
+                other.document().team(1).days[1].startTime = "09:00:00";
+                other.document().team(1).days[1].tasksResult = 12;
+                ASSERT_TRUE(other.save().ok());
+                saved = true;
+            }
+        });
+        ASSERT_TRUE(saved);
+        bool window = false;
+        for (const ScreenModel& screen : s.console.screensAtKeyReads()) {
+            std::string all;
+            for (int y = 1; y <= 25; ++y) all += textOf(screen, 1, y, 80) + "\n";
+            if (all.find("Sas, 1. nap, Rajtidő") != std::string::npos &&
+                all.find("1: saját:  08:00:00") != std::string::npos &&
+                all.find("2: cél ") != std::string::npos && all.find(":  09:00:00") != std::string::npos) {
+                window = true;
+            }
+        }
+        EXPECT_TRUE(window) << s.console.screenText();
+        EXPECT_TRUE(s.shown("Melyik maradjon? 1: a saját, 2: a másik gépé"));
+        const std::unique_ptr<Competition> c = loaded(dir);
+        ASSERT_EQ(c->teamCount, 1);
+        EXPECT_EQ(std::string(c->teams[1].days[1].startTime.view()), choice == '1' ? "08:00:00" : "09:00:00");
+        EXPECT_EQ(c->teams[1].days[1].tasksResult, 12);
+    }
+}
+
+// Another station's save is shown by the menus when the judge comes back
+// to them, and by the forms opened from there.
+TEST(EntryProgram, TheMenusShowAnotherStationsSave) {
+    TempDir dir;
+    writeDataFile(dir.path(), plainCompetitionRecord(), {namedTeam("Sas")});
+    const Keys tail = Keys{Esc} + dayRow(1) + LeaveMenus;
+    const Keys keys = dayRow(1) + tail;
+    bool saved = false;
+    Session s(dir.path(), keys, [&](HeadlessConsole& con) {
+        if (!saved && con.pendingKeys() == tail.size() + 1) {
+            DataStore other(dir.path());
+            ASSERT_TRUE(other.open().ok());
+            other.document().team(1).teamName = cp("Sasfiókák");
+            ASSERT_TRUE(other.save().ok());
+            saved = true;
+        }
+    });
+    ASSERT_TRUE(saved);
+    bool shown = false;
+    for (const ScreenModel& screen : s.console.screensAtKeyReads()) {
+        for (int y = 1; y <= 25; ++y) shown = shown || textOf(screen, 1, y, 80).find("Sasfiókák") != std::string::npos;
+    }
+    EXPECT_TRUE(shown);
 }
 
 // The one copy left is the one in memory: a file removed while a judge

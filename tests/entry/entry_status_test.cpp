@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -152,13 +153,12 @@ TEST(EntryStatusLine, AReadOnlyProgramSaysSoInEveryFormAndOffersNoSave) {
         SCOPED_TRACE(c.name);
         TempDir dir;
         writeZebraAndSas(dir);
-        FolderLock other;
-        std::string reason;
-        ASSERT_EQ(other.acquire(dir.path() + LockFileName, reason), LockOutcome::Held);
+        // A folder in the lock file's place: the folder cannot hold the lock.
+        ASSERT_TRUE(std::filesystem::create_directory(std::filesystem::u8path(dir.path() + LockFileName)));
         const Session run(dir.path(), c.keys);
         EXPECT_TRUE(someRowIs(run, "Csak olvasás  Enter/Tab: következő  Shift-Tab/Fel: előző  Esc: bezárás", ""))
             << run.console.screenText();
-        EXPECT_TRUE(someRowIs(run, "Csak olvasás: az adatállományt egy másik adatbevitel írja.", ""));
+        EXPECT_TRUE(someRowIs(run, "Csak olvasás: ebbe a mappába nem lehet írni.", ""));
         EXPECT_FALSE(run.anyRowHas("F2"));
         EXPECT_FALSE(run.anyRowHas("Ins: új csapat"));
     }
@@ -169,9 +169,8 @@ TEST(EntryStatusLine, AReadOnlyTeamsMenuRefusesInsertAndDeleteSayingWhy) {
         TempDir dir;
         writeZebraAndSas(dir);
         const std::vector<std::uint8_t> before = test::readBytes(dir.path() + "15korvex.dat");
-        FolderLock other;
-        std::string reason;
-        ASSERT_EQ(other.acquire(dir.path() + LockFileName, reason), LockOutcome::Held);
+        // A folder in the lock file's place: the folder cannot hold the lock.
+        ASSERT_TRUE(std::filesystem::create_directory(std::filesystem::u8path(dir.path() + LockFileName)));
         // The message slides through row 25 and reads a key on its way.
         const Session run(dir.path(), row(6) + Keys{key, 'x'} + LeaveMenus);
         EXPECT_FALSE(run.anyRowHas("Biztosan törlöm"));

@@ -194,7 +194,7 @@ TEST(JournalRestore, WritesTheFileAfterEachSaveByteForByteAndIsJournalled) {
     EXPECT_NE(history.out.find(" gep3: the data file restored as it stood after #1\n"), std::string::npos) << history.out;
 }
 
-TEST(JournalRestore, RefusesWhatTheJournalCannotGiveAndWhileTheFolderIsTaken) {
+TEST(JournalRestore, RefusesWhatTheJournalCannotGiveButNotAFolderOpenForEntry) {
     const Script script;
     const std::string data = script.dir.path() + "15korvex.dat";
     struct Case {
@@ -216,13 +216,13 @@ TEST(JournalRestore, RefusesWhatTheJournalCannotGiveAndWhileTheFolderIsTaken) {
         EXPECT_EQ(run.err, c.err);
         EXPECT_EQ(test::readBytes(data), script.after[2]);
     }
+    // An entry program with the folder open holds no lock between its
+    // saves: the restore goes through.
     DataStore holder(script.dir.path());
     ASSERT_EQ(holder.open().outcome, OpenOutcome::Opened);
-    const zk::test::ProgramRun taken = datafile({"restore", script.dir.path(), "--to", "1"});
-    EXPECT_EQ(taken.exitCode, 1);
-    EXPECT_EQ(taken.err, "zerkam15-datafile: " + data +
-                             ": another program (an entry program) is writing the folder; close it first\n");
-    EXPECT_EQ(test::readBytes(data), script.after[2]);
+    const zk::test::ProgramRun open = datafile({"restore", script.dir.path(), "--to", "1"});
+    EXPECT_EQ(open.exitCode, 0) << open.err;
+    EXPECT_EQ(test::readBytes(data), script.after[0]);
 }
 
 // Another program writes the data file: history and the next start say so,
@@ -298,6 +298,46 @@ TEST(JournalDamaged, ATornTailIsToldAndTheNextSaveGoesOnAfterIt) {
     EXPECT_EQ(history.exitCode, 1);
     EXPECT_EQ(history.err, "zerkam15-datafile: " + jnl +
                                ": line 3: the entry does not match its checksum (altered or broken); left out\n");
+}
+
+// A merged save, with a field both stations changed: history says onto
+// which entry it merged, who saved meanwhile, and what was chosen.
+TEST(JournalHistory, ShowsMergesAndChoices) {
+    const InUtc utc;
+    zk::test::TempDir dir;
+    zk::test::writeDataFile(dir.path(), zk::test::plainCompetitionRecord(), {zk::test::namedTeam("Sas")});
+    DataStore a(dir.path()), b(dir.path());
+    a.setStation("rajt");
+    b.setStation("cél");
+    ASSERT_TRUE(a.open().ok());
+    a.document().team(1).frameGameResult = 2;
+    SaveOptions at;
+    at.time = kNine;
+    ASSERT_TRUE(a.save(at).ok());
+    ASSERT_TRUE(b.open().ok());
+    a.document().team(1).days[1].startTime = "08:00:00";
+    at.time = kNine + 60;
+    ASSERT_TRUE(a.save(at).ok());
+    b.document().team(1).days[1].startTime = "08:05:00";
+    b.document().team(1).days[1].tasksResult = 3;
+    const SaveResult asked = b.save();
+    ASSERT_EQ(asked.failure, SaveFailure::NeedsChoice);
+    ASSERT_EQ(asked.merge.fields.size(), 1u);
+    SaveOptions chosen;
+    chosen.time = kNine + 120;
+    chosen.choices.keepMine[asked.merge.fields[0].key] = false;
+    ASSERT_TRUE(b.save(chosen).ok());
+    const zk::test::ProgramRun text = datafile({"history", dir.path()});
+    EXPECT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_EQ(text.out,
+              "#1 2027-01-03T09:00:00+00:00 rajt\n"
+              "  team 1 Sas: frameGameResult: 0 -> 2\n"
+              "#2 2027-01-03T09:01:00+00:00 rajt\n"
+              "  team 1 Sas, day 1: startTime: \"00:00:00\" -> \"08:00:00\"\n"
+              "#3 2027-01-03T09:02:00+00:00 cél\n"
+              "  merged onto the file of #1, saved meanwhile by rajt\n"
+              "  chosen: Sas, day 1: startTime: the other station's \"08:00:00\" kept over \"08:05:00\"\n"
+              "  team 1 Sas, day 1: tasksResult: 0 -> 3\n");
 }
 
 }  // namespace

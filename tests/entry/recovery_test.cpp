@@ -273,9 +273,8 @@ TEST(Recovery, AReadOnlyProgramNeitherOffersNorKeeps) {
     std::string error;
     ASSERT_TRUE(writeRecovery(recFile(dir), ZebraHalfTyped, error)) << error;
     const std::vector<std::uint8_t> theirs = readBytes(recFile(dir));
-    FolderLock other;
-    std::string reason;
-    ASSERT_EQ(other.acquire(dir.path() + LockFileName, reason), LockOutcome::Held);
+    // A folder that cannot hold the lock (a folder in the lock file's place).
+    ASSERT_TRUE(std::filesystem::create_directory(std::filesystem::u8path(dir.path() + LockFileName)));
     Session s(dir.path(), row(1) + row(1) + typedKeys("07:00:00"), true);
     EXPECT_FALSE(s.shownOnRow(25, "Visszaállítsam"));
     EXPECT_EQ(readBytes(recFile(dir)), theirs);

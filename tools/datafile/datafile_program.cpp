@@ -1,6 +1,10 @@
 #include "datafile/datafile_program.h"
 
+#include <cctype>
 #include <cerrno>
+#include <ctime>
+#include <iterator>
+#include <optional>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -17,6 +21,10 @@
 #include "datafile/record_reader.h"
 #include "datafile/restore_command.h"
 #include "files/atomic_file.h"
+#include "journal/folder_lock.h"
+#include "journal/journal.h"
+#include "journal/journalled_write.h"
+#include "data/loader.h"
 #include "files/file_error.h"
 #include "shell/exit_codes.h"
 #include "shell/standard_output.h"
@@ -85,6 +93,59 @@ int dump(const std::string& path) {
     return 0;
 }
 
+// The build of a folder's "15korvex.dat" that the judges' programs keep (a
+// data file and its journal there already): nothing when path is another
+// file, else the exit code.
+std::optional<int> buildIntoDataFolder(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    const std::string folder = zk::datafile::folderOfDataFile(path);
+    std::string named = path.substr(folder.size());
+#ifdef _WIN32
+    for (char& c : named) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+#endif
+    if (named != zk::DataFileName || zk::files::fileKindOf(path) != zk::files::FileKind::Regular ||
+        zk::files::fileKindOf(folder + zk::journal::JournalFileName) == zk::files::FileKind::Missing) {
+        return std::nullopt;
+    }
+    zk::journal::FolderLock lock;
+    std::string reason;
+    if (lock.acquire(folder + zk::journal::LockFileName, reason, zk::journal::LockPatience) !=
+        zk::journal::LockOutcome::Held) {
+        complain(reason);
+        return 1;
+    }
+    std::vector<std::uint8_t> current;
+    {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            complain(zk::files::fileError(zk::tr("cannot open {0}"), path));
+            return 1;
+        }
+        current.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (in.bad()) {
+            complain(zk::files::fileError(zk::tr("cannot read {0}"), path));
+            return 1;
+        }
+    }
+    zk::journal::JournalledFolder journalled(folder);
+    std::int64_t entry = 0;
+    std::string detail;
+    const std::string station = zk::journal::stationName();
+    if (journalled.check(&current, true, station, std::time(nullptr), entry, detail) ==
+        zk::journal::JournalNotice::Unreadable) {
+        complain(detail);
+        return 1;
+    }
+    if (current == bytes) return 0;
+    const zk::journal::WriteOutcome outcome =
+        journalled.write(&current, bytes, zk::journal::changesBetween(current, bytes), std::nullopt, station,
+                         std::time(nullptr), zk::journal::WriteHooks{});
+    if (outcome.failure != zk::journal::WriteFailure::None) {
+        complain(outcome.detail);
+        return 1;
+    }
+    return 0;
+}
+
 int build(const std::string& jsonPath, const std::string& path) {
     std::ifstream in(jsonPath, std::ios::binary);
     if (!in) {
@@ -114,6 +175,9 @@ int build(const std::string& jsonPath, const std::string& path) {
     zk::encodeRecord(record0, bytes.data());
     for (std::size_t i = 0; i < teams.size(); ++i) zk::encodeRecord(teams[i], bytes.data() + zk::RecordSize * (i + 1));
     std::string error;
+    // Written into a folder's data file, as the judges' programs save it:
+    // under the folder's lock, journalled, the file replaced kept.
+    if (const std::optional<int> journalled = buildIntoDataFolder(path, bytes)) return *journalled;
     const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     if (!zk::files::writeFileAtomically(path, view, error)) {
         complain(error);

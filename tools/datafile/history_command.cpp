@@ -53,6 +53,54 @@ std::string changeLine(const journal::Change& c) {
     return "  " + where + ": " + c.field + ": " + valueText(c.oldValue) + " -> " + valueText(c.newValue) + "\n";
 }
 
+// A merged save: onto which entry, who saved meanwhile, and each choice.
+std::string mergeLines(const journal::Json& merge) {
+    if (!merge.is_object()) return {};
+    std::string stations;
+    if (const auto s = merge.find("stations"); s != merge.end() && s->is_array()) {
+        for (const journal::Json& station : *s) {
+            if (!station.is_string()) continue;
+            if (!stations.empty()) stations += ", ";
+            stations += utf8::printable(station.get<std::string>());
+        }
+    }
+    const auto onto = merge.find("onto");
+    std::string out = "  " + (onto != merge.end() && onto->is_number_integer()
+                                  ? fillIn(tr("merged onto the file of #{0}, saved meanwhile by {1}"),
+                                           {std::to_string(onto->get<std::int64_t>()), stations})
+                                  : fillIn(tr("merged onto the file saved meanwhile by {0}"), {stations})) +
+                      "\n";
+    if (const auto choices = merge.find("choices"); choices != merge.end() && choices->is_array()) {
+        for (const journal::Json& c : *choices) {
+            if (!c.is_object()) continue;
+            const std::string team = c.contains("team") && c["team"].is_string() ? utf8::printable(c["team"].get<std::string>()) : "";
+            if (c.contains("question")) {
+                const bool kept = c.contains("kept") && c["kept"].is_boolean() && c["kept"].get<bool>();
+                const bool there = c["question"] == "removedThere";
+                out += "  " + fillIn(there ? (kept ? tr("chosen: {0}, removed by another station, brought back")
+                                                   : tr("chosen: {0}, removed by another station, left removed"))
+                                           : (kept ? tr("chosen: {0}, removed here but edited elsewhere, kept")
+                                                   : tr("chosen: {0}, removed here but edited elsewhere, removed")),
+                                     {team}) +
+                       "\n";
+                continue;
+            }
+            std::string where = team;
+            if (c.contains("day") && c["day"].is_number_integer() && c["day"].get<int>() != 0) {
+                where += ", " + fillIn(tr("day {0}"), {std::to_string(c["day"].get<int>())});
+            }
+            const std::string field = c.contains("field") && c["field"].is_string() ? c["field"].get<std::string>() : "";
+            const bool mine = c.contains("kept") && c["kept"] == "mine";
+            out += "  " + fillIn(mine ? tr("chosen: {0}: {1}: this station's {2} kept over {3}")
+                                      : tr("chosen: {0}: {1}: the other station's {3} kept over {2}"),
+                                 {where, field, valueText(c.value("mine", journal::Json())),
+                                  valueText(c.value("theirs", journal::Json()))}) +
+                   "\n";
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string folderOfDataFile(const std::string& dataFile) {
@@ -147,7 +195,7 @@ int historyCommand(const std::vector<std::string>& args) {
         if (!e.isMark() && !filtered && !first && e.before != fileBefore) {
             out += tr("(the data file was changed outside the journal here)") + std::string("\n");
         }
-        out += head + "\n" + lines;
+        out += head + "\n" + (filtered ? std::string() : mergeLines(e.merge)) + lines;
         if (!e.isMark()) {
             fileBefore = e.after;
             first = false;

@@ -69,15 +69,16 @@ int restoreCommand(const std::vector<std::string>& args) {
                                  {std::string(DataFileName), utf8::printable(dataFile)}));
     }
 
-    // One writer at a time: not while an entry program has the folder.
+    // One writer at a time: waits for an entry program's save under way.
     journal::FolderLock lock;
     std::string reason;
-    switch (lock.acquire(folder + journal::LockFileName, reason)) {
+    switch (lock.acquire(folder + journal::LockFileName, reason, journal::LockPatience)) {
         case journal::LockOutcome::Held: break;
         case journal::LockOutcome::HeldByOther:
-            complain(fillIn(tr("{0}: another program (an entry program) is writing the folder; close it first"),
+            complain(fillIn(tr("{0}: another program's save held the folder's lock too long; try again"),
                             {utf8::printable(dataFile)}));
             return 1;
+        case journal::LockOutcome::NotCarried:
         case journal::LockOutcome::Failed:
             complain(reason);
             return 1;

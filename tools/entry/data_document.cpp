@@ -97,6 +97,34 @@ std::vector<std::uint8_t> DataDocument::bytes() const {
     return out;
 }
 
+std::vector<TeamRecord> DataDocument::teamsAsRead() const {
+    std::vector<TeamRecord> teams;
+    if (!fromFile_) return teams;
+    const std::size_t count = std::min<std::size_t>(asRead_.size() / RecordSize - 1, MaxTeams);
+    teams.resize(count);
+    for (std::size_t i = 0; i < count; ++i) decodeRecord(asRead_.data() + RecordSize * (i + 1), teams[i]);
+    return teams;
+}
+
+void DataDocument::arrange(const CompetitionRecord& record0, const std::vector<Arranged>& teams) {
+    record0_ = record0;
+    const bool removed = teams_.size() > teams.size();
+    std::vector<Slot> slots;
+    slots.reserve(MaxTeams);
+    const std::size_t inFile = fromFile_ ? asRead_.size() / RecordSize - 1 : 0;
+    for (const Arranged& team : teams) {
+        Slot slot;
+        slot.record = team.record;
+        if (team.fileRecord >= 1 && team.fileRecord <= inFile) {
+            slot.fileRecord = team.fileRecord;
+            decodeRecord(asRead_.data() + RecordSize * team.fileRecord, slot.asRead);
+        }
+        slots.push_back(slot);
+    }
+    teams_ = std::move(slots);
+    if (removed) unreadTail_.clear();
+}
+
 std::vector<std::size_t> DataDocument::origins() const {
     std::vector<std::size_t> records;
     for (const Slot& slot : teams_) records.push_back(slot.fileRecord);

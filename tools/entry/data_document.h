@@ -61,6 +61,20 @@ public:
     // from; 0 for a team added since.
     std::vector<std::size_t> origins() const;
 
+    // The teams of bytesAsRead() (those the viewer reads), as decoded;
+    // record 0 as read in record0AsRead().
+    std::vector<TeamRecord> teamsAsRead() const;
+    const CompetitionRecord& record0AsRead() const { return record0AsRead_; }
+
+    // Sets record 0 and the teams to records, each beside the team of
+    // bytesAsRead() it stands for (1..; 0 for a team not in the file): the
+    // document of a merge onto the file now on the disk.
+    struct Arranged {
+        TeamRecord record;
+        std::size_t fileRecord = 0;
+    };
+    void arrange(const CompetitionRecord& record0, const std::vector<Arranged>& teams);
+
     // After a save of bytes() (equal to saved): the saved bytes are what
     // the document was read from. Team numbers and records stay.
     void savedAs(std::vector<std::uint8_t> saved);

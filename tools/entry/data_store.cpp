@@ -1,5 +1,6 @@
 #include "entry/data_store.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -8,6 +9,9 @@
 #include "data/data_file_reader.h"
 #include "data/loader.h"
 #include "entry/derived_fields.h"
+#include "data/record_fields.h"
+#include "journal/journal_fields.h"
+#include "text/cp852.h"
 #include "entry/leftover_files.h"
 #include "files/file_error.h"
 #include "files/atomic_file.h"
@@ -119,6 +123,149 @@ OnDisk lookAtDisk(const std::string& path, const std::vector<std::uint8_t>* know
     return disk;
 }
 
+MergeInput mergeInput(const DataDocument& mine, const DataDocument& theirs) {
+    MergeInput input;
+    input.baseRecord0 = mine.record0AsRead();
+    input.baseTeams = mine.teamsAsRead();
+    input.mineRecord0 = mine.record0();
+    const std::vector<std::size_t> origins = mine.origins();
+    for (int t = 1; t <= mine.teamCount(); ++t) {
+        input.mineTeams.push_back({mine.team(t), origins[static_cast<std::size_t>(t - 1)]});
+    }
+    input.theirsRecord0 = theirs.record0();
+    for (int t = 1; t <= theirs.teamCount(); ++t) input.theirsTeams.push_back(theirs.team(t));
+    return input;
+}
+
+template <std::size_t N>
+std::string textOf(const CountedString<N>& text) {
+    return cp852::toUtf8(Cp852View::fromBytes(text.view()));
+}
+
+// The field of fields[index] as the journal names it, with its value in
+// source: base with that one field as source has it, told apart from base.
+journal::FieldValue fieldOf(const TeamRecord& base, const TeamRecord& source, std::size_t index, bool record0) {
+    const RecordField& field = RecordFields[index];
+    RecordBytes bytes = encodeRecord(base);
+    const RecordBytes from = encodeRecord(source);
+    std::memcpy(bytes.data() + field.at, from.data() + field.at, field.width);
+    const TeamRecord with = decodeRecord(bytes);
+    const auto before = record0 ? journal::competitionFieldValues(base) : journal::teamFieldValues(base);
+    const auto after = record0 ? journal::competitionFieldValues(with) : journal::teamFieldValues(with);
+    for (std::size_t k = 0; k < before.size() && k < after.size(); ++k) {
+        if (before[k].value != after[k].value) return after[k];
+    }
+    journal::FieldValue value;
+    value.day = field.part == FieldPart::Days || field.part == FieldPart::Scores ? field.index : 0;
+    value.name = std::string(field.name);
+    value.value = nullptr;
+    return value;
+}
+
+// The newest save since the file was read that changed this field (or
+// this team) on another station: who and when.
+void whoChanged(const std::vector<const journal::Entry*>& saves, const std::string& team, int day,
+                const std::string& field, std::string& station, std::string& time) {
+    for (std::size_t k = saves.size(); k-- > 0;) {
+        for (const journal::Change& c : saves[k]->changes) {
+            if (c.teamName != team) continue;
+            if (!field.empty() && (c.field != field || c.day != day)) continue;
+            station = saves[k]->station;
+            time = saves[k]->time;
+            return;
+        }
+    }
+}
+
+std::vector<const journal::Entry*> savesSinceRead(const DataDocument& document, journal::JournalledFolder& folder) {
+    std::string error;
+    folder.refresh(error);
+    if (!document.readFromFile()) return {};
+    return journal::savesSince(folder.contents(), journal::digestOf(document.bytesAsRead()));
+}
+
+bool journalledSince(const std::vector<std::uint8_t>& read, const std::vector<std::uint8_t>& now,
+                     journal::JournalledFolder& folder) {
+    std::string error;
+    if (!folder.refresh(error)) return false;
+    const journal::JournalContents& contents = folder.contents();
+    if (journal::agreementOf(contents, journal::digestOf(now)) != journal::Agreement::Agrees) return false;
+    const std::string digest = journal::digestOf(read);
+    return std::any_of(contents.entries.begin(), contents.entries.end(),
+                       [&](const journal::Entry& e) { return !e.isMark() && (e.after == digest || e.before == digest); });
+}
+
+MergeQuestions describeMerge(const MergeResult& merge, const DataDocument& document, journal::JournalledFolder& folder) {
+    const std::vector<const journal::Entry*> saves = savesSinceRead(document, folder);
+    MergeQuestions shown;
+    shown.tooManyTeams = merge.tooManyTeams;
+    for (const FieldConflict& c : merge.conflicts) {
+        ConflictShown field;
+        const journal::FieldValue mine = fieldOf(c.base, c.mine, c.field, c.team == 0);
+        const journal::FieldValue theirs = fieldOf(c.base, c.theirs, c.field, c.team == 0);
+        field.team = textOf(c.theirs.teamName);
+        field.day = mine.day;
+        field.field = mine.name;
+        field.mine = mine.value;
+        field.theirs = theirs.value;
+        field.key = c.key;
+        whoChanged(saves, field.team, field.day, field.field, field.station, field.time);
+        if (field.station.empty()) whoChanged(saves, textOf(c.base.teamName), field.day, field.field, field.station, field.time);
+        shown.fields.push_back(std::move(field));
+    }
+    for (const TeamQuestion& q : merge.questions) {
+        TeamQuestionShown team;
+        team.kind = q.kind;
+        team.team = textOf(q.base.teamName);
+        team.key = q.key;
+        whoChanged(saves, team.team, 0, "", team.station, team.time);
+        shown.teams.push_back(std::move(team));
+    }
+    return shown;
+}
+
+journal::Json mergeJournalNote(const MergeResult& merge, const DataDocument& document, journal::JournalledFolder& folder) {
+    const std::vector<const journal::Entry*> saves = savesSinceRead(document, folder);
+    journal::Json note = journal::Json::object();
+    std::int64_t onto = 0;
+    if (document.readFromFile()) {
+        const std::string digest = journal::digestOf(document.bytesAsRead());
+        for (const journal::Entry& e : folder.contents().entries) {
+            if (!e.isMark() && e.after == digest) onto = e.n;
+        }
+    }
+    note["onto"] = onto != 0 ? journal::Json(onto) : journal::Json(nullptr);
+    journal::Json stations = journal::Json::array();
+    for (const journal::Entry* e : saves) {
+        if (std::find(stations.begin(), stations.end(), journal::Json(e->station)) == stations.end()) {
+            stations.push_back(e->station);
+        }
+    }
+    note["stations"] = std::move(stations);
+    journal::Json choices = journal::Json::array();
+    for (const FieldConflict& c : merge.chosen) {
+        const journal::FieldValue mine = fieldOf(c.base, c.mine, c.field, c.team == 0);
+        const journal::FieldValue theirs = fieldOf(c.base, c.theirs, c.field, c.team == 0);
+        journal::Json choice;
+        choice["team"] = textOf(c.theirs.teamName);
+        choice["day"] = mine.day;
+        choice["field"] = mine.name;
+        choice["mine"] = mine.value;
+        choice["theirs"] = theirs.value;
+        choice["kept"] = c.keptMine ? "mine" : "theirs";
+        choices.push_back(std::move(choice));
+    }
+    for (const TeamQuestion& q : merge.answered) {
+        journal::Json choice;
+        choice["team"] = textOf(q.base.teamName);
+        choice["question"] = q.kind == TeamQuestion::Kind::RemovedThereEditedHere ? "removedThere" : "removedHere";
+        choice["kept"] = q.kept;
+        choices.push_back(std::move(choice));
+    }
+    note["choices"] = std::move(choices);
+    return note;
+}
+
 }  // namespace
 
 DataStore::DataStore(std::string dataDirectory)
@@ -132,11 +279,25 @@ DataStore::DataStore(std::string dataDirectory)
 OpenResult DataStore::open() {
     if (!lockTried_) {
         lockTried_ = true;
+        // The folder must take the lock, or nothing is ever written: a
+        // read-only folder, a share that does not carry locks.
         std::string reason;
-        lockOutcome_ = lock_.acquire(lockPath_, reason);
-        if (lockOutcome_ != LockOutcome::Held) readOnlyReason_ = reason;
+        lockOutcome_ = probeFolderLock(lockPath_, reason);
+        readOnly_ = lockOutcome_ != LockOutcome::Held;
+        if (readOnly_) readOnlyReason_ = reason;
     }
-    if (lock_.held()) {
+    // Under the lock, for the moment of reading: no other program's save is
+    // under way, so its temporary files are leftovers of a crashed one and
+    // a journal one save ahead is not one being written.
+    FolderLock lock;
+    bool locked = false;
+    if (!readOnly_) {
+        std::string reason;
+        // A save lasts milliseconds: a lock held longer is not waited for here.
+        locked = lock.acquire(lockPath_, reason, std::min(lockWait_, std::chrono::milliseconds(1000))) ==
+                 LockOutcome::Held;
+    }
+    if (locked) {
         removeLeftoverTemporaries(directory_, DataFileName);
         removeLeftoverTemporaries(directory_, BackupFileName);
     }
@@ -145,9 +306,9 @@ OpenResult DataStore::open() {
     journalNoticeEntry_ = 0;
     journalNoticeDetail_.clear();
     if (result.ok()) {
-        // Only the lock's holder settles the journal; a read-only program
-        // only tells.
-        journalNotice_ = folder_.check(document_.readFromFile() ? &document_.bytesAsRead() : nullptr, lock_.held(),
+        // Only a program holding the lock settles the journal; one without
+        // it only tells.
+        journalNotice_ = folder_.check(document_.readFromFile() ? &document_.bytesAsRead() : nullptr, locked,
                                        station_, std::time(nullptr), journalNoticeEntry_, journalNoticeDetail_);
     }
     return result;
@@ -181,6 +342,30 @@ OpenResult DataStore::reload() {
     return result;
 }
 
+bool DataStore::refresh() {
+    if (readOnly_ || !openedWell_ || !document_.readFromFile() || document_.changed()) return false;
+    std::vector<std::uint8_t> bytes;
+    std::string detail;
+    if (readWholeFile(dataPath_, bytes, detail) != ReadOutcome::Read || bytes == document_.bytesAsRead()) return false;
+    if (!journalledSince(document_.bytesAsRead(), bytes, folder_)) return false;
+    std::optional<DataDocument> now = DataDocument::fromBytes(bytes.data(), bytes.size());
+    if (!now) return false;
+    document_ = std::move(*now);
+    return true;
+}
+
+int DataStore::otherStationsSinceRead() {
+    if (!document_.readFromFile()) return 0;
+    const std::vector<const journal::Entry*> saves = savesSinceRead(document_, folder_);
+    std::vector<std::string> stations;
+    for (const journal::Entry* e : saves) {
+        if (e->station != station_ && std::find(stations.begin(), stations.end(), e->station) == stations.end()) {
+            stations.push_back(e->station);
+        }
+    }
+    return static_cast<int>(stations.size());
+}
+
 bool DataStore::dataFileToReload() const { return lookAtDisk(dataPath_).standing == Standing::DataFile; }
 
 SaveResult DataStore::save(const SaveOptions& options) {
@@ -196,7 +381,11 @@ SaveResult DataStore::save(const SaveOptions& options) {
         return result;
     }
     storeDerivedFields(document_);
-    const std::vector<std::uint8_t> bytes = document_.bytes();
+    std::vector<std::uint8_t> bytes = document_.bytes();
+    // The document written: this one, or the merge of its edits onto the
+    // file another program saved since it was read.
+    std::optional<DataDocument> merged;
+    journal::Json mergeNote = nullptr;
 
     auto refused = [&](SaveFailure failure, std::string detail) {
         result.failure = failure;
@@ -217,6 +406,30 @@ SaveResult DataStore::save(const SaveOptions& options) {
         result.systemError = ENOENT;
         return refused(SaveFailure::WriteFailed, utf8::printable(folder) + ": the folder of the data file is not there");
     }
+    // The folder's lock for this save alone: another program saving waits
+    // for it, one only reading or typing does not.
+    FolderLock lock;
+    std::string lockReason;
+    switch (lock.acquire(lockPath_, lockReason, options.lockWait.value_or(lockWait_))) {
+        case LockOutcome::Held: break;
+        case LockOutcome::HeldByOther:
+            result.failure = SaveFailure::LockBusy;
+            result.detail = lockReason;
+            return result;
+        case LockOutcome::NotCarried:
+            readOnly_ = true;
+            lockOutcome_ = LockOutcome::NotCarried;
+            readOnlyReason_ = lockReason;
+            result.failure = SaveFailure::ReadOnly;
+            result.detail = lockReason;
+            return result;
+        case LockOutcome::Failed:
+            result.systemError = errno;
+            result.failure = SaveFailure::WriteFailed;
+            result.detail = lockReason;
+            return result;
+    }
+    if (options.whileLocked) options.whileLocked();
     OnDisk disk = lookAtDisk(dataPath_, document_.readFromFile() ? &document_.bytesAsRead() : nullptr);
     switch (disk.standing) {
         case Standing::Unreadable:
@@ -242,20 +455,46 @@ SaveResult DataStore::save(const SaveOptions& options) {
                                file + " was made by another program since the new competition was started");
             }
             if (disk.bytes != document_.bytesAsRead()) {
-                return refused(SaveFailure::ChangedOnDisk, file + " was saved by another program since it was read");
+                std::optional<DataDocument> theirs = DataDocument::fromBytes(disk.bytes.data(), disk.bytes.size());
+                // Merged with only when the journal knows both files: the
+                // one read left by a save, the one now by a later save. A
+                // file written past the journal (a copy, another tool) is
+                // no other judge's edits of the same competition.
+                if (!theirs || !journalledSince(document_.bytesAsRead(), disk.bytes, folder_)) {
+                    return refused(SaveFailure::ChangedOnDisk, file + " was saved by another program since it was read");
+                }
+                MergeResult merge = mergeRecords(mergeInput(document_, *theirs), options.choices);
+                if (!merge.decided()) {
+                    result.failure = SaveFailure::NeedsChoice;
+                    result.detail = file + " was saved by another program since it was read, changing what this one changed";
+                    result.merge = describeMerge(merge, document_, folder_);
+                    return result;
+                }
+                std::vector<DataDocument::Arranged> teams;
+                for (const MergedTeam& team : merge.teams) teams.push_back({team.record, team.theirs});
+                theirs->arrange(merge.record0, teams);
+                storeDerivedFields(*theirs);
+                bytes = theirs->bytes();
+                mergeNote = mergeJournalNote(merge, document_, folder_);
+                merged = std::move(theirs);
             }
             break;
     }
+    DataDocument& saving = merged ? *merged : document_;
     const bool present = disk.standing != Standing::None;
-    if (present && bytes == disk.bytes) {
+    // A merge that leaves the file as it is still journals the choices made.
+    const bool choicesToJournal = mergeNote.is_object() && !mergeNote["choices"].empty();
+    if (present && bytes == disk.bytes && !choicesToJournal) {
+        if (merged) document_ = std::move(*merged);
         document_.savedAs(bytes);
         return result;
     }
 
     // What changed, team by team: the document knows which record each
-    // team was read from, while the file on the disk is the one it read.
-    const bool asRead = document_.readFromFile() && present && disk.bytes == document_.bytesAsRead();
-    const std::vector<std::size_t> origins = document_.origins();
+    // team was read from, while the file on the disk is the one it read
+    // (or the one it was merged onto).
+    const bool asRead = saving.readFromFile() && present && disk.bytes == saving.bytesAsRead();
+    const std::vector<std::size_t> origins = saving.origins();
     std::vector<journal::Change> changes =
         journal::changesBetween(present ? disk.bytes : std::vector<std::uint8_t>(), bytes, asRead ? &origins : nullptr);
 
@@ -270,7 +509,7 @@ SaveResult DataStore::save(const SaveOptions& options) {
     }
     const journal::WriteOutcome outcome =
         folder_.write(present ? &disk.bytes : nullptr, bytes, std::move(changes), std::nullopt, station_,
-                      options.time.value_or(std::time(nullptr)), hooks);
+                      options.time.value_or(std::time(nullptr)), hooks, std::move(mergeNote));
     result.systemError = outcome.systemError;
     result.detail = outcome.detail;
     result.written = outcome.written;
@@ -282,7 +521,10 @@ SaveResult DataStore::save(const SaveOptions& options) {
         case journal::WriteFailure::BackupFailed:
         case journal::WriteFailure::DataFileFailed: result.failure = SaveFailure::WriteFailed; break;
     }
-    if (outcome.written) document_.savedAs(bytes);
+    if (outcome.written) {
+        if (merged) document_ = std::move(*merged);
+        document_.savedAs(bytes);
+    }
     return result;
 }
 

@@ -15,20 +15,32 @@
 //    changed; opening compares the journal with the file and settles a
 //    save the journal has and the file has not;
 //  - the derived fields are stored as the viewer computes them;
-//  - a file that another program saved since it was read is never
-//    overwritten unasked: the save is refused, saying what stands there
-//    now (another data file, nothing, a folder, a FIFO, no data file), and
-//    the competition held in memory stays; reload() reads the other data
-//    file, a save with SaveOptions::overwrite writes the one in memory;
+//  - a data file that another program saved since it was read, through
+//    the journal (the file read and the one now both left by journalled
+//    saves), is merged with (merge.h): only the fields this program changed since it read
+//    the file are written onto the file as it stands now, the derived
+//    fields computed again on the result; a field both changed, or a team
+//    one removed while the other edited it, refuses the save (NeedsChoice)
+//    until the judge has chosen (SaveOptions::choices), and the choices
+//    are journalled with the merge;
+//  - anything else standing there now (a data file written past the
+//    journal, nothing, a folder, a FIFO, no data file) is never overwritten unasked: the save is refused, saying what
+//    it is, and the competition held in memory stays; reload() reads the
+//    other data file, a save with SaveOptions::overwrite writes the one in
+//    memory;
 //  - a file that the viewer's loader refused at open is never overwritten
 //    (one found in the data file's place at a save only when the judge
 //    asks, and then kept as the backup);
-//  - without the lock (another entry program has the folder, or the lock
-//    file cannot be made) the store is read-only and refuses every save.
+//  - every save takes the folder's lock for itself alone (folder_lock.h):
+//    many programs may have the folder open and each may save; a save
+//    waits for another's to end. A folder that cannot hold the lock (the
+//    lock file cannot be made, a share that does not carry locks) makes
+//    the store read-only: it refuses every save.
 //
 // A failed save leaves the document as it was, edits included, so that the
 // user can try again.
 
+#include <chrono>
 #include <ctime>
 #include <functional>
 #include <optional>
@@ -36,6 +48,7 @@
 
 #include "entry/data_document.h"
 #include "entry/folder_lock.h"
+#include "entry/merge.h"
 #include "files/atomic_file.h"
 #include "journal/journalled_write.h"
 
@@ -58,9 +71,38 @@ struct OpenResult {
     bool ok() const { return outcome == OpenOutcome::Opened || outcome == OpenOutcome::NoDataFile; }
 };
 
+// A field both this program and another changed since this one read the
+// file, as the judge is shown it: the team (its name; the competition's
+// title for record 0), the field as the journal names it, both values,
+// and who saved the other value and when (from the journal; empty when it
+// does not say).
+struct ConflictShown {
+    std::string team;
+    int day = 0;
+    std::string field;
+    journal::Json mine, theirs;
+    std::string station, time;
+    std::string key;  // MergeChoices::keepMine's
+};
+
+// A team one side removed while the other edited it.
+struct TeamQuestionShown {
+    TeamQuestion::Kind kind = TeamQuestion::Kind::RemovedThereEditedHere;
+    std::string team;  // its name
+    std::string station, time;
+    std::string key;   // MergeChoices::keepTeam's
+};
+
+struct MergeQuestions {
+    std::vector<ConflictShown> fields;
+    std::vector<TeamQuestionShown> teams;
+    bool tooManyTeams = false;
+};
+
 enum class SaveFailure {
     None,
-    ReadOnly,       // no lock: another entry program has the folder, or the folder is read-only
+    ReadOnly,       // the folder cannot hold the lock: read-only, or a share that does not carry locks
+    LockBusy,       // another program's save held the lock for longer than the wait
     NotOpen,        // the file was refused or could not be read at open: it is never written
     ChangedOnDisk,  // another program saved (or made) a data file since it was read: reload or overwrite
     DataFileGone,   // the file was removed since it was read: the one in memory can be written
@@ -69,6 +111,8 @@ enum class SaveFailure {
     BackupNotAFile,    // 15korvex.bak is a link, FIFO, device or folder (kind): nothing written
     JournalFailed,     // the journal cannot be read or written: nothing written
     WriteFailed,    // the system refused a step (a full disk, no access); the old file stands
+    NeedsChoice,    // another program saved since, changing fields (or teams) this one changed too:
+                    // SaveResult::merge says which; saved again with SaveOptions::choices
 };
 
 struct SaveResult {
@@ -77,6 +121,7 @@ struct SaveResult {
     std::string detail;   // UTF-8, printable: the file and the system's text
     bool written = false; // false for a save with nothing changed on the disk
     files::FileKind kind = files::FileKind::Regular;  // what stands in the way, for DataFileReplaced and BackupNotAFile
+    MergeQuestions merge;  // for NeedsChoice
     bool ok() const { return failure == SaveFailure::None; }
 };
 
@@ -96,8 +141,15 @@ struct SaveOptions {
     // the disk now (the judge asked after a refused save). What is there
     // is kept as the backup; a folder, FIFO or device there still refuses.
     bool overwrite = false;
+    // How the judge decided the fields and teams of a NeedsChoice.
+    MergeChoices choices;
     // The moment the journal gives the save; now when not set.
     std::optional<std::time_t> time;
+    // How long to wait for another program's save; LockPatience when not set.
+    std::optional<std::chrono::milliseconds> lockWait;
+    // Called once the lock is held, before the file is read again: the seam
+    // for tests of the lock.
+    std::function<void()> whileLocked;
 };
 
 class DataStore {
@@ -108,15 +160,18 @@ public:
     DataStore(const DataStore&) = delete;
     DataStore& operator=(const DataStore&) = delete;
 
-    // Takes the lock (once; without it the store is read-only), removes the
-    // temporary files of a crashed save when it holds the lock, and reads
-    // the data file.
+    // Finds (once) whether the folder can hold the lock (without it the
+    // store is read-only), then, holding it for the moment, removes the
+    // temporary files of a crashed save and reads the data file.
     OpenResult open();
     // Reads the data file again, dropping every edit (after a refused save
     // of a file changed behind the store's back). The lock stays as it is.
     OpenResult reload();
 
-    bool readOnly() const { return !lock_.held(); }
+    bool readOnly() const { return readOnly_; }
+    // How long open() and save() wait for another program's save
+    // (LockPatience unless set; SaveOptions::lockWait for one save).
+    void setLockWait(std::chrono::milliseconds wait) { lockWait_ = wait; }
     // Why the store is read-only (empty when it is not).
     const std::string& readOnlyReason() const { return readOnlyReason_; }
     LockOutcome lockOutcome() const { return lockOutcome_; }
@@ -125,6 +180,14 @@ public:
     const DataDocument& document() const { return document_; }
     // True when a save would change the file (always for a new competition).
     bool unsavedChanges() const { return document_.changed(); }
+
+    // Reads the data file again when another program saved it through the
+    // journal and this one holds nothing unsaved: the menus and the forms
+    // opened next show what the others saved. True when it did.
+    bool refresh();
+    // How many other stations have saved since this program read (or
+    // last saved) the file, as the journal says.
+    int otherStationsSinceRead();
 
     // Stores the derived fields, then writes the file as described above.
     SaveResult save(const SaveOptions& options = {});
@@ -154,7 +217,8 @@ private:
     std::string dataPath_;
     std::string backupPath_;
     std::string lockPath_;
-    FolderLock lock_;
+    bool readOnly_ = false;
+    std::chrono::milliseconds lockWait_ = LockPatience;
     bool lockTried_ = false;
     LockOutcome lockOutcome_ = LockOutcome::Failed;
     std::string readOnlyReason_;

@@ -9,5 +9,7 @@ namespace zk::entry {
 using journal::FolderLock;
 using journal::LockFileName;
 using journal::LockOutcome;
+using journal::LockPatience;
+using journal::probeFolderLock;
 
 }  // namespace zk::entry

@@ -6,8 +6,8 @@ namespace zk::entry {
 
 Cp852View readOnlyMessage(const DataStore& store) {
     if (!store.readOnly()) return {};
-    if (store.lockOutcome() == LockOutcome::HeldByOther) {
-        return "Csak olvasás: az adatállományt egy másik adatbevitel írja."_cp852;
+    if (store.lockOutcome() == LockOutcome::NotCarried) {
+        return "Csak olvasás: a mappa nem tart zárolást, két program egyszerre írhatná."_cp852;
     }
     return "Csak olvasás: ebbe a mappába nem lehet írni."_cp852;
 }
@@ -44,6 +44,10 @@ Cp852View saveFailureMessage(const SaveResult& result) {
     switch (result.failure) {
         case SaveFailure::None: return {};
         case SaveFailure::ReadOnly: return "Nem mentettem: az adatállomány csak olvasható."_cp852;
+        case SaveFailure::LockBusy:
+            return "Nem mentettem: egy másik program mentése nem ért véget; próbálja újra."_cp852;
+        case SaveFailure::NeedsChoice:
+            return "Nem mentettem: egy másik program is módosította, amit ez; válasszon."_cp852;
         case SaveFailure::NotOpen: return "Nem mentettem: a hibás adatállományt nem írom felül."_cp852;
         case SaveFailure::ChangedOnDisk: return "Nem mentettem: az adatállományt közben más program módosította."_cp852;
         case SaveFailure::DataFileGone: return "Nem mentettem: az adatállományt közben törölték."_cp852;

@@ -215,8 +215,13 @@ std::string digestOf(const std::vector<std::uint8_t>& bytes) {
 
 JournalContents parseJournal(std::string_view text) {
     JournalContents journal;
-    const Entry* previous = nullptr;
-    std::size_t lineNumber = 0;
+    parseMoreJournal(journal, text, 1);
+    return journal;
+}
+
+void parseMoreJournal(JournalContents& journal, std::string_view text, std::size_t firstLine) {
+    const Entry* previous = journal.entries.empty() ? nullptr : &journal.entries.back();
+    std::size_t lineNumber = firstLine - 1;
     std::size_t at = 0;
     while (at < text.size()) {
         const std::size_t end = text.find('\n', at);
@@ -260,6 +265,9 @@ JournalContents parseJournal(std::string_view text) {
         entry.after = stringOr(entry.object, "after");
         entry.notApplied = numberOr(entry.object, "notApplied");
         entry.restoredTo = numberOr(entry.object, "restoredTo");
+        if (const auto merge = entry.object.find("merge"); merge != entry.object.end() && merge->is_object()) {
+            entry.merge = *merge;
+        }
         entry.sum = std::string(line.substr(sumAt + 8, 64));
         if (const auto changes = entry.object.find("changes"); changes != entry.object.end() && changes->is_array()) {
             for (const Json& c : *changes) entry.changes.push_back(changeOf(c));
@@ -277,7 +285,6 @@ JournalContents parseJournal(std::string_view text) {
         journal.entries.push_back(std::move(entry));
         previous = &journal.entries.back();
     }
-    return journal;
 }
 
 Tail tailOf(const JournalContents& journal) {
@@ -320,6 +327,7 @@ std::string saveLine(const Tail& tail, const SaveEntry& entry) {
     j["before"] = digestValue(before);
     j["after"] = digestValue(digestOf(*entry.after));
     if (entry.restoredTo) j["restoredTo"] = *entry.restoredTo;
+    if (!entry.merge.is_null()) j["merge"] = entry.merge;
     Json changes = Json::array();
     for (const Change& c : entry.changes) changes.push_back(changeJson(c));
     j["changes"] = std::move(changes);
@@ -328,6 +336,22 @@ std::string saveLine(const Tail& tail, const SaveEntry& entry) {
     j["records"] = recordsOf(entry.before, *entry.after);
     j["prev"] = tail.any ? Json(tail.sum) : Json(nullptr);
     return sealed(std::move(j));
+}
+
+std::vector<const Entry*> savesSince(const JournalContents& journal, const std::string& digest) {
+    std::vector<const Entry*> saves;
+    for (const Entry& e : journal.entries) {
+        if (e.isMark()) {
+            for (std::size_t k = saves.size(); k-- > 0;) {
+                if (saves[k]->n == *e.notApplied) saves.erase(saves.begin() + static_cast<std::ptrdiff_t>(k));
+            }
+            continue;
+        }
+        if (e.before == digest) saves.clear();
+        saves.push_back(&e);
+        if (e.after == digest) saves.clear();
+    }
+    return saves;
 }
 
 std::string markLine(const Tail& tail, const std::string& time, const std::string& station, std::int64_t notApplied) {

@@ -23,6 +23,13 @@
 //            rebuilt byte for byte;
 //   restoredTo  for a save made by zerkam15-datafile restore, the entry
 //            whose file it wrote;
+//   merge    for a save merged onto a file that other stations saved since
+//            the program read it: "onto", the entry that left the file as
+//            it read it (null when none did), "stations", those that saved
+//            since, and "choices", each field both changed with the value
+//            of each side and the one kept ("kept": "mine" or "theirs"),
+//            and each team one side removed while the other edited it
+//            ("kept": true or false);
 //   notApplied  instead of the above, in a mark: the entry of that number
 //            never reached the data file (the program stopped between the
 //            two writes; the next start found the file as before it);
@@ -62,6 +69,7 @@ struct Entry {
     std::optional<std::int64_t> notApplied;
     std::optional<std::int64_t> restoredTo;
     std::vector<Change> changes;
+    Json merge;   // null, or the merge member described above
     Json object;  // the entry as read
     std::string sum;
     bool isMark() const { return notApplied.has_value(); }
@@ -74,6 +82,9 @@ struct JournalContents {
 };
 
 JournalContents parseJournal(std::string_view text);
+// The lines that follow the ones journal was read from, the first of them
+// line firstLine of the file: a journal that grew read on from where it was.
+void parseMoreJournal(JournalContents& journal, std::string_view text, std::size_t firstLine);
 
 std::string digestOf(const std::vector<std::uint8_t>& bytes);
 
@@ -104,6 +115,7 @@ struct SaveEntry {
     const std::vector<std::uint8_t>* after = nullptr;
     std::vector<Change> changes;
     std::optional<std::int64_t> restoredTo;
+    Json merge;  // null: a save of the file as read
 };
 std::string saveLine(const Tail& tail, const SaveEntry& entry);
 std::string markLine(const Tail& tail, const std::string& time, const std::string& station, std::int64_t notApplied);
@@ -120,6 +132,13 @@ std::vector<Change> changesBetween(const std::vector<std::uint8_t>& before, cons
 // message (in the user's language) when the journal cannot rebuild it.
 bool fileAfterEntry(const JournalContents& journal, std::int64_t n, std::vector<std::uint8_t>& bytes,
                     std::string& error);
+
+// The saves since the data file was as digest says (after the last save
+// that left it so, or from the last that began with it; the whole journal
+// when none did): the entries of
+// other programs' saves a program that read that file has not seen. Marks
+// and the saves they mark are left out.
+std::vector<const Entry*> savesSince(const JournalContents& journal, const std::string& digest);
 
 // "2027-01-03T09:30:00+01:00": the moment in local time with its offset.
 std::string localTimeText(std::time_t moment);

@@ -1,5 +1,7 @@
 #include "journal/journalled_write.h"
 
+#include <algorithm>
+
 #include <cerrno>
 #include <filesystem>
 #include <string_view>
@@ -49,6 +51,17 @@ bool JournalledFolder::refresh(std::string& error) {
             return false;
         case JournalRead::Read:
             break;
+    }
+    // Another program appended whole entries to a whole journal: only
+    // those are read (and checked against the last one known).
+    if (sizeRead_ && *sizeRead_ > 0 && text.size() > *sizeRead_ && text[*sizeRead_ - 1] == '\n' &&
+        !contents_.tornTail && contents_.damage.empty() && !contents_.entries.empty()) {
+        const auto lines = static_cast<std::size_t>(
+            std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(*sizeRead_), '\n'));
+        parseMoreJournal(contents_, std::string_view(text).substr(*sizeRead_), lines + 1);
+        tail_ = tailOf(contents_);
+        sizeRead_ = text.size();
+        return true;
     }
     contents_ = parseJournal(text);
     tail_ = tailOf(contents_);
@@ -103,7 +116,8 @@ JournalNotice JournalledFolder::check(const std::vector<std::uint8_t>* dataFile,
 
 WriteOutcome JournalledFolder::write(const std::vector<std::uint8_t>* replaced, const std::vector<std::uint8_t>& bytes,
                                      std::vector<Change> changes, std::optional<std::int64_t> restoredTo,
-                                     const std::string& station, std::time_t now, const WriteHooks& hooks) {
+                                     const std::string& station, std::time_t now, const WriteHooks& hooks,
+                                     Json merge) {
     WriteOutcome outcome;
     auto failed = [&](WriteFailure failure, std::string detail) {
         outcome.failure = failure;
@@ -132,6 +146,7 @@ WriteOutcome JournalledFolder::write(const std::vector<std::uint8_t>* replaced, 
     entry.after = &bytes;
     entry.changes = std::move(changes);
     entry.restoredTo = restoredTo;
+    entry.merge = std::move(merge);
     const Tail before = tail_;
     AppendOptions appendOptions;
     appendOptions.durable = hooks.durable;

@@ -83,13 +83,16 @@ public:
     // (nullptr: there is none).
     WriteOutcome write(const std::vector<std::uint8_t>* replaced, const std::vector<std::uint8_t>& bytes,
                        std::vector<Change> changes, std::optional<std::int64_t> restoredTo, const std::string& station,
-                       std::time_t now, const WriteHooks& hooks);
+                       std::time_t now, const WriteHooks& hooks, Json merge = nullptr);
+
+    // Reads the journal again when it changed since it was last read or
+    // written; false with the reason when it cannot be read.
+    bool refresh(std::string& error);
 
     // The journal as last read or written.
     const JournalContents& contents() const { return contents_; }
 
 private:
-    bool refresh(std::string& error);
     bool append(const std::string& line, const AppendOptions& options, std::string& error);
 
     std::string dataPath_;

@@ -172,6 +172,9 @@ FormEnd Form::run(Toolkit& tk) {
         writeStatusRow(tk, keysLine, ColourScheme::Plain);
         if (answer == SaveAnswer::Saved) return FormEnd::Saved;
         if (answer == SaveAnswer::Reloaded) return FormEnd::Reloaded;
+        // A question's window may have covered the form.
+        for (const FormField& f : fields) drawField(tk, f);
+        if (drawRest) drawRest();
         return std::nullopt;
     };
 

@@ -19,6 +19,7 @@
 #include "screens/screens.h"
 #include "shell/console/main_menu.h"
 #include "shell/console/menu_labels.h"
+#include "text/cp852.h"
 
 namespace zk::entry {
 
@@ -56,7 +57,14 @@ void showSummary(EntryContext& context, int dayRow, int position) {
 
 // Row 25 under a menu, with the keys it takes beyond Enter and Esc.
 void writeMenuRow(EntryContext& context, Cp852View keys) {
-    writeStatusRow(context.toolkit, menuStatusRow(context.statusLine, keys), ColourScheme::Plain);
+    Cp852Text status(context.statusLine);
+    // The other stations' saves since this program's file: told, so that a
+    // judge knows the values shown may have moved on.
+    if (const int others = context.store.otherStationsSinceRead(); others > 0) {
+        while (!status.empty() && status.bytes().back() == ' ') status.resize(status.size() - 1);
+        status += cp852::fromUtf8(" (" + std::to_string(others) + " másik gép mentett azóta)");
+    }
+    writeStatusRow(context.toolkit, menuStatusRow(status, keys), ColourScheme::Plain);
 }
 
 void tellReadOnly(EntryContext& context) {
@@ -98,6 +106,8 @@ void deleteTeam(EntryContext& context, int fileTeam) {
 void runTeamLoop(EntryContext& context, MainMenuState& state) {
     Toolkit& tk = context.toolkit;
     for (;;) {
+        // What the other stations saved meanwhile, shown by this menu.
+        context.store.refresh();
         const ViewerCompetition view = viewerCompetition(context.store.document());
         const int teams = view.competition->teamCount;
         const TeamMenuLabels labels = teamMenuLabels(*view.competition);
@@ -138,7 +148,9 @@ void runEntryMenu(EntryContext& context) {
     Toolkit& tk = context.toolkit;
     MainMenuState state;
     for (;;) {
-        // Built for every run: the basic data form may have renamed a day.
+        // Built for every run: the basic data form may have renamed a day,
+        // another station may have saved.
+        context.store.refresh();
         const DayMenuLabels dayLabels = dayMenuLabels(*viewerCompetition(context.store.document()).competition);
         int current = state.currentDay;
         writeMenuRow(context, Cp852View());
