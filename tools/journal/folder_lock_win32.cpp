@@ -1,24 +1,10 @@
 #include "journal/folder_lock.h"
 
 #include "data/windows_path.h"
+#include "files/windows_error.h"
 #include "text/printable.h"
 
 namespace zk::journal {
-namespace {
-
-std::string windowsError(DWORD code) {
-    char text[256] = {};
-    const DWORD n = ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0, text,
-                                     sizeof text, nullptr);
-    std::string message(text, n);
-    while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == ' ')) {
-        message.pop_back();
-    }
-    return message.empty() ? "error " + std::to_string(code) : message;
-}
-
-}  // namespace
-
 namespace {
 
 HANDLE openLockFile(const std::string& path) {
@@ -48,7 +34,7 @@ LockOutcome FolderLock::acquire(const std::string& path, std::string& reason, st
     release();
     HANDLE file = openLockFile(path);
     if (file == INVALID_HANDLE_VALUE) {
-        reason = "cannot open the lock file " + utf8::printable(path) + ": " + windowsError(::GetLastError());
+        reason = "cannot open the lock file " + utf8::printable(path) + ": " + files::windowsErrorText(::GetLastError());
         return LockOutcome::Failed;
     }
     // A lock of the file's first byte, held by this handle: a second handle
@@ -70,7 +56,7 @@ LockOutcome FolderLock::acquire(const std::string& path, std::string& reason, st
             reason = notCarried(path);
             return LockOutcome::NotCarried;
         }
-        reason = "cannot lock " + utf8::printable(path) + ": " + windowsError(code);
+        reason = "cannot lock " + utf8::printable(path) + ": " + files::windowsErrorText(code);
         return LockOutcome::Failed;
     }
     // A second handle must be kept out; a share that lets it in keeps

@@ -12,6 +12,7 @@
 
 #include "data/data_file_reader.h"
 #include "data/windows_path.h"
+#include "files/windows_error.h"
 #include "files/atomic_file.h"
 #include "files/file_error.h"
 #include "text/messages.h"
@@ -19,17 +20,6 @@
 
 namespace zk::journal {
 namespace {
-
-std::string windowsError(DWORD code) {
-    char text[256] = {};
-    const DWORD n = ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0, text,
-                                     sizeof text, nullptr);
-    std::string message(text, n);
-    while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == ' ')) {
-        message.pop_back();
-    }
-    return message.empty() ? "error " + std::to_string(code) : message;
-}
 
 std::string narrow(const wchar_t* wide) {
     const int length = ::WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
@@ -79,7 +69,7 @@ bool appendToJournal(const std::string& path, std::string_view text, const Appen
     // A failed append takes back what it wrote, so that the journal stays
     // whole entries only.
     auto failWith = [&](DWORD code) {
-        error = fillIn(tr("cannot write the journal {0}: {1}"), {utf8::printable(path), windowsError(code)});
+        error = fillIn(tr("cannot write the journal {0}: {1}"), {utf8::printable(path), files::windowsErrorText(code)});
         if (file != INVALID_HANDLE_VALUE) {
             if (sizeKnown && ::SetFilePointerEx(file, size, nullptr, FILE_BEGIN) != 0) ::SetEndOfFile(file);
             ::CloseHandle(file);
