@@ -3,6 +3,8 @@
 // Screen semantics (cells, cursor, colours, output region) live in
 // ScreenModel; a backend presents the model and supplies keys, waits and tones.
 
+#include <optional>
+
 #include "text/cp852_text.h"
 #include "tui/keys.h"
 
@@ -32,6 +34,11 @@ public:
 
     // Blocking read of one key code.
     virtual int readKey() = 0;
+    // Reads one key code as readKey does, waiting at most the given number
+    // of milliseconds for it (0: only a key already typed); nothing when no
+    // key came in that time. A program that watches something while the
+    // keyboard rests reads its keys this way.
+    virtual std::optional<int> readKeyWithin(int milliseconds) = 0;
     // Blocking wait of the given number of milliseconds.
     virtual void wait(int milliseconds) = 0;
     virtual void toneOn(int hertz) = 0;

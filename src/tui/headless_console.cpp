@@ -1,11 +1,13 @@
 #include "tui/headless_console.h"
 
+#include <algorithm>
+
 #include "text/cp852.h"
 
 namespace zk {
 
 void HeadlessConsole::pushText(Cp852View text) {
-    for (char ch : text.bytes()) keys_.push_back(static_cast<unsigned char>(ch));
+    for (char ch : text.bytes()) pushKey(static_cast<unsigned char>(ch));
 }
 
 void HeadlessConsole::pushUtf8(std::string_view utf8Text) { pushText(cp852::fromUtf8(utf8Text)); }
@@ -17,14 +19,48 @@ void HeadlessConsole::write(Cp852View text) {
     ModelConsole::write(text);
 }
 
-int HeadlessConsole::readKey() {
-    if (recording_.screensAtKeyReads) screensAtKeyReads_.push_back(model());
-    if (beforeKeyRead) beforeKeyRead();
+std::size_t HeadlessConsole::pendingKeys() const {
+    std::size_t count = 0;
+    for (const Scripted& s : keys_) count += s.pause == 0 ? 1 : 0;
+    return count;
+}
+
+int HeadlessConsole::takeKey() {
+    while (!keys_.empty() && keys_.front().pause > 0) {
+        now_ += keys_.front().pause;
+        keys_.pop_front();
+    }
     if (keys_.empty()) throw KeysExhausted();
-    int code = keys_.front();
+    const int code = keys_.front().code;
     keys_.pop_front();
     events_.push_back({ConsoleEvent::Kind::KeyRead, now_, code});
     return code;
+}
+
+int HeadlessConsole::readKey() {
+    if (recording_.screensAtKeyReads) screensAtKeyReads_.push_back(model());
+    if (beforeKeyRead) beforeKeyRead();
+    return takeKey();
+}
+
+std::optional<int> HeadlessConsole::readKeyWithin(int milliseconds) {
+    if (recording_.screensAtKeyReads) screensAtKeyReads_.push_back(model());
+    if (beforeKeyRead) beforeKeyRead();
+    int left = std::max(0, milliseconds);
+    while (!keys_.empty() && keys_.front().pause > 0) {
+        Scripted& rest = keys_.front();
+        if (rest.pause > left) {
+            // The rest outlasts the read: nothing typed in its time.
+            rest.pause -= left;
+            now_ += left;
+            events_.push_back({ConsoleEvent::Kind::KeyTimeout, now_, milliseconds});
+            return std::nullopt;
+        }
+        left -= rest.pause;
+        now_ += rest.pause;
+        keys_.pop_front();
+    }
+    return takeKey();
 }
 
 void HeadlessConsole::wait(int milliseconds) {

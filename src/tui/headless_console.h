@@ -22,10 +22,11 @@ public:
 };
 
 struct ConsoleEvent {
-    enum class Kind { Wait, ToneOn, ToneOff, KeyRead };
+    enum class Kind { Wait, ToneOn, ToneOff, KeyRead, KeyTimeout };
     Kind kind;
     std::int64_t at;  // virtual milliseconds since the console was made
-    int value;        // wait length, tone frequency, key code (0 for ToneOff)
+    int value;        // wait length, tone frequency, key code (0 for ToneOff), the time a
+                      // readKeyWithin waited for nothing
     bool operator==(const ConsoleEvent&) const = default;
 };
 
@@ -58,16 +59,28 @@ public:
     explicit HeadlessConsole(ConsoleRecording recording) : recording_(recording) {}
 
     // Keys to be read, in order.
-    void pushKey(int code) { keys_.push_back(code); }
-    void pushExtended(int scanCode) { keys_.push_back(key::Extended); keys_.push_back(scanCode); }
+    void pushKey(int code) { keys_.push_back({code, 0}); }
+    void pushExtended(int scanCode) {
+        pushKey(key::Extended);
+        pushKey(scanCode);
+    }
+    // A rest of the keyboard between the keys before and after it: a
+    // readKeyWithin shorter than what is left of it gives nothing and
+    // spends its time; readKey waits it out. The virtual clock moves on
+    // either way.
+    void pushPause(int milliseconds) {
+        if (milliseconds > 0) keys_.push_back({0, milliseconds});
+    }
     // Each byte of a code page 852 text as one key.
     void pushText(Cp852View text);
     // Each character of a UTF-8 text as its code page 852 key.
     void pushUtf8(std::string_view utf8Text);
-    std::size_t pendingKeys() const { return keys_.size(); }
+    // The keys not read yet (pauses not counted).
+    std::size_t pendingKeys() const;
 
     void write(Cp852View text) override;
     int readKey() override;
+    std::optional<int> readKeyWithin(int milliseconds) override;
     void wait(int milliseconds) override;
     void toneOn(int hertz) override;
     void toneOff() override;
@@ -98,7 +111,14 @@ public:
     std::string screenText() const;
 
 private:
-    std::deque<int> keys_;
+    struct Scripted {
+        int code;
+        int pause;  // > 0: a rest of that many milliseconds, no key
+    };
+    // The key at the front of the script, the pauses before it spent.
+    int takeKey();
+
+    std::deque<Scripted> keys_;
     std::int64_t now_ = 0;
     std::vector<ConsoleEvent> events_;
     ConsoleRecording recording_;

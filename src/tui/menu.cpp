@@ -39,6 +39,14 @@ void Toolkit::drawMenuPage(const MenuState& menu, MenuLabels labels, int width) 
     writeAt(1, menu.current() - menu.top() + 1, rowText(menu.current()), ColourScheme::Active);
 }
 
+std::optional<int> Toolkit::readKeyWatching() {
+    if (!restWatch_.changed) return console_.readKey();
+    for (;;) {
+        if (const std::optional<int> code = console_.readKeyWithin(restWatch_.intervalMs)) return code;
+        if (restWatch_.changed()) return std::nullopt;
+    }
+}
+
 MenuEnd Toolkit::runMenu(int x, int y, int count, int height, int width, MenuLabels labels, Cp852View title,
                          int& current) {
     MenuState menu(count, height, current, labels);
@@ -52,7 +60,17 @@ MenuEnd Toolkit::runMenu(int x, int y, int count, int height, int width, MenuLab
         drawMenuPage(menu, labels, width);
         // One key: the caller's current row and the page follow every code.
         for (;;) {
-            const MenuState::Step step = menu.onKey(console_.readKey());
+            // The scan code of an extended key is there at once: only a new
+            // key is waited for while watching.
+            int code = 0;
+            if (menu.scanCodeNext()) {
+                code = console_.readKey();
+            } else if (const std::optional<int> read = readKeyWatching()) {
+                code = *read;
+            } else {
+                return MenuEnd::Changed;
+            }
+            const MenuState::Step step = menu.onKey(code);
             menu = step.state;
             current = menu.current();
             menuTop_ = menu.top();

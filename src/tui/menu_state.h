@@ -13,7 +13,8 @@
 namespace zk {
 
 // Code of the key that ended a menu.
-enum class MenuEnd : std::uint8_t { Enter = 0, Delete = 1, Insert = 2, Escape = 3, F1 = 4 };
+// Changed: no key, the toolkit's watch of the resting keyboard saw a change.
+enum class MenuEnd : std::uint8_t { Enter = 0, Delete = 1, Insert = 2, Escape = 3, F1 = 4, Changed = 5 };
 
 // Menu rows, 1-based: labels[0] is unused, labels[1..count] are the rows.
 using MenuLabels = std::span<const Cp852Text>;

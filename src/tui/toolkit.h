@@ -4,6 +4,7 @@
 // the selection menu. Texts are code page 852 (Cp852Text, Cp852View).
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "text/cp852_text.h"
@@ -39,6 +40,14 @@ struct WindowFrame {
     int bottom;
 };
 
+// What the menus (and a program's own key loops) watch while the keyboard
+// rests: every interval without a key, changed() is asked; when it says
+// true, the wait for the key ends so that the screen can be drawn afresh.
+struct RestWatch {
+    int intervalMs = 250;
+    std::function<bool()> changed;  // none: keys are only read
+};
+
 class Toolkit {
 public:
     explicit Toolkit(Console& console) : console_(console) {}
@@ -56,6 +65,20 @@ public:
     }
     void closeWindow(const WindowFrame& frame) { closeWindow(frame.left, frame.top, frame.right, frame.bottom); }
     void writeAt(int x, int y, Cp852View text, ColourScheme scheme);
+    // While one lives, windows open and close at once, without their
+    // animation: for a screen drawn afresh over itself (what it shows has
+    // changed), which should not seem to open again.
+    class AtOnce {
+    public:
+        explicit AtOnce(Toolkit& toolkit) : toolkit_(toolkit), outer_(toolkit.atOnce_) { toolkit_.atOnce_ = true; }
+        ~AtOnce() { toolkit_.atOnce_ = outer_; }
+        AtOnce(const AtOnce&) = delete;
+        AtOnce& operator=(const AtOnce&) = delete;
+
+    private:
+        Toolkit& toolkit_;
+        bool outer_;
+    };
     // Returns the code of the key read at the middle step.
     int showMessage(int row, Cp852View message, Cp852View statusText, ColourScheme scheme);
 
@@ -69,7 +92,14 @@ public:
     Cp852Text editField(int x, int y, Cp852View label, int width, Cp852View value, bool editable);
     bool editFlag(int x, int y, Cp852View label, bool value, bool editable);
 
-    // The selection menu; current is in and out.
+    // The watch of the resting keyboard; none unless set.
+    void setRestWatch(RestWatch watch) { restWatch_ = std::move(watch); }
+    // One key code; nothing when the watch saw a change before a key came.
+    std::optional<int> readKeyWatching();
+
+    // The selection menu; current is in and out. With a watch set, a
+    // change seen while it waits for a key ends it with MenuEnd::Changed,
+    // current kept, for the caller to run it again over what changed.
     MenuEnd runMenu(int x, int y, int count, int height, int width, MenuLabels labels, Cp852View title,
                     int& current);
 
@@ -99,6 +129,8 @@ private:
     std::uint8_t menuVisibleRows_ = 0;
     int menuTop_ = 1;
     const MenuState* runningMenu_ = nullptr;  // set while runMenu reads keys
+    RestWatch restWatch_;
+    bool atOnce_ = false;
 };
 
 }  // namespace zk

@@ -68,7 +68,7 @@ void Toolkit::openWindow(int x1, int y1, int x2, int y2, Cp852View title) {
     // The innermost frame first, so that the window grows out of its centre.
     for (int k = deepestLevel(dw, dh); k >= 0; --k) {
         drawFrameLevel(x1, y1, x2, y2, k);
-        console_.wait(FrameWaitMs);
+        if (!atOnce_) console_.wait(FrameWaitMs);
     }
     writeAt(dw / 2 - static_cast<int>(heading.size()) / 2, 0, heading, ColourScheme::Heading);
 }
@@ -84,7 +84,7 @@ void Toolkit::closeWindow(int x1, int y1, int x2, int y2) {
     // and then blanked.
     for (int k = 0; k <= kmax; ++k) {
         drawFrameLevel(x1, y1, x2, y2, k);
-        console_.wait(FrameWaitMs);
+        if (!atOnce_) console_.wait(FrameWaitMs);
         const Cp852Text blankRow = blanks(dw + 1 - 2 * k);
         for (int row = y1 + k; row <= y2 - k; ++row) {
             console_.gotoXY(x1 + k, row);

@@ -434,16 +434,22 @@ std::optional<int> TmuxSession::keyReader() {
         long ppid = 0, pgrp = 0, session = 0;
         if (!(fields >> state >> ppid >> pgrp >> session) || session != panePid_) continue;
         if (state != "S") continue;
-        // Blocked in read(0, ...): read is system call 0 on x86-64, 63 on
-        // aarch64.
+        // Blocked in read(0, ...), or in a select of descriptor 0 alone (a
+        // key read that also keeps time; curses' own waits inside a key's
+        // sequence, which are not settled, are polls): read is system call
+        // 0 on x86-64, 63 on aarch64; select and pselect6 are 23 and 270
+        // on x86-64, pselect6 72 on aarch64.
         std::ifstream syscallFile(entry.path() / "syscall");
-        std::string number, fd;
-        if (!(syscallFile >> number >> fd)) continue;
+        std::string number, first;
+        if (!(syscallFile >> number >> first)) continue;
 #if defined(__aarch64__)
-        if (number != "63" || fd != "0x0") continue;
+        const bool reads = number == "63" && first == "0x0";
+        const bool selects = number == "72" && first == "0x1";
 #else
-        if (number != "0" || fd != "0x0") continue;
+        const bool reads = number == "0" && first == "0x0";
+        const bool selects = (number == "23" || number == "270") && first == "0x1";
 #endif
+        if (!reads && !selects) continue;
         std::error_code unreadable;
         if (std::filesystem::read_symlink(entry.path() / "fd" / "0", unreadable).string() != paneTty_) continue;
         return std::atoi(name.c_str());

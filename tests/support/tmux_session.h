@@ -39,7 +39,8 @@ struct TmuxOptions {
     bool shellOutlivesInterrupt = false;
     // The pane is settled when it stands unchanged while the program waits
     // for a key: a process of the pane blocked in read() on the pane's
-    // terminal, with nothing typed left unread (seen in /proc). Off for a
+    // terminal (or in a select of it alone: a key read that keeps time),
+    // with nothing typed left unread (seen in /proc). Off for a
     // program whose reading cannot be seen so (wine, whose console reads
     // in a process of its own; a build for another CPU under its
     // emulator): there the pane is settled once it has not changed for a
@@ -155,7 +156,8 @@ private:
     std::string capture(bool withEscapes);
     // The count of read() calls of a process (syscr of /proc/PID/io).
     static std::optional<unsigned long long> readCalls(int pid);
-    // The process of the pane blocked in read() on the pane's terminal.
+    // The process of the pane blocked in read() (or a select of it alone)
+    // on the pane's terminal.
     std::optional<int> keyReader();
     bool waitQuiet(Millis timeout, Millis quiet);
 

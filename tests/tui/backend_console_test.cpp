@@ -27,6 +27,9 @@ public:
     struct Event {
         DecodedKey key;
         int presses = 1;
+        // Comes only after the deadline of the timed read that first waits
+        // for it: that read gives nothing, the next one takes it.
+        bool late = false;
     };
     explicit ScriptedBackend(std::vector<Event> events) : events_(events.begin(), events.end()) {}
     ~ScriptedBackend() override { restore(); }
@@ -50,6 +53,15 @@ private:
         events_.pop_front();
         log.push_back("input");
         return {e.key, e.presses};
+    }
+    std::optional<Input> nextInputBefore(WaitDeadline::Clock::time_point) override {
+        if (events_.empty()) throw std::logic_error("read past the script");
+        if (events_.front().late) {
+            events_.front().late = false;
+            log.push_back("no input in time");
+            return std::nullopt;
+        }
+        return nextInput();
     }
     void handle(Action action) override {
         switch (action) {

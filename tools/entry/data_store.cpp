@@ -177,11 +177,15 @@ void whoChanged(const std::vector<const journal::Entry*>& saves, const std::stri
     }
 }
 
-std::vector<const journal::Entry*> savesSinceRead(const DataDocument& document, journal::JournalledFolder& folder) {
+std::vector<const journal::Entry*> savesSince(const std::vector<std::uint8_t>& read, journal::JournalledFolder& folder) {
     std::string error;
     folder.refresh(error);
+    return journal::savesSince(folder.contents(), journal::digestOf(read));
+}
+
+std::vector<const journal::Entry*> savesSinceRead(const DataDocument& document, journal::JournalledFolder& folder) {
     if (!document.readFromFile()) return {};
-    return journal::savesSince(folder.contents(), journal::digestOf(document.bytesAsRead()));
+    return savesSince(document.bytesAsRead(), folder);
 }
 
 bool journalledSince(const std::vector<std::uint8_t>& read, const std::vector<std::uint8_t>& now,
@@ -317,6 +321,7 @@ OpenResult DataStore::open() {
 OpenResult DataStore::reload() {
     openedWell_ = false;
     document_ = DataDocument::fresh();
+    countedFrom_.reset();
     std::vector<std::uint8_t> bytes;
     OpenResult result;
     switch (readWholeFile(dataPath_, bytes, result.detail, &result.reason)) {
@@ -338,25 +343,50 @@ OpenResult DataStore::reload() {
     }
     document_ = std::move(*document);
     openedWell_ = true;
+    countedFrom_ = document_.bytesAsRead();
     result.outcome = OpenOutcome::Opened;
     return result;
 }
 
-bool DataStore::refresh() {
-    if (readOnly_ || !openedWell_ || !document_.readFromFile() || document_.changed()) return false;
+std::optional<DataDocument> DataStore::savedByOthers() {
+    if (readOnly_ || !openedWell_ || !document_.readFromFile()) return std::nullopt;
     std::vector<std::uint8_t> bytes;
     std::string detail;
-    if (readWholeFile(dataPath_, bytes, detail) != ReadOutcome::Read || bytes == document_.bytesAsRead()) return false;
-    if (!journalledSince(document_.bytesAsRead(), bytes, folder_)) return false;
-    std::optional<DataDocument> now = DataDocument::fromBytes(bytes.data(), bytes.size());
+    if (readWholeFile(dataPath_, bytes, detail) != ReadOutcome::Read || bytes == document_.bytesAsRead()) {
+        return std::nullopt;
+    }
+    if (!journalledSince(document_.bytesAsRead(), bytes, folder_)) return std::nullopt;
+    return DataDocument::fromBytes(bytes.data(), bytes.size());
+}
+
+bool DataStore::othersSavedSinceLook() {
+    if (readOnly_ || !openedWell_ || !document_.readFromFile()) return false;
+    std::vector<std::uint8_t> bytes;
+    std::string detail;
+    if (readWholeFile(dataPath_, bytes, detail) != ReadOutcome::Read || bytes == lastLooked_) return false;
+    lastLooked_ = bytes;
+    return bytes != document_.bytesAsRead() && journalledSince(document_.bytesAsRead(), bytes, folder_);
+}
+
+bool DataStore::refresh() {
+    if (document_.changed()) return false;
+    std::optional<DataDocument> now = savedByOthers();
     if (!now) return false;
     document_ = std::move(*now);
     return true;
 }
 
+int DataStore::teamInSaved(const DataDocument& saved, int team) const {
+    const std::vector<std::size_t> origins = document_.origins();
+    if (team < 1 || team > static_cast<int>(origins.size()) || origins[static_cast<std::size_t>(team - 1)] == 0) return 0;
+    const std::vector<std::size_t> pairs = pairTeams(document_.teamsAsRead(), saved.teamsAsRead());
+    const std::size_t origin = origins[static_cast<std::size_t>(team - 1)];
+    return origin <= pairs.size() ? static_cast<int>(pairs[origin - 1]) : 0;
+}
+
 int DataStore::otherStationsSinceRead() {
-    if (!document_.readFromFile()) return 0;
-    const std::vector<const journal::Entry*> saves = savesSinceRead(document_, folder_);
+    if (!countedFrom_) return 0;
+    const std::vector<const journal::Entry*> saves = savesSince(*countedFrom_, folder_);
     std::vector<std::string> stations;
     for (const journal::Entry* e : saves) {
         if (e->station != station_ && std::find(stations.begin(), stations.end(), e->station) == stations.end()) {
@@ -487,6 +517,7 @@ SaveResult DataStore::save(const SaveOptions& options) {
     if (present && bytes == disk.bytes && !choicesToJournal) {
         if (merged) document_ = std::move(*merged);
         document_.savedAs(bytes);
+        countedFrom_ = bytes;
         return result;
     }
 
@@ -524,6 +555,7 @@ SaveResult DataStore::save(const SaveOptions& options) {
     if (outcome.written) {
         if (merged) document_ = std::move(*merged);
         document_.savedAs(bytes);
+        countedFrom_ = bytes;
     }
     return result;
 }

@@ -185,8 +185,22 @@ public:
     // journal and this one holds nothing unsaved: the menus and the forms
     // opened next show what the others saved. True when it did.
     bool refresh();
-    // How many other stations have saved since this program read (or
-    // last saved) the file, as the journal says.
+    // The data file as another program saved it through the journal since
+    // this one read it; nothing when none did. The document held stays as
+    // it is: an open form takes from it what its judge has not touched.
+    std::optional<DataDocument> savedByOthers();
+    // True once for every data file another program saved through the
+    // journal since this one read the file or last looked: what the menus
+    // and forms ask while the keyboard rests. Reads the file, no more.
+    bool othersSavedSinceLook();
+    // A team of the document (its number) in the file another program
+    // saved (savedByOthers): its number there, paired as a save's merge
+    // pairs the teams; 0 when it is not there (removed there, or added
+    // here and never saved).
+    int teamInSaved(const DataDocument& saved, int team) const;
+    // How many other stations have saved since this program opened the
+    // file or last saved it itself, as the journal says: the menus' own
+    // re-reading of the others' saves does not start the count again.
     int otherStationsSinceRead();
 
     // Stores the derived fields, then writes the file as described above.
@@ -224,6 +238,11 @@ private:
     std::string readOnlyReason_;
     bool openedWell_ = false;
     DataDocument document_ = DataDocument::fresh();
+    // Where otherStationsSinceRead counts from: the file as opened or as
+    // this program last saved it.
+    std::optional<std::vector<std::uint8_t>> countedFrom_;
+    // The file as othersSavedSinceLook last read it.
+    std::vector<std::uint8_t> lastLooked_;
     journal::JournalledFolder folder_;
     std::string station_;
     JournalNotice journalNotice_ = JournalNotice::None;

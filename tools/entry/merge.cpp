@@ -84,20 +84,17 @@ bool sameRawFields(const TeamRecord& a, const TeamRecord& b) {
     return true;
 }
 
-MergeResult mergeRecords(const MergeInput& input, const MergeChoices& choices) {
-    MergeResult result;
-    result.record0 = mergeOne(input.baseRecord0, input.mineRecord0, input.theirsRecord0, true, "r0", 0, choices, result);
-
-    // base's teams paired with theirs, in order: the pairing of most worth
-    // (a same name counts above any number of fields alike).
-    const std::size_t nb = input.baseTeams.size();
-    const std::size_t nt = input.theirsTeams.size();
+std::vector<std::size_t> pairTeams(const std::vector<TeamRecord>& baseTeams, const std::vector<TeamRecord>& theirsTeams) {
+    // The pairing of most worth, in order (a same name counts above any
+    // number of fields alike).
+    const std::size_t nb = baseTeams.size();
+    const std::size_t nt = theirsTeams.size();
     std::vector<RecordBytes> baseBytes, theirsBytes;
-    for (const TeamRecord& r : input.baseTeams) baseBytes.push_back(encodeRecord(r));
-    for (const TeamRecord& r : input.theirsTeams) theirsBytes.push_back(encodeRecord(r));
+    for (const TeamRecord& r : baseTeams) baseBytes.push_back(encodeRecord(r));
+    for (const TeamRecord& r : theirsTeams) theirsBytes.push_back(encodeRecord(r));
     const std::size_t enough = (rawFieldCount() + 1) / 2;
     auto worth = [&](std::size_t i, std::size_t j) -> long {
-        const bool sameName = input.baseTeams[i].teamName == input.theirsTeams[j].teamName;
+        const bool sameName = baseTeams[i].teamName == theirsTeams[j].teamName;
         const std::size_t alike = alikeFields(baseBytes[i], theirsBytes[j]);
         if (!sameName && alike < enough) return -1;
         return (sameName ? 1000 : 0) + static_cast<long>(alike);
@@ -111,12 +108,11 @@ MergeResult mergeRecords(const MergeInput& input, const MergeChoices& choices) {
             best[i][j] = value;
         }
     }
-    std::vector<std::size_t> pairOfBase(nb, 0), pairOfTheirs(nt, 0);  // 1.. or 0
+    std::vector<std::size_t> pairOfBase(nb, 0);
     for (std::size_t i = 0, j = 0; i < nb && j < nt;) {
         const long w = worth(i, j);
         if (w >= 0 && best[i][j] == w + best[i + 1][j + 1]) {
             pairOfBase[i] = j + 1;
-            pairOfTheirs[j] = i + 1;
             ++i;
             ++j;
         } else if (best[i][j] == best[i + 1][j]) {
@@ -124,6 +120,20 @@ MergeResult mergeRecords(const MergeInput& input, const MergeChoices& choices) {
         } else {
             ++j;
         }
+    }
+    return pairOfBase;
+}
+
+MergeResult mergeRecords(const MergeInput& input, const MergeChoices& choices) {
+    MergeResult result;
+    result.record0 = mergeOne(input.baseRecord0, input.mineRecord0, input.theirsRecord0, true, "r0", 0, choices, result);
+
+    const std::size_t nb = input.baseTeams.size();
+    const std::size_t nt = input.theirsTeams.size();
+    const std::vector<std::size_t> pairOfBase = pairTeams(input.baseTeams, input.theirsTeams);
+    std::vector<std::size_t> pairOfTheirs(nt, 0);  // 1.. or 0
+    for (std::size_t i = 0; i < nb; ++i) {
+        if (pairOfBase[i] != 0) pairOfTheirs[pairOfBase[i] - 1] = i + 1;
     }
 
     std::vector<const MergeInput::MineTeam*> mineOfBase(nb, nullptr);

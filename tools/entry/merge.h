@@ -104,6 +104,11 @@ struct MergeResult {
 
 MergeResult mergeRecords(const MergeInput& input, const MergeChoices& choices = {});
 
+// The teams of base paired with those of theirs as the merge pairs them:
+// for each team of base, its team in theirs (1..), or 0 when it is not
+// there (removed).
+std::vector<std::size_t> pairTeams(const std::vector<TeamRecord>& baseTeams, const std::vector<TeamRecord>& theirsTeams);
+
 // Whether two records hold the same value in every raw field (a team's
 // derived fields, which the scoring recomputes, do not count).
 bool sameRawFields(const TeamRecord& a, const TeamRecord& b);

@@ -1,6 +1,8 @@
 #include "tui/backend/backend_console.h"
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 
 #include "tui/backend/exit_restore.h"
 
@@ -34,21 +36,38 @@ void BackendConsole::restore() {
 
 void BackendConsole::dropExitGuard() { liveConsole = nullptr; }
 
+void BackendConsole::take(const Input& input) {
+    switch (input.key.action) {
+        case DecodedKey::Action::Keys: pending_.add(input.key, input.presses); break;
+        case DecodedKey::Action::Ignore: break;
+        case DecodedKey::Action::Interrupt:
+        case DecodedKey::Action::Suspend:
+        case DecodedKey::Action::Resize:
+            handle(input.key.action);
+            present();
+            break;
+    }
+}
+
 int BackendConsole::readKey() {
     present();
     for (;;) {
         if (std::optional<int> code = pending_.take()) return *code;
-        const Input input = nextInput();
-        switch (input.key.action) {
-            case DecodedKey::Action::Keys: pending_.add(input.key, input.presses); break;
-            case DecodedKey::Action::Ignore: break;
-            case DecodedKey::Action::Interrupt:
-            case DecodedKey::Action::Suspend:
-            case DecodedKey::Action::Resize:
-                handle(input.key.action);
-                present();
-                break;
-        }
+        take(nextInput());
+    }
+}
+
+std::optional<int> BackendConsole::readKeyWithin(int milliseconds) {
+    const WaitDeadline::Clock::time_point deadline =
+        WaitDeadline::Clock::now() + std::chrono::milliseconds(std::max(0, milliseconds));
+    present();
+    for (;;) {
+        if (std::optional<int> code = pending_.take()) return code;
+        // An event past the deadline (one already waiting) is still taken:
+        // the deadline bounds the wait, not what was typed.
+        std::optional<Input> input = nextInputBefore(deadline);
+        if (!input) return std::nullopt;
+        take(*input);
     }
 }
 

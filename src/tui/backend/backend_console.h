@@ -25,6 +25,7 @@ public:
     ~BackendConsole() override;
 
     int readKey() final;
+    std::optional<int> readKeyWithin(int milliseconds) final;
     void wait(int milliseconds) final;
 
     // Gives the terminal back (giveBack) and leaves the exit guard. Safe to
@@ -49,6 +50,9 @@ protected:
     // Waits for the next input event; a backend whose input is gone ends the
     // program rather than return.
     virtual Input nextInput() = 0;
+    // The same, waiting at most until the deadline; nothing when no event
+    // came by then.
+    virtual std::optional<Input> nextInputBefore(WaitDeadline::Clock::time_point deadline) = 0;
     // An action other than Keys and Ignore.
     virtual void handle(DecodedKey::Action action) = 0;
     // Brings the terminal up to the screen model.
@@ -60,6 +64,9 @@ protected:
     void guardExits();
 
 private:
+    // Takes one input event: its codes queued, its action handled.
+    void take(const Input& input);
+
     PendingKeys pending_;
     WaitDeadline deadline_;
 };

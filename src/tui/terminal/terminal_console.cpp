@@ -1,6 +1,7 @@
 #include "tui/terminal/terminal_console.h"
 
 #include <cerrno>
+#include <chrono>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include <langinfo.h>
+#include <sys/select.h>
 #include <linux/kd.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -110,6 +112,9 @@ struct TerminalConsole::Terminal {
     void setCell(cchar_t& out, const Cell& cell) const;
     // Reads one curses key; false when the terminal is gone.
     bool readCursesKey(backend::DecodedKey& decoded);
+    // The same, waiting at most until the deadline; false when no key came
+    // by then (a terminal gone ends the program).
+    bool readCursesKeyBefore(backend::DecodedKey& decoded, backend::WaitDeadline::Clock::time_point deadline);
     // One result of get_wch (getch in ASCII), or one read back; timeoutMs < 0
     // waits for it. False when none came.
     bool readUnit(InputUnit& unit, int timeoutMs);
@@ -324,6 +329,40 @@ bool TerminalConsole::Terminal::readCursesKey(backend::DecodedKey& decoded) {
     return true;
 }
 
+bool TerminalConsole::Terminal::readCursesKeyBefore(backend::DecodedKey& decoded,
+                                                   backend::WaitDeadline::Clock::time_point deadline) {
+    using namespace std::chrono;
+    InputUnit unit;
+    for (;;) {
+        // What curses holds already (a key pushed back, a resize it saw)
+        // comes first, without waiting.
+        if (readUnit(unit, 0)) break;
+        const auto left = ceil<milliseconds>(deadline - backend::WaitDeadline::Clock::now()).count();
+        if (left <= 0) return false;
+        // The wait itself is on the descriptor: curses' own timed read
+        // cannot tell the end of the time from a terminal gone. A select of
+        // the one descriptor, as curses never waits: a look from outside
+        // (the end-to-end tests) tells this wait for a key from curses'
+        // polls within a key's sequence.
+        fd_set readable;
+        FD_ZERO(&readable);
+        FD_SET(inputFd, &readable);
+        timeval wait{static_cast<time_t>(left / 1000), static_cast<suseconds_t>(left % 1000 * 1000)};
+        const int ready = ::select(inputFd + 1, &readable, nullptr, nullptr, &wait);
+        if (ready == 0) return false;
+        if (ready < 0) {
+            if (errno == EINTR) continue;  // a signal (a resize): curses sees it at the next read
+            terminalLost();
+        }
+        // Something to read, or the terminal hung up: the blocking read
+        // takes the key, or finds the terminal gone.
+        if (!readUnit(unit, -1)) terminalLost();
+        break;
+    }
+    decoded = !unit.keyCode && unit.value == key::Esc ? readEscape() : decode(unit);
+    return true;
+}
+
 void TerminalConsole::Terminal::handle(backend::DecodedKey::Action action) {
     using Action = backend::DecodedKey::Action;
     switch (action) {
@@ -451,6 +490,12 @@ TerminalConsole::Input TerminalConsole::nextInput() {
     backend::DecodedKey decoded;
     if (!terminal_->readCursesKey(decoded)) terminal_->terminalLost();
     return {decoded};
+}
+
+std::optional<TerminalConsole::Input> TerminalConsole::nextInputBefore(backend::WaitDeadline::Clock::time_point deadline) {
+    backend::DecodedKey decoded;
+    if (!terminal_->readCursesKeyBefore(decoded, deadline)) return std::nullopt;
+    return Input{decoded};
 }
 
 void TerminalConsole::handle(backend::DecodedKey::Action action) { terminal_->handle(action); }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -117,6 +118,9 @@ struct WindowsConsole::Session {
     void clearBufferLocked();
     // Reads one input event; false when the console delivers none.
     bool readEvent(INPUT_RECORD& record);
+    // Waits until an input event is there, at most until the deadline;
+    // false when none came by then.
+    bool eventBefore(backend::WaitDeadline::Clock::time_point deadline);
     void resized();
     void waitUntilLargeEnough();
     void showSizeNotice();
@@ -230,6 +234,14 @@ bool WindowsConsole::Session::readEvent(INPUT_RECORD& record) {
     return false;
 }
 
+bool WindowsConsole::Session::eventBefore(backend::WaitDeadline::Clock::time_point deadline) {
+    using namespace std::chrono;
+    const auto left = ceil<milliseconds>(deadline - backend::WaitDeadline::Clock::now()).count();
+    // A handle that cannot be waited on (WAIT_FAILED) goes on to the read,
+    // which finds out whether the console is still there.
+    return WaitForSingleObject(input, static_cast<DWORD>(std::max<long long>(0, left))) != WAIT_TIMEOUT;
+}
+
 void WindowsConsole::Session::resized() {
     measureWindow();
     if (!backend::terminalFits(columns, rows)) {
@@ -321,6 +333,11 @@ WindowsConsole::Input WindowsConsole::nextInput() {
     if (record.EventType == WINDOW_BUFFER_SIZE_EVENT) return {backend::DecodedKey::of(backend::DecodedKey::Action::Resize)};
     if (record.EventType != KEY_EVENT) return {};
     return {wincon::translateKey(fieldsOf(record.Event.KeyEvent)), std::max<int>(1, record.Event.KeyEvent.wRepeatCount)};
+}
+
+std::optional<WindowsConsole::Input> WindowsConsole::nextInputBefore(backend::WaitDeadline::Clock::time_point deadline) {
+    if (!session_->eventBefore(deadline)) return std::nullopt;
+    return nextInput();
 }
 
 void WindowsConsole::handle(backend::DecodedKey::Action action) {

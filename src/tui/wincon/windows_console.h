@@ -46,6 +46,7 @@ public:
 
 private:
     Input nextInput() override;
+    std::optional<Input> nextInputBefore(backend::WaitDeadline::Clock::time_point deadline) override;
     void handle(backend::DecodedKey::Action action) override;
     void present() override;
     void sleepUntil(backend::WaitDeadline::Clock::time_point deadline) override;

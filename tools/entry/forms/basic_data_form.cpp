@@ -63,12 +63,9 @@ Real6& maximumField(CompetitionRecord& record, int day, Dimension dimension) {
     return s.testPoints;
 }
 
-}  // namespace
-
-void runBasicDataForm(EntryContext& context, const KeptValues* kept) {
-    Toolkit& tk = context.toolkit;
-    CompetitionRecord work = context.store.document().record0();
-    const auto view = viewerCompetition(context.store.document());
+// Each day's maxima as the viewer reads them from a document.
+std::array<Maxima, Days + 1> maximaOf(const DataDocument& document) {
+    const auto view = viewerCompetition(document);
     std::array<Maxima, Days + 1> maxima{};
     for (int d = 1; d <= Days; ++d) {
         const DayMaxima& m = view.competition->dayMaxima[static_cast<std::size_t>(d)];
@@ -76,11 +73,21 @@ void runBasicDataForm(EntryContext& context, const KeptValues* kept) {
             maxima[static_cast<std::size_t>(d)].values[k] = layout::weightOf(m, layout::Weights[k].dimension);
         }
     }
+    return maxima;
+}
+
+}  // namespace
+
+void runBasicDataForm(EntryContext& context, const KeptValues* kept) {
+    Toolkit& tk = context.toolkit;
+    CompetitionRecord work = context.store.document().record0();
+    std::array<Maxima, Days + 1> maxima = maximaOf(context.store.document());
 
     Form form;
     {
         CountedString<30>& terrain = work.persons[TerrainSlot];
         FormField f = formFieldAt(layout::Terrain, Cp852Text(terrain.text()));
+        f.current = [&terrain] { return Cp852Text(terrain.text()); };
         f.accept = [&terrain](Console& console, const Cp852Text& text) -> std::optional<Cp852Text> {
             auto accepted = acceptText(console, text, false);
             if (accepted) terrain = Cp852View(*accepted);
@@ -92,7 +99,8 @@ void runBasicDataForm(EntryContext& context, const KeptValues* kept) {
         const auto index = static_cast<std::size_t>(d);
         CountedString<30>& name = work.persons[index];
         FormField n{layout::DayNameColumn, layout::dayRow(d), layout::dayNameLabel(d), layout::DayNameWidth, false,
-                    Cp852Text(name.text().substr(0, layout::DayNameWidth)), {}, {}};
+                    Cp852Text(name.text().substr(0, layout::DayNameWidth)), {}, {}, {}};
+        n.current = [&name] { return Cp852Text(name.text().substr(0, layout::DayNameWidth)); };
         n.accept = [&name](Console& console, const Cp852Text& text) -> std::optional<Cp852Text> {
             auto accepted = acceptText(console, text, false);
             if (accepted) name = accepted->empty() ? UnnamedDayText : Cp852View(*accepted);
@@ -101,6 +109,7 @@ void runBasicDataForm(EntryContext& context, const KeptValues* kept) {
         form.fields.push_back(n);
         std::uint8_t& vetel = work.days[index].vetel;
         FormField v = formFieldAt(layout::vetel(d), countText(vetel, layout::NumberWidth));
+        v.current = [&vetel] { return countText(vetel, layout::NumberWidth); };
         v.name = "Vétel ("_cp852 + Cp852Text::fromBytes(std::to_string(d)) + ". nap):"_cp852;
         v.accept = [&vetel](Console& console, const Cp852Text& text) -> std::optional<Cp852Text> {
             auto accepted = acceptVetel(console, text);
@@ -112,6 +121,7 @@ void runBasicDataForm(EntryContext& context, const KeptValues* kept) {
     {
         CountedString<20>& title = work.teamName;
         FormField f = formFieldAt(TitleField, Cp852Text(title.text()));
+        f.current = [&title] { return Cp852Text(title.text()); };
         f.accept = [&title](Console& console, const Cp852Text& text) -> std::optional<Cp852Text> {
             auto accepted = acceptText(console, text, false);
             if (accepted) title = Cp852View(*accepted);
@@ -127,6 +137,7 @@ void runBasicDataForm(EntryContext& context, const KeptValues* kept) {
             const int x = maximumColumn(d) - static_cast<int>(label.size()) - 1;
             FormField f = formFieldAt(FieldPlace{x, LowerRows + weight.row, label, layout::NumberWidth},
                                       countText(value, layout::NumberWidth));
+            f.current = [&value] { return countText(value, layout::NumberWidth); };
             f.name = Cp852Text(trimmedLabel(weight.label)) + " ("_cp852 + Cp852Text::fromBytes(std::to_string(d)) +
                      ". nap):"_cp852;
             const Dimension dimension = weight.dimension;
@@ -147,8 +158,22 @@ void runBasicDataForm(EntryContext& context, const KeptValues* kept) {
         tk.writeAt(layout::HeadingColumn, LowerRows + layout::HeadingRow, layout::Heading, ColourScheme::Plain);
         tk.writeAt(DayHeadingsColumn, LowerRows + DayHeadingsRow, DayHeadings, ColourScheme::Plain);
     };
-    form.keysLine = Cp852Text(formKeys(context.store.readOnly()));
+    form.keysLine = formStatusRow(context.store.readOnly(), context.store.otherStationsSinceRead());
     form.readOnly = context.store.readOnly();
+    // Another station's save: the basic data as it left them.
+    form.othersSaved = [&]() -> std::optional<std::vector<Cp852Text>> {
+        std::optional<DataDocument> now = context.store.savedByOthers();
+        form.keysLine = formStatusRow(form.readOnly, context.store.otherStationsSinceRead());
+        if (!now) return std::nullopt;
+        const CompetitionRecord mine = work;
+        const std::array<Maxima, Days + 1> mineMaxima = maxima;
+        work = now->record0();
+        maxima = maximaOf(*now);
+        std::vector<Cp852Text> texts = currentTexts(form);
+        work = mine;
+        maxima = mineMaxima;
+        return texts;
+    };
     form.keep = keepingFor(context, Recovery{KeptForm::BasicData, 0, {}, 0, {}});
     form.save = [&]() {
         for (int d = 1; d <= Days; ++d) {

@@ -21,6 +21,7 @@
 #include "results/day_sheet_values.h"
 #include "screens/day_sheet_layout.h"
 #include "screens/screen_windows.h"
+#include "tui/field_edit.h"
 
 namespace zk::entry {
 
@@ -60,6 +61,7 @@ void drawDerived(Toolkit& tk, DayFormState& s) {
 
 FormField timeField(const FieldPlace& place, TimeText& value) {
     FormField f = formFieldAt(place, Cp852Text(value.text()));
+    f.current = [&value] { return Cp852Text(value.text()); };
     f.accept = [&value](Console& console, const Cp852Text& text) -> std::optional<Cp852Text> {
         auto shown = acceptTime(console, text);
         if (shown) value = Cp852View::fromBytes(trimmed(*shown));
@@ -70,6 +72,7 @@ FormField timeField(const FieldPlace& place, TimeText& value) {
 
 FormField countField(const FieldPlace& place, std::uint16_t& value) {
     FormField f = formFieldAt(place, countText(value, place.width));
+    f.current = [&value, width = place.width] { return countText(value, width); };
     f.accept = [&value](Console& console, const Cp852Text& text) -> std::optional<Cp852Text> {
         auto shown = acceptCount(console, text, LargestCount);
         if (shown) value = static_cast<std::uint16_t>(countOf(*shown));
@@ -80,6 +83,7 @@ FormField countField(const FieldPlace& place, std::uint16_t& value) {
 
 FormField flagField(const FieldPlace& place, std::uint8_t& value) {
     FormField f = formFlagAt(place, value != 0);
+    f.current = [&value] { return Cp852Text(flagSign(value != 0)); };
     f.accept = [&value](Console&, const Cp852Text& text) -> std::optional<Cp852Text> {
         value = text == "+"_cp852 ? 1 : 0;
         return text;
@@ -101,6 +105,7 @@ void runDayForm(EntryContext& context, int team, int day, const KeptValues* kept
     form.fields.push_back(timeField(layout::Wait, entry.waitTime));
     {
         FormField f = formFieldAt(layout::Vetel, countText(entry.vetel, layout::Vetel.width));
+        f.current = [&entry] { return countText(entry.vetel, layout::Vetel.width); };
         f.accept = [&entry](Console& console, const Cp852Text& text) -> std::optional<Cp852Text> {
             auto accepted = acceptVetel(console, text);
             if (accepted) entry.vetel = static_cast<std::uint8_t>(countOf(*accepted));
@@ -115,8 +120,22 @@ void runDayForm(EntryContext& context, int team, int day, const KeptValues* kept
     if (shown.test) form.fields.push_back(countField(layout::Test, entry.testResult));
     if (day == Days) form.fields.push_back(countField(layout::FrameGame, s.work.frameGameResult));
     form.drawRest = [&] { drawDerived(tk, s); };
-    form.keysLine = Cp852Text(formKeys(context.store.readOnly()));
+    form.keysLine = formStatusRow(context.store.readOnly(), context.store.otherStationsSinceRead());
     form.readOnly = context.store.readOnly();
+    // Another station's save: the fields as it left the team, and the
+    // sheet's derived values against every team as it left them.
+    form.othersSaved = [&]() -> std::optional<std::vector<Cp852Text>> {
+        std::optional<DataDocument> now = context.store.savedByOthers();
+        const int there = now ? context.store.teamInSaved(*now, team) : 0;
+        form.keysLine = formStatusRow(form.readOnly, context.store.otherStationsSinceRead(), now && there == 0);
+        if (!now || there == 0) return std::nullopt;
+        const TeamRecord mine = s.work;
+        s.work = now->team(there);
+        std::vector<Cp852Text> texts = currentTexts(form);
+        s.work = mine;
+        s.edited = EditedTeam(*now, there);
+        return texts;
+    };
     form.keep = keepingFor(context, Recovery{KeptForm::Day, team, Cp852Text(s.work.teamName.text()), day, {}});
     form.save = [&]() {
         DataDocument& document = context.store.document();

@@ -58,10 +58,13 @@ Cp852Text areaText(const FormField& field, const Cp852Text& text) {
 
 int valueArea(const FormField& field) { return field.x + static_cast<int>(field.label.size()) + 1; }
 
-void drawField(Toolkit& tk, const FormField& field) {
+void drawField(Toolkit& tk, const FormField& field, bool marked) {
     if (field.flag) {
         tk.writeAt(field.x, field.y, field.label + " "_cp852, ColourScheme::Plain);
-        tk.writeAt(valueArea(field), field.y, field.value, ColourScheme::Value);
+        tk.writeAt(valueArea(field), field.y, field.value, marked ? ColourScheme::Highlight : ColourScheme::Value);
+    } else if (marked) {
+        tk.writeAt(field.x, field.y, field.label + " "_cp852, ColourScheme::Plain);
+        tk.writeAt(valueArea(field), field.y, shownText(field), ColourScheme::Highlight);
     } else {
         tk.showField(field.x, field.y, field.label, field.width, field.value);
     }
@@ -94,18 +97,58 @@ bool askYesNo(Toolkit& tk, Cp852View question, Cp852View restore) {
 }
 
 FormField formFieldAt(const FieldPlace& place, Cp852Text value) {
-    return FormField{place.x, place.y, Cp852Text(place.label), place.width, false, std::move(value), {}, {}};
+    return FormField{place.x, place.y, Cp852Text(place.label), place.width, false, std::move(value), {}, {}, {}};
 }
 
 FormField formFlagAt(const FieldPlace& place, bool value) {
-    return FormField{place.x, place.y, Cp852Text(place.label), place.width, true, Cp852Text(flagSign(value)), {}, {}};
+    return FormField{place.x, place.y, Cp852Text(place.label), place.width, true, Cp852Text(flagSign(value)), {}, {}, {}};
 }
 
 Cp852View formKeysLine() { return formKeys(false); }
 
+std::vector<Cp852Text> currentTexts(const Form& form) {
+    std::vector<Cp852Text> texts;
+    for (const FormField& field : form.fields) texts.push_back(field.current ? field.current() : field.value);
+    return texts;
+}
+
 void Form::keepOpened() {
     opened_.emplace();
     for (const FormField& field : fields) opened_->push_back(field.value);
+    marked_.assign(fields.size(), false);
+}
+
+void Form::drawField(Toolkit& tk, std::size_t i) const {
+    entry::drawField(tk, fields[i], i < marked_.size() && marked_[i]);
+}
+
+bool Form::takeOthers(Toolkit& tk, std::size_t current, bool typing) {
+    if (!othersSaved) return false;
+    const std::optional<std::vector<Cp852Text>> saved = othersSaved();
+    if (!saved) return false;
+    std::vector<Cp852Text>& base = *opened_;
+    bool currentTaken = false;
+    bool taken = false;
+    for (std::size_t i = 0; i < fields.size() && i < saved->size(); ++i) {
+        FormField& field = fields[i];
+        const Cp852Text now = keptText((*saved)[i]);
+        // Nothing new there: as this form opened it (or took it last).
+        if (now == keptText(base[i]) || now == keptText(field.value)) continue;
+        const bool touched = field.value != base[i] || (i == current && typing);
+        if (!touched) {
+            if (const std::optional<Cp852Text> shown = field.accept(tk.console(), areaText(field, now))) {
+                field.value = *shown;
+                base[i] = *shown;
+                currentTaken = currentTaken || i == current;
+                taken = true;
+            }
+        }
+        marked_[i] = true;
+        drawField(tk, i);
+    }
+    if (taken && drawRest) drawRest();
+    writeStatusRow(tk, keysLine, ColourScheme::Plain);
+    return currentTaken;
 }
 
 void Form::restore(Console& console, const KeptValues& values) {
@@ -129,13 +172,13 @@ void Form::restore(Console& console, const KeptValues& values) {
 
 FormEnd Form::run(Toolkit& tk) {
     Console& console = tk.console();
-    for (const FormField& field : fields) drawField(tk, field);
+    if (!opened_) keepOpened();
+    for (std::size_t i = 0; i < fields.size(); ++i) drawField(tk, i);
     if (drawRest) drawRest();
     writeStatusRow(tk, keysLine, ColourScheme::Plain);
 
     // What the form holds unsaved, told before every key read: the fields
     // left with a new value, and the one being typed.
-    if (!opened_) keepOpened();
     const std::vector<Cp852Text>& opened = *opened_;
     auto keepNow = [&](std::size_t current, const Cp852Text& text) {
         if (!keep) return;
@@ -156,13 +199,16 @@ FormEnd Form::run(Toolkit& tk) {
     } keptUntilTheEnd{keep};
 
     // Checks the current field's text; true when accepted (or unchanged).
-    auto leave = [&](FormField& field, const Cp852Text& text) {
+    auto leave = [&](std::size_t i, const Cp852Text& text) {
+        FormField& field = fields[i];
         if (text == shownText(field)) return true;
         const std::optional<Cp852Text> shown = field.accept(console, text);
         if (!shown) return false;
         field.value = *shown;
         changed = true;
-        drawField(tk, field);
+        // The judge's own value now: no longer what another program saved.
+        marked_[i] = false;
+        drawField(tk, i);
         if (drawRest) drawRest();
         return true;
     };
@@ -173,7 +219,7 @@ FormEnd Form::run(Toolkit& tk) {
         if (answer == SaveAnswer::Saved) return FormEnd::Saved;
         if (answer == SaveAnswer::Reloaded) return FormEnd::Reloaded;
         // A question's window may have covered the form.
-        for (const FormField& f : fields) drawField(tk, f);
+        for (std::size_t i = 0; i < fields.size(); ++i) drawField(tk, i);
         if (drawRest) drawRest();
         return std::nullopt;
     };
@@ -201,7 +247,14 @@ FormEnd Form::run(Toolkit& tk) {
                 tk.writeAt(area, field.y, flagSign(edit.value()), ColourScheme::Active);
                 tk.writeAt(area, field.y, Cp852View(), ColourScheme::Active);
                 keepNow(current, Cp852Text(flagSign(edit.value())));
-                int code = console.readKey();
+                const std::optional<int> read = tk.readKeyWatching();
+                if (!read) {
+                    if (takeOthers(tk, current, Cp852Text(flagSign(edit.value())) != field.value)) {
+                        edit = FlagEdit(field.value == "+"_cp852);
+                    }
+                    continue;
+                }
+                int code = *read;
                 int second = code == key::Extended ? console.readKey() : 0;
                 move = moveOf(code, second);
                 if (move != Move::None) break;
@@ -218,7 +271,14 @@ FormEnd Form::run(Toolkit& tk) {
                 tk.writeAt(area, field.y, edit.text(), ColourScheme::Active);
                 tk.writeAt(area + edit.pos() - 1, field.y, Cp852View(), ColourScheme::Active);
                 keepNow(current, edit.text());
-                const int code = console.readKey();
+                const std::optional<int> read = tk.readKeyWatching();
+                if (!read) {
+                    if (takeOthers(tk, current, edit.text() != shownText(field))) {
+                        edit = FieldEdit(field.value, field.width, FieldEditOptions{true});
+                    }
+                    continue;
+                }
+                const int code = *read;
                 const int second = code == key::Extended ? console.readKey() : 0;
                 move = moveOf(code, second);
                 if (move != Move::None) break;
@@ -235,13 +295,13 @@ FormEnd Form::run(Toolkit& tk) {
             if (readOnly || !askYesNo(tk, "Mentsem a változásokat? (i/n)"_cp852, keysLine)) return FormEnd::Dropped;
             move = Move::Save;
         }
-        if (!leave(field, text)) {
+        if (!leave(current, text)) {
             // Refused: the field stays current with the text as typed.
             typed = text;
             fresh = false;
             continue;
         }
-        drawField(tk, field);
+        drawField(tk, current);
         switch (move) {
             case Move::Next: current = (current + 1) % fields.size(); break;
             case Move::Previous: current = (current + fields.size() - 1) % fields.size(); break;

@@ -49,6 +49,9 @@ struct FormField {
     // What the offer of kept values calls it; the label without its blanks
     // when empty.
     Cp852Text name;
+    // The field's text as the form's record holds it now (as value shows
+    // it): what another program's save is read with (Form::othersSaved).
+    std::function<Cp852Text()> current;
 };
 
 // A field where a viewer screen's layout places it, showing value (a flag:
@@ -76,6 +79,14 @@ struct Form {
     // Told before every key read what the form holds unsaved (nothing once
     // the form has ended), so that an interruption can keep it.
     std::function<void(const KeptValues&)> keep;
+    // Asked while the keyboard rests and the toolkit's watch has seen
+    // another program's save: each field's text as that save holds it (in
+    // the order of fields), or nothing to take. A field the judge has not
+    // touched takes its text through its check, is drawn marked (Highlight)
+    // and counts as opened with it; a field touched or being typed in
+    // keeps what the judge gave it, marked too, for the save to ask about.
+    // It may set keysLine anew; row 25 is written again after it.
+    std::function<std::optional<std::vector<Cp852Text>>()> othersSaved;
 
     // Puts values kept by an interrupted form back (unsaved): each accepted
     // one through its field's check, the one being typed into its editor,
@@ -85,13 +96,26 @@ struct Form {
 
     FormEnd run(Toolkit& toolkit);
 
+    // The fields drawn marked: taken from another program's save.
+    const std::vector<bool>& marked() const { return marked_; }
+
 private:
     void keepOpened();
+    void drawField(Toolkit& tk, std::size_t i) const;
+    // Takes another program's save (othersSaved): true when the current
+    // field, not typed in, took a new value (its editor starts again).
+    bool takeOthers(Toolkit& tk, std::size_t current, bool typing);
 
-    std::optional<std::vector<Cp852Text>> opened_;  // the values the form opened with
+    // The values the form opened with, or took from another program's save.
+    std::optional<std::vector<Cp852Text>> opened_;
+    std::vector<bool> marked_;
     std::size_t startField_ = 0;
     std::optional<Cp852Text> startText_;
 };
+
+// Each field's text as its record holds it now (FormField::current; the
+// value shown for a field without one).
+std::vector<Cp852Text> currentTexts(const Form& form);
 
 // The keys of a form as row 25 shows them (entry_status.h).
 Cp852View formKeysLine();

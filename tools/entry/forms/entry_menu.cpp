@@ -9,6 +9,7 @@
 // only say why not); elsewhere these keys redraw the menu, as in the
 // viewer. Row 25 holds the status line, or what the last save wrote.
 
+#include <optional>
 #include <string>
 
 #include "entry/derived_fields.h"
@@ -105,6 +106,7 @@ void deleteTeam(EntryContext& context, int fileTeam) {
 // The team loop under one day menu row, until Escape.
 void runTeamLoop(EntryContext& context, MainMenuState& state) {
     Toolkit& tk = context.toolkit;
+    bool redrawn = false;  // the menu stands on the screen: drawn afresh at once
     for (;;) {
         // What the other stations saved meanwhile, shown by this menu.
         context.store.refresh();
@@ -116,10 +118,22 @@ void runTeamLoop(EntryContext& context, MainMenuState& state) {
         int current = state.currentTeam;
         const bool teamsMenu = state.currentDay == TeamsRow && !context.store.readOnly();
         writeMenuRow(context, teamsMenu ? teamsMenuKeys() : Cp852View());
+        std::optional<Toolkit::AtOnce> atOnce;
+        if (redrawn) atOnce.emplace(tk);
         const MenuEnd code = tk.runMenu(MenuColumn, TeamMenuRow, rows, TeamMenuHeight, MenuWidth,
                                         MenuLabels(labels), "Csapat"_cp852, current);
+        atOnce.reset();
         state.currentTeam = static_cast<std::int16_t>(current);
         const int visible = tk.menuVisibleRows();
+        if (code == MenuEnd::Changed) {
+            // Another station saved: the menu again over the file as saved,
+            // its frame as large as the teams now need.
+            const Toolkit::AtOnce closing(tk);
+            tk.closeWindow(MenuColumn, TeamMenuRow, MenuColumn + MenuWidth + 1, visible + TeamMenuRow + 1);
+            redrawn = true;
+            continue;
+        }
+        redrawn = false;
         const bool teamRow = current <= teams;
         const int fileTeam = teamRow ? view.fileTeam[static_cast<std::size_t>(current)] : 0;
         const int day = state.currentDay;
@@ -144,9 +158,17 @@ void runTeamLoop(EntryContext& context, MainMenuState& state) {
 
 }  // namespace
 
+OthersSavesWatch::OthersSavesWatch(EntryContext& context) : toolkit_(context.toolkit) {
+    DataStore& store = context.store;
+    toolkit_.setRestWatch(RestWatch{OthersLookIntervalMs, [&store] { return store.othersSavedSinceLook(); }});
+}
+
+OthersSavesWatch::~OthersSavesWatch() { toolkit_.setRestWatch(RestWatch{}); }
+
 void runEntryMenu(EntryContext& context) {
     Toolkit& tk = context.toolkit;
     MainMenuState state;
+    bool redrawn = false;  // the menu stands on the screen: drawn afresh at once
     for (;;) {
         // Built for every run: the basic data form may have renamed a day,
         // another station may have saved.
@@ -154,8 +176,12 @@ void runEntryMenu(EntryContext& context) {
         const DayMenuLabels dayLabels = dayMenuLabels(*viewerCompetition(context.store.document()).competition);
         int current = state.currentDay;
         writeMenuRow(context, Cp852View());
+        std::optional<Toolkit::AtOnce> atOnce;
+        if (redrawn) atOnce.emplace(tk);
         const MenuEnd code = tk.runMenu(MenuColumn, DayMenuRow, DayMenuRows, DayMenuRows, MenuWidth,
                                         MenuLabels(dayLabels), "Versenynap"_cp852, current);
+        atOnce.reset();
+        redrawn = code == MenuEnd::Changed;
         state.currentDay = static_cast<std::int16_t>(current);
         if (code == MenuEnd::Enter) {
             if (state.currentDay == BasicDataRow) {

@@ -142,6 +142,7 @@ ProgramResult runEntryProgram(Toolkit& tk, const std::vector<std::string>& args,
         if (const Cp852View notice = journalNoticeMessage(store); !notice.empty()) {
             tk.showMessage(StatusRow, notice, context.statusLine, ColourScheme::Alert);
         }
+        const OthersSavesWatch watch(context);
         offerRecovery(context);
         runEntryMenu(context);
     }

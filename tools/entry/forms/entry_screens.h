@@ -31,6 +31,25 @@ struct EntryContext {
 // identity with the values it holds; nothing without a keeper.
 std::function<void(const KeptValues&)> keepingFor(EntryContext& context, Recovery identity);
 
+// How often the menus and forms look at the data file while the keyboard
+// rests: another station's save is shown within this time of it.
+inline constexpr int OthersLookIntervalMs = 250;
+
+// The toolkit's watch of the resting keyboard set to the store's look at
+// the others' saves (DataStore::othersSavedSinceLook): the menus then show
+// the file as saved, an open form what its judge has not touched. Taken
+// off again when the watcher goes.
+class OthersSavesWatch {
+public:
+    explicit OthersSavesWatch(EntryContext& context);
+    ~OthersSavesWatch();
+    OthersSavesWatch(const OthersSavesWatch&) = delete;
+    OthersSavesWatch& operator=(const OthersSavesWatch&) = delete;
+
+private:
+    Toolkit& toolkit_;
+};
+
 // After a save: row 25 says when and what (entry_status.h).
 void tellSaved(EntryContext& context, Cp852View what);
 

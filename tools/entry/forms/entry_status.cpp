@@ -1,6 +1,8 @@
 #include "entry/forms/entry_status.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 namespace zk::entry {
 
@@ -45,6 +47,20 @@ Cp852Text savedLine(const std::string& timeOfDay, Cp852View what) {
 Cp852View formKeys(bool readOnly) {
     if (readOnly) return "Csak olvasás  Enter/Tab: következő  Shift-Tab/Fel: előző  Esc: bezárás"_cp852;
     return "Enter/Tab: következő  Shift-Tab/Fel: előző  F2: mentés  Esc: bezárás"_cp852;
+}
+
+Cp852Text formStatusRow(bool readOnly, int otherStations, bool teamRemoved) {
+    if (otherStations <= 0 && !teamRemoved) return Cp852Text(formKeys(readOnly));
+    // The keys in short, to leave room for what the others did.
+    const Cp852View keys = readOnly ? "Csak olvasás  Enter/Tab/Fel: mezők  Esc: bezárás"_cp852
+                                    : "Enter/Tab/Fel: mezők  F2: mentés  Esc: bezárás"_cp852;
+    const Cp852Text note = teamRemoved ? Cp852Text("Másik gép törölte a csapatot"_cp852)
+                                       : Cp852Text::fromBytes(std::to_string(otherStations)) +
+                                             " másik gép mentett azóta"_cp852;
+    Cp852Text row(keys);
+    row.resize(RowWidth - std::min(RowWidth, note.size()));
+    row += note;
+    return row;
 }
 
 Cp852View teamsMenuKeys() { return "Ins: új csapat  Del: törlés"_cp852; }

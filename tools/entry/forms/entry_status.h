@@ -33,6 +33,10 @@ Cp852Text savedLine(const std::string& timeOfDay, Cp852View what);
 
 // The keys of a form; a read-only one says so and offers no F2.
 Cp852View formKeys(bool readOnly);
+// Row 25 of a form: its keys, and at the right end how many other stations
+// have saved since this program read the file (none: the keys alone), or
+// that another one removed the form's team.
+Cp852Text formStatusRow(bool readOnly, int otherStations, bool teamRemoved = false);
 // The keys the teams' menu under "csapatok" takes beside Enter and Esc.
 Cp852View teamsMenuKeys();
 // Row 25 under a menu: the status at the left, the menu's keys (may be

@@ -15,6 +15,7 @@ namespace {
 template <std::size_t N>
 FormField textField(const FieldPlace& place, CountedString<N>& value, bool required) {
     FormField f = formFieldAt(place, Cp852Text(value.text()));
+    f.current = [&value] { return Cp852Text(value.text()); };
     f.accept = [&value, required](Console& console, const Cp852Text& text) -> std::optional<Cp852Text> {
         auto accepted = acceptText(console, text, required);
         if (accepted) value = Cp852View(*accepted);
@@ -35,9 +36,23 @@ int runRosterForm(EntryContext& context, int team, const KeptValues* kept) {
     for (const roster_layout::PersonField& field : roster_layout::Persons) {
         form.fields.push_back(textField(field.place, work.persons[static_cast<std::size_t>(field.slot)], false));
     }
-    form.keysLine = Cp852Text(formKeys(context.store.readOnly()));
+    form.keysLine = formStatusRow(context.store.readOnly(), context.store.otherStationsSinceRead());
     form.readOnly = context.store.readOnly();
     form.changed = team == 0;
+    // Another station's save: the team's names as it left them (a new
+    // team has none there yet).
+    form.othersSaved = [&]() -> std::optional<std::vector<Cp852Text>> {
+        std::optional<DataDocument> now = context.store.savedByOthers();
+        const int there = now && team != 0 ? context.store.teamInSaved(*now, team) : 0;
+        form.keysLine =
+            formStatusRow(form.readOnly, context.store.otherStationsSinceRead(), now && team != 0 && there == 0);
+        if (!now || there == 0) return std::nullopt;
+        const TeamRecord mine = work;
+        work = now->team(there);
+        std::vector<Cp852Text> texts = currentTexts(form);
+        work = mine;
+        return texts;
+    };
     form.keep = keepingFor(context, Recovery{KeptForm::Roster, team,
                                              team == 0 ? Cp852Text() : Cp852Text(work.teamName.text()), 0, {}});
     form.save = [&]() {
