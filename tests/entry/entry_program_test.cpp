@@ -431,6 +431,137 @@ TEST(EntryProgram, TheMenusShowAnotherStationsSave) {
     EXPECT_TRUE(shown);
 }
 
+// The first place of a text (UTF-8) on a screen: column and row, or 0, 0.
+std::pair<int, int> placeOf(const ScreenModel& screen, const std::string& utf8) {
+    for (int y = 1; y <= 25; ++y) {
+        const std::string row = textOf(screen, 1, y, 80);
+        const std::size_t at = row.find(utf8);
+        if (at != std::string::npos) return {static_cast<int>(utf8Length(row.substr(0, at))) + 1, y};
+    }
+    return {0, 0};
+}
+
+// While the judge rests in an open day form, another station saves: the
+// fields the judge has not touched take its values, drawn marked; the one
+// being typed in keeps what is typed, marked too; row 25 says one other
+// station saved. The judge's save then asks about the field both changed
+// and keeps the other's values of the rest.
+TEST(EntryProgram, AnOpenFormTakesAnotherStationsSaveOfTheFieldsItsJudgeHasNotTouched) {
+    TempDir dir;
+    writeDataFile(dir.path(), DataDocument::fresh().record0(), {namedTeam("Sas")});
+    // To the Vétel field, 3 typed and not left; a rest; then Enter, F2
+    // and 1 for this judge's Vétel.
+    const Keys tail = Keys{Enter, F2, '1'} + LeaveMenus;
+    const Keys keys = dayRow(1) + teamRow(1) + Keys{Tab, Tab, Tab} + typed("3") + Keys{pause(300)} + tail;
+    bool saved = false;
+    Session s(dir.path(), keys, [&](HeadlessConsole& con) {
+        if (!saved && con.pendingKeys() == tail.size() + 2) {  // F2 is two codes, and the closing box's key
+            DataStore other(dir.path());
+            other.setStation("cél");
+            ASSERT_TRUE(other.open().ok());
+            other.document().team(1).days[1].startTime = "09:00:00";
+            other.document().team(1).days[1].vetel = 5;
+            other.document().team(1).days[1].captureResult = 7;
+            ASSERT_TRUE(other.save().ok());
+            saved = true;
+        }
+    });
+    ASSERT_TRUE(saved);
+    // The screen at the first key read after the rest.
+    const ScreenModel* after = nullptr;
+    for (const ScreenModel& screen : s.console.screensAtKeyReads()) {
+        if (textOf(screen, 1, 25, 80).find("1 másik gép mentett azóta") != std::string::npos) {
+            after = &screen;
+            break;
+        }
+    }
+    ASSERT_NE(after, nullptr) << s.console.screenText();
+    const std::uint8_t highlight = schemeAttribute(ColourScheme::Highlight);
+    // The window's origin is (33, 2); a value area starts a blank after
+    // its label: the start time at (46, 4), the Vétel at (73, 4), the
+    // catches (8 columns, right-aligned) at (46, 13).
+    EXPECT_EQ(textOf(*after, 46, 4, 8), "09:00:00");
+    EXPECT_EQ(after->cell(46, 4).attr, highlight);
+    EXPECT_EQ(textOf(*after, 73, 4, 3), "3  ") << "the Vétel being typed in stays as typed";
+    EXPECT_EQ(after->cell(73, 4).attr, schemeAttribute(ColourScheme::Active));
+    EXPECT_EQ(textOf(*after, 46, 13, 8), "       7");
+    EXPECT_EQ(after->cell(53, 13).attr, highlight);
+    EXPECT_EQ(textOf(*after, 2, 25, 78),
+              "Enter/Tab/Fel: mezők  F2: mentés  Esc: bezárás       1 másik gép mentett azóta");
+    // The finish time, untouched by both, is drawn as ever.
+    EXPECT_EQ(after->cell(46, 5).attr, schemeAttribute(ColourScheme::Value));
+
+    EXPECT_TRUE(s.shown("Melyik maradjon? 1: a saját, 2: a másik gépé"));
+    const std::unique_ptr<Competition> c = loaded(dir);
+    const DayEntry& day = c->teams[1].days[1];
+    EXPECT_EQ(std::string(day.startTime.view()), "09:00:00");
+    EXPECT_EQ(day.vetel, 3);
+    EXPECT_EQ(day.captureResult, 7);
+}
+
+// A menu standing on the screen while another station saves is drawn
+// afresh over the file as saved, without a key and without opening again.
+TEST(EntryProgram, TheTeamMenuShowsAnotherStationsSaveWithoutAKey) {
+    TempDir dir;
+    writeDataFile(dir.path(), plainCompetitionRecord(), {namedTeam("Sas"), namedTeam("Rigó")});
+    const Keys keys = dayRow(1) + Keys{pause(300)} + LeaveMenus;
+    bool saved = false;
+    Session s(dir.path(), keys, [&](HeadlessConsole& con) {
+        if (!saved && con.pendingKeys() == LeaveMenus.size() + 1) {
+            DataStore other(dir.path());
+            other.setStation("cél");
+            ASSERT_TRUE(other.open().ok());
+            other.document().team(1).teamName = cp("Sasfiókák");
+            ASSERT_TRUE(other.save().ok());
+            saved = true;
+        }
+    });
+    ASSERT_TRUE(saved);
+    // The first Esc's read shows the name and the count.
+    const std::vector<ScreenModel>& screens = s.console.screensAtKeyReads();
+    ASSERT_GE(screens.size(), 3u);
+    const ScreenModel& atEsc = screens[screens.size() - 3];
+    EXPECT_NE(placeOf(atEsc, "Sasfiókák").first, 0) << "no new name";
+    EXPECT_NE(textOf(atEsc, 1, 25, 80).find("Zerkam 15 adatbevitel (1 másik gép mentett azóta)"), std::string::npos)
+        << textOf(atEsc, 1, 25, 80);
+    // From the rest that saw the save to the next key, no frame was
+    // animated.
+    const std::vector<ConsoleEvent>& events = s.console.events();
+    std::size_t timeout = events.size();
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        if (events[i].kind == ConsoleEvent::Kind::KeyTimeout) timeout = i;
+    }
+    ASSERT_LT(timeout, events.size());
+    for (std::size_t i = timeout + 1; i < events.size() && events[i].kind != ConsoleEvent::Kind::KeyRead; ++i) {
+        EXPECT_NE(events[i].kind, ConsoleEvent::Kind::Wait) << "an animation after the save was seen";
+    }
+}
+
+// A form whose team another station removed says so, and takes nothing.
+TEST(EntryProgram, AnOpenFormWhoseTeamAnotherStationRemovedSaysSo) {
+    TempDir dir;
+    // Sas first in the team menu, before Zebra.
+    writeDataFile(dir.path(), plainCompetitionRecord(), {namedTeam("Zebra"), namedTeam("Sas")});
+    const Keys tail = Keys{Esc} + LeaveMenus;
+    const Keys keys = dayRow(1) + teamRow(1) + Keys{pause(300)} + tail;
+    bool removed = false;
+    Session s(dir.path(), keys, [&](HeadlessConsole& con) {
+        if (!removed && con.pendingKeys() == tail.size() + 1) {
+            DataStore other(dir.path());
+            ASSERT_TRUE(other.open().ok());
+            const int sas = cp852::toUtf8(other.document().team(1).teamName.text()) == "Sas" ? 1 : 2;
+            other.document().removeTeam(sas);
+            ASSERT_TRUE(other.save().ok());
+            removed = true;
+        }
+    });
+    ASSERT_TRUE(removed);
+    EXPECT_TRUE(s.shown("Másik gép törölte a csapatot"));
+    const std::unique_ptr<Competition> c = loaded(dir);
+    ASSERT_EQ(c->teamCount, 1);
+    EXPECT_EQ(cp852::toUtf8(c->teams[1].teamName.text()), "Zebra");
+}
+
 // The one copy left is the one in memory: a file removed while a judge
 // types is written again from it, with every team, when the judge says so;
 // reading the file again is not offered, since there is none.

@@ -179,5 +179,33 @@ TEST(EntryStatusLine, AReadOnlyTeamsMenuRefusesInsertAndDeleteSayingWhy) {
     }
 }
 
+// A form's row 25: the keys alone while nobody else saved; else the keys in
+// short and, at the right end of the 78 columns, what the others did.
+TEST(EntryStatusLine, AFormsRowTellsWhatTheOtherStationsDidAtItsRightEnd) {
+    struct Case {
+        bool readOnly;
+        int others;
+        bool removed;
+        const char* row;  // UTF-8, as written from column 2
+    };
+    const Case cases[] = {
+        {false, 0, false, "Enter/Tab: következő  Shift-Tab/Fel: előző  F2: mentés  Esc: bezárás"},
+        {true, 0, false, "Csak olvasás  Enter/Tab: következő  Shift-Tab/Fel: előző  Esc: bezárás"},
+        // 46 columns of keys, 7 blanks, 25 of the count.
+        {false, 1, false, "Enter/Tab/Fel: mezők  F2: mentés  Esc: bezárás       1 másik gép mentett azóta"},
+        {false, 12, false, "Enter/Tab/Fel: mezők  F2: mentés  Esc: bezárás      12 másik gép mentett azóta"},
+        {true, 3, false, "Csak olvasás  Enter/Tab/Fel: mezők  Esc: bezárás     3 másik gép mentett azóta"},
+        {false, 2, true, "Enter/Tab/Fel: mezők  F2: mentés  Esc: bezárás    Másik gép törölte a csapatot"},
+    };
+    for (const Case& c : cases) {
+        const Cp852Text row = formStatusRow(c.readOnly, c.others, c.removed);
+        EXPECT_EQ(cp852::toUtf8(row), c.row) << c.others;
+        EXPECT_LE(row.size(), 78u) << c.others;
+        if (c.others > 0 || c.removed) {
+            EXPECT_EQ(row.size(), 78u) << c.others;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zk::entry

@@ -1,6 +1,7 @@
 #pragma once
-// Scripted keys for the headless console: a plain key code, or ext(scan)
-// for an extended key (0, then the scan code), in one list.
+// Scripted keys for the headless console: a plain key code, ext(scan)
+// for an extended key (0, then the scan code), or pause(ms) for a rest of
+// the keyboard, in one list.
 
 #include <initializer_list>
 #include <string_view>
@@ -14,9 +15,15 @@ namespace zk::test {
 
 inline constexpr int ext(int scanCode) { return -scanCode - 1; }
 
+// Far above every key code.
+inline constexpr int PauseBase = 1 << 24;
+inline constexpr int pause(int milliseconds) { return PauseBase + milliseconds; }
+
 inline void pushKeys(HeadlessConsole& con, const std::vector<int>& keys) {
     for (int k : keys) {
-        if (k < 0) {
+        if (k >= PauseBase) {
+            con.pushPause(k - PauseBase);
+        } else if (k < 0) {
             con.pushExtended(-k - 1);
         } else {
             con.pushKey(k);

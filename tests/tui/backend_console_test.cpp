@@ -44,6 +44,7 @@ public:
 
     std::vector<std::string> log;
     std::vector<WaitDeadline::Clock::time_point> sleptUntil;
+    std::vector<WaitDeadline::Clock::time_point> deadlines;  // of the timed waits for input
     std::size_t eventsLeft() const { return events_.size(); }
 
 private:
@@ -54,7 +55,8 @@ private:
         log.push_back("input");
         return {e.key, e.presses};
     }
-    std::optional<Input> nextInputBefore(WaitDeadline::Clock::time_point) override {
+    std::optional<Input> nextInputBefore(WaitDeadline::Clock::time_point deadline) override {
+        deadlines.push_back(deadline);
         if (events_.empty()) throw std::logic_error("read past the script");
         if (events_.front().late) {
             events_.front().late = false;
@@ -156,6 +158,65 @@ TEST(BackendConsole, AWaitOfNothingSleepsUntilNow) {
         EXPECT_GE(console.sleptUntil[0], before) << milliseconds;
         EXPECT_LE(console.sleptUntil[0], after) << milliseconds;
     }
+}
+
+// A key read with a time limit: the codes left from the last event first,
+// without waiting; then one wait for an event until the deadline; an
+// action handled on the way as readKey handles it; nothing when no event
+// came in time, the event then read by the next call.
+TEST(BackendConsole, ATimedReadGivesWhatWasTypedOrNothingOnceItsTimeIsOver) {
+    using Event = ScriptedBackend::Event;
+    struct Case {
+        std::string name;
+        std::vector<Event> events;
+        std::vector<std::optional<int>> reads;  // successive readKeyWithin(100)
+        std::vector<std::string> log;
+    };
+    const std::vector<Case> cases = {
+        {"a key typed in time", {{kA}}, {'a'}, {"present", "input"}},
+        {"nothing in time, then the key",
+         {{kA, 1, true}},
+         {std::nullopt, 'a'},
+         {"present", "no input in time", "present", "input"}},
+        {"the scan code of an extended key without a wait",
+         {{kDown}},
+         {0, 80},
+         {"present", "input", "present"}},
+        {"a resize handled within the wait",
+         {{only(Action::Resize)}, {kA, 1, true}},
+         {std::nullopt, 'a'},
+         {"present", "input", "handle resize", "present", "no input in time", "present", "input"}},
+        {"a key held down: its presses one by one",
+         {{kA, 3}},
+         {'a', 'a', 'a'},
+         {"present", "input", "present", "present"}},
+    };
+    for (const Case& c : cases) {
+        ScriptedBackend console(c.events);
+        std::vector<std::optional<int>> reads;
+        for (std::size_t i = 0; i < c.reads.size(); ++i) reads.push_back(console.readKeyWithin(100));
+        EXPECT_EQ(reads, c.reads) << c.name;
+        EXPECT_EQ(console.log, c.log) << c.name;
+        EXPECT_EQ(console.eventsLeft(), 0u) << c.name;
+    }
+}
+
+TEST(BackendConsole, ATimedReadWaitsUntilItsTimeFromNow) {
+    ScriptedBackend console({{kA, 1, true}});
+    const auto before = WaitDeadline::Clock::now();
+    EXPECT_EQ(console.readKeyWithin(250), std::nullopt);
+    const auto after = WaitDeadline::Clock::now();
+    ASSERT_EQ(console.deadlines.size(), 1u);
+    EXPECT_GE(console.deadlines[0], before + 250ms);
+    EXPECT_LE(console.deadlines[0], after + 250ms);
+
+    // A limit below nothing is no wait: only what is there already.
+    ScriptedBackend now({{kA, 1, true}});
+    EXPECT_EQ(now.readKeyWithin(-7), std::nullopt);
+    const auto last = WaitDeadline::Clock::now();
+    ASSERT_EQ(now.deadlines.size(), 1u);
+    EXPECT_GE(now.deadlines[0], after);
+    EXPECT_LE(now.deadlines[0], last);
 }
 
 TEST(BackendConsole, RestoringGivesTheTerminalBackEachTime) {

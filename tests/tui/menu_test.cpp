@@ -354,5 +354,63 @@ TEST(RunMenu, RunningMenuPageIsSeenOnlyWhileTheMenuReadsKeys) {
     expectSeen(4, 11, 20);
 }
 
+// The watch of the resting keyboard: asked once for every interval that
+// passes without a key (never while keys come, nor between the two codes
+// of an extended key); a change it sees ends the menu with Changed, the
+// current row kept.
+TEST(RunMenu, TheRestWatchEndsTheMenuWhenItSeesAChange) {
+    HeadlessConsole con;
+    Toolkit tk(con);
+    int asked = 0;
+    // The change comes 750 ms into the rests (the frame's animation not
+    // counted).
+    bool changing = true;
+    tk.setRestWatch(RestWatch{250, [&] {
+                                  ++asked;
+                                  return changing && con.now() - con.totalWait() >= 750;
+                              }});
+    const std::vector<Cp852Text> labels = numberedLabels(5);
+    // Down twice, a rest of 600 ms: two looks that find nothing; then the
+    // change, seen at the third look after 900 ms in all.
+    pushKeys(con, {Down, Down});
+    con.pushPause(600);
+    con.pushPause(400);
+    int current = 1;
+    EXPECT_EQ(tk.runMenu(X, Y, 5, 5, W, labels, "Csapat"_cp852, current), MenuEnd::Changed);
+    EXPECT_EQ(current, 3);
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(con.now() - con.totalWait(), 750);
+    expectPage(con, labels, 5, 1, 3, "when the change was seen");
+
+    // Run again at once over itself: no frame animation, the row kept;
+    // keys that come before the interval is over ask nothing (the rest of
+    // 250 ms left in the script ends as the next interval would).
+    asked = 0;
+    changing = false;
+    con.clearEvents();
+    pushKeys(con, {Down, key::Enter});
+    {
+        const Toolkit::AtOnce atOnce(tk);
+        EXPECT_EQ(tk.runMenu(X, Y, 5, 5, W, labels, "Csapat"_cp852, current), MenuEnd::Enter);
+    }
+    EXPECT_EQ(current, 4);
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(con.waits().empty());
+}
+
+TEST(RunMenu, WithoutAWatchTheMenuReadsKeysAsEver) {
+    HeadlessConsole con;
+    Toolkit tk(con);
+    const std::vector<Cp852Text> labels = numberedLabels(3);
+    // A rest in the keys changes nothing: the read waits it out.
+    pushKeys(con, {Down});
+    con.pushPause(5000);
+    pushKeys(con, {key::Enter});
+    int current = 1;
+    EXPECT_EQ(tk.runMenu(X, Y, 3, 3, W, labels, "Csapat"_cp852, current), MenuEnd::Enter);
+    EXPECT_EQ(current, 2);
+    for (const ConsoleEvent& e : con.events()) EXPECT_NE(e.kind, ConsoleEvent::Kind::KeyTimeout);
+}
+
 }  // namespace
 }  // namespace zk

@@ -125,6 +125,8 @@ void Form::drawField(Toolkit& tk, std::size_t i) const {
 bool Form::takeOthers(Toolkit& tk, std::size_t current, bool typing) {
     if (!othersSaved) return false;
     const std::optional<std::vector<Cp852Text>> saved = othersSaved();
+    // Row 25 may say something new (how many saved, the team removed).
+    writeStatusRow(tk, keysLine, ColourScheme::Plain);
     if (!saved) return false;
     std::vector<Cp852Text>& base = *opened_;
     bool currentTaken = false;
@@ -147,7 +149,6 @@ bool Form::takeOthers(Toolkit& tk, std::size_t current, bool typing) {
         drawField(tk, i);
     }
     if (taken && drawRest) drawRest();
-    writeStatusRow(tk, keysLine, ColourScheme::Plain);
     return currentTaken;
 }
 
