@@ -349,7 +349,7 @@ OpenResult DataStore::reload() {
 }
 
 std::optional<DataDocument> DataStore::savedByOthers() {
-    if (readOnly_ || !openedWell_ || !document_.readFromFile()) return std::nullopt;
+    if (!openedWell_ || !document_.readFromFile()) return std::nullopt;
     std::vector<std::uint8_t> bytes;
     std::string detail;
     if (readWholeFile(dataPath_, bytes, detail) != ReadOutcome::Read || bytes == document_.bytesAsRead()) {
@@ -360,7 +360,7 @@ std::optional<DataDocument> DataStore::savedByOthers() {
 }
 
 bool DataStore::othersSavedSinceLook() {
-    if (readOnly_ || !openedWell_ || !document_.readFromFile()) return false;
+    if (!openedWell_ || !document_.readFromFile()) return false;
     std::vector<std::uint8_t> bytes;
     std::string detail;
     if (readWholeFile(dataPath_, bytes, detail) != ReadOutcome::Read || bytes == lastLooked_) return false;
