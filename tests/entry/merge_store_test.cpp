@@ -21,26 +21,14 @@
 namespace zk::entry {
 namespace {
 
-void writeThree(const zk::test::TempDir& dir) {
-    std::vector<TeamRecord> teams;
-    for (const char* name : {"Sas", "Rigó", "Holló"}) teams.push_back(zk::test::namedTeam(name));
-    zk::test::writeDataFile(dir.path(), zk::test::plainCompetitionRecord(), teams);
-}
-
 journal::JournalContents journalOf(const DataStore& store) {
     const std::vector<std::uint8_t> bytes = test::readBytes(store.journalPath());
     return journal::parseJournal(std::string(bytes.begin(), bytes.end()));
 }
 
-SaveOptions quick() {
-    SaveOptions options;
-    options.flushToDisk = false;
-    return options;
-}
-
 TEST(MergingSaves, TwoStationsChangingTwoFieldsOfOneTeamBothStay) {
     zk::test::TempDir dir;
-    writeThree(dir);
+    test::writeThreeTeams(dir);
     DataStore a(dir.path()), b(dir.path());
     a.setStation("bíró-A");
     b.setStation("bíró-B");
@@ -48,8 +36,8 @@ TEST(MergingSaves, TwoStationsChangingTwoFieldsOfOneTeamBothStay) {
     ASSERT_TRUE(b.open().ok());
     a.document().team(1).days[2].startTime = "09:15:00";
     b.document().team(1).days[2].tasksResult = 11;
-    ASSERT_TRUE(a.save(quick()).ok());
-    const SaveResult second = b.save(quick());
+    ASSERT_TRUE(a.save(test::quickSave()).ok());
+    const SaveResult second = b.save(test::quickSave());
     ASSERT_TRUE(second.ok()) << second.detail;
 
     DataStore reader(dir.path());
@@ -80,24 +68,24 @@ TEST(MergingSaves, OneFieldChangedByBothIsChosenByTheSecond) {
     for (const bool keepMine : {true, false}) {
         SCOPED_TRACE(keepMine ? "mine kept" : "theirs kept");
         zk::test::TempDir dir;
-        writeThree(dir);
+        test::writeThreeTeams(dir);
         DataStore a(dir.path()), b(dir.path());
         a.setStation("A");
         b.setStation("B");
         ASSERT_TRUE(a.open().ok());
         // A first save, so that b reads a journalled file.
         a.document().team(2).frameGameResult = 3;
-        ASSERT_TRUE(a.save(quick()).ok());
+        ASSERT_TRUE(a.save(test::quickSave()).ok());
         ASSERT_TRUE(b.open().ok());
         a.document().team(2).days[1].finishTime = "11:00:00";
         b.document().team(2).days[1].finishTime = "11:30:00";
         b.document().team(3).days[1].tasksResult = 4;  // b's alone: kept whatever is chosen
-        SaveOptions at = quick();
+        SaveOptions at = test::quickSave();
         at.time = 1800000000;
         ASSERT_TRUE(a.save(at).ok());
         const std::vector<std::uint8_t> afterA = test::readBytes(a.dataFilePath());
 
-        const SaveResult asked = b.save(quick());
+        const SaveResult asked = b.save(test::quickSave());
         ASSERT_EQ(asked.failure, SaveFailure::NeedsChoice);
         EXPECT_EQ(test::readBytes(a.dataFilePath()), afterA);  // nothing written
         ASSERT_EQ(asked.merge.fields.size(), 1u);
@@ -110,7 +98,7 @@ TEST(MergingSaves, OneFieldChangedByBothIsChosenByTheSecond) {
         EXPECT_EQ(shown.station, "A");
         EXPECT_EQ(shown.time, journal::localTimeText(1800000000));
 
-        SaveOptions chosen = quick();
+        SaveOptions chosen = test::quickSave();
         chosen.choices.keepMine[shown.key] = keepMine;
         const SaveResult saved = b.save(chosen);
         ASSERT_TRUE(saved.ok()) << saved.detail;
@@ -137,19 +125,19 @@ TEST(MergingSaves, OneFieldChangedByBothIsChosenByTheSecond) {
 
 TEST(MergingSaves, ATeamAddedInOneAndEditedInTheOther) {
     zk::test::TempDir dir;
-    writeThree(dir);
+    test::writeThreeTeams(dir);
     DataStore a(dir.path()), b(dir.path());
     ASSERT_TRUE(a.open().ok());
     ASSERT_TRUE(b.open().ok());
     ASSERT_EQ(a.document().addTeam(zk::test::namedTeam("Varjú")), 4);
     b.document().team(1).days[3].testResult = 9;
-    ASSERT_TRUE(a.save(quick()).ok());
-    ASSERT_TRUE(b.save(quick()).ok());
+    ASSERT_TRUE(a.save(test::quickSave()).ok());
+    ASSERT_TRUE(b.save(test::quickSave()).ok());
     ASSERT_EQ(b.document().teamCount(), 4);  // b holds the file it wrote, a's team too
     b.document().team(4).days[1].startTime = "07:45:00";
     a.document().team(1).days[3].captureResult = 2;
-    ASSERT_TRUE(b.save(quick()).ok());
-    ASSERT_TRUE(a.save(quick()).ok());
+    ASSERT_TRUE(b.save(test::quickSave()).ok());
+    ASSERT_TRUE(a.save(test::quickSave()).ok());
     DataStore reader(dir.path());
     ASSERT_TRUE(reader.open().ok());
     ASSERT_EQ(reader.document().teamCount(), 4);
@@ -163,21 +151,21 @@ TEST(MergingSaves, ATeamRemovedInOneWhileEditedInTheOtherIsAskedFor) {
     for (const bool bringBack : {true, false}) {
         SCOPED_TRACE(bringBack ? "brought back" : "let go");
         zk::test::TempDir dir;
-        writeThree(dir);
+        test::writeThreeTeams(dir);
         DataStore a(dir.path()), b(dir.path());
         a.setStation("A");
         ASSERT_TRUE(a.open().ok());
         ASSERT_TRUE(b.open().ok());
         a.document().removeTeam(2);  // Rigó
         b.document().team(2).days[1].startTime = "08:05:00";
-        ASSERT_TRUE(a.save(quick()).ok());
-        const SaveResult asked = b.save(quick());
+        ASSERT_TRUE(a.save(test::quickSave()).ok());
+        const SaveResult asked = b.save(test::quickSave());
         ASSERT_EQ(asked.failure, SaveFailure::NeedsChoice);
         ASSERT_EQ(asked.merge.teams.size(), 1u);
         EXPECT_EQ(asked.merge.teams[0].team, "Rigó");
         EXPECT_EQ(asked.merge.teams[0].kind, TeamQuestion::Kind::RemovedThereEditedHere);
         EXPECT_EQ(asked.merge.teams[0].station, "A");
-        SaveOptions chosen = quick();
+        SaveOptions chosen = test::quickSave();
         chosen.choices.keepTeam[asked.merge.teams[0].key] = bringBack;
         ASSERT_TRUE(b.save(chosen).ok());
         DataStore reader(dir.path());
@@ -197,7 +185,7 @@ TEST(MergingSaves, ATeamRemovedInOneWhileEditedInTheOtherIsAskedFor) {
 // as the viewer computes them.
 TEST(MergingSaves, ThreeStoresAHundredRoundsEndAsTheJournalSays) {
     zk::test::TempDir dir;
-    writeThree(dir);
+    test::writeThreeTeams(dir);
     const std::vector<std::uint8_t> initial = test::readBytes(dir.path() + "15korvex.dat");
     std::vector<std::unique_ptr<DataStore>> stores;
     for (const char* station : {"egy", "kettő", "három"}) {
@@ -244,9 +232,9 @@ TEST(MergingSaves, ThreeStoresAHundredRoundsEndAsTheJournalSays) {
                 }
             }
         }
-        SaveResult saved = store.save(quick());
+        SaveResult saved = store.save(test::quickSave());
         if (saved.failure == SaveFailure::NeedsChoice) {
-            SaveOptions chosen = quick();
+            SaveOptions chosen = test::quickSave();
             for (const ConflictShown& field : saved.merge.fields) chosen.choices.keepMine[field.key] = true;
             ASSERT_TRUE(saved.merge.teams.empty());
             ++choicesMade;

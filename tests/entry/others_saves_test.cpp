@@ -18,23 +18,11 @@
 namespace zk::entry {
 namespace {
 
-void writeThree(const zk::test::TempDir& dir) {
-    std::vector<TeamRecord> teams;
-    for (const char* name : {"Sas", "Rigó", "Holló"}) teams.push_back(zk::test::namedTeam(name));
-    zk::test::writeDataFile(dir.path(), zk::test::plainCompetitionRecord(), teams);
-}
-
-SaveOptions quick() {
-    SaveOptions options;
-    options.flushToDisk = false;
-    return options;
-}
-
 struct TwoStations : ::testing::Test {
     zk::test::TempDir dir;
     DataStore a{dir.path()}, b{dir.path()};
     void SetUp() override {
-        writeThree(dir);
+        test::writeThreeTeams(dir);
         a.setStation("bíró-A");
         b.setStation("bíró-B");
         ASSERT_TRUE(a.open().ok());
@@ -45,16 +33,16 @@ struct TwoStations : ::testing::Test {
 TEST_F(TwoStations, ALookSeesEachSaveOfAnotherStationOnce) {
     EXPECT_FALSE(a.othersSavedSinceLook());
     b.document().team(2).days[1].startTime = "09:00:00";
-    ASSERT_TRUE(b.save(quick()).ok());
+    ASSERT_TRUE(b.save(test::quickSave()).ok());
     EXPECT_TRUE(a.othersSavedSinceLook());
     EXPECT_FALSE(a.othersSavedSinceLook()) << "the same save seen twice";
     b.document().team(2).days[1].tasksResult = 4;
-    ASSERT_TRUE(b.save(quick()).ok());
+    ASSERT_TRUE(b.save(test::quickSave()).ok());
     EXPECT_TRUE(a.othersSavedSinceLook());
     // Its own save is no news to a store.
     a.refresh();
     a.document().team(1).days[3].testResult = 2;
-    ASSERT_TRUE(a.save(quick()).ok());
+    ASSERT_TRUE(a.save(test::quickSave()).ok());
     EXPECT_FALSE(a.othersSavedSinceLook());
     EXPECT_TRUE(b.othersSavedSinceLook());
 }
@@ -75,7 +63,7 @@ TEST_F(TwoStations, TheOthersSaveIsReadWithoutTouchingTheDocumentHeld) {
     ASSERT_NE(startAsRead, "09:30:00");
     a.document().team(1).days[1].vetel = 3;  // unsaved here
     b.document().team(1).days[1].startTime = "09:30:00";
-    ASSERT_TRUE(b.save(quick()).ok());
+    ASSERT_TRUE(b.save(test::quickSave()).ok());
     const std::optional<DataDocument> now = a.savedByOthers();
     ASSERT_TRUE(now.has_value());
     EXPECT_EQ(std::string(now->team(1).days[1].startTime.view()), "09:30:00");
@@ -88,7 +76,7 @@ TEST_F(TwoStations, TheOthersSaveIsReadWithoutTouchingTheDocumentHeld) {
 
 TEST_F(TwoStations, ATeamIsFoundAgainAfterTheTeamsBeforeItWereRemoved) {
     b.document().removeTeam(1);
-    ASSERT_TRUE(b.save(quick()).ok());
+    ASSERT_TRUE(b.save(test::quickSave()).ok());
     const std::optional<DataDocument> now = a.savedByOthers();
     ASSERT_TRUE(now.has_value());
     ASSERT_EQ(now->teamCount(), 2);
@@ -106,22 +94,22 @@ TEST_F(TwoStations, TheOtherStationsAreCountedFromTheOpeningOrTheLastOwnSave) {
     ASSERT_TRUE(c.open().ok());
     EXPECT_EQ(a.otherStationsSinceRead(), 0);
     b.document().team(2).days[1].tasksResult = 1;
-    ASSERT_TRUE(b.save(quick()).ok());
+    ASSERT_TRUE(b.save(test::quickSave()).ok());
     EXPECT_EQ(a.otherStationsSinceRead(), 1);
     // Seen by the menus: the file read again, the count going on.
     ASSERT_TRUE(a.refresh());
     EXPECT_EQ(a.otherStationsSinceRead(), 1);
     ASSERT_TRUE(c.refresh());
     c.document().team(3).days[1].tasksResult = 2;
-    ASSERT_TRUE(c.save(quick()).ok());
+    ASSERT_TRUE(c.save(test::quickSave()).ok());
     b.refresh();
     b.document().team(2).days[2].tasksResult = 3;
-    ASSERT_TRUE(b.save(quick()).ok());
+    ASSERT_TRUE(b.save(test::quickSave()).ok());
     EXPECT_EQ(a.otherStationsSinceRead(), 2) << "bíró-B twice and bíró-C once: two stations";
     // Its own save starts the count again.
     ASSERT_TRUE(a.refresh());
     a.document().team(1).days[1].tasksResult = 5;
-    ASSERT_TRUE(a.save(quick()).ok());
+    ASSERT_TRUE(a.save(test::quickSave()).ok());
     EXPECT_EQ(a.otherStationsSinceRead(), 0);
 }
 
