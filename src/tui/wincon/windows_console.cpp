@@ -236,10 +236,17 @@ bool WindowsConsole::Session::readEvent(INPUT_RECORD& record) {
 
 bool WindowsConsole::Session::eventBefore(backend::WaitDeadline::Clock::time_point deadline) {
     using namespace std::chrono;
-    const auto left = ceil<milliseconds>(deadline - backend::WaitDeadline::Clock::now()).count();
-    // A handle that cannot be waited on (WAIT_FAILED) goes on to the read,
-    // which finds out whether the console is still there.
-    return WaitForSingleObject(input, static_cast<DWORD>(std::max<long long>(0, left))) != WAIT_TIMEOUT;
+    for (;;) {
+        const auto left = ceil<milliseconds>(deadline - backend::WaitDeadline::Clock::now()).count();
+        // The input handle is signalled while an event waits in it (key
+        // releases and focus changes too, which the read passes over). A
+        // handle that cannot be waited on (WAIT_FAILED) goes on to the read,
+        // which finds out whether the console is still there.
+        if (WaitForSingleObject(input, static_cast<DWORD>(std::max<long long>(0, left))) != WAIT_TIMEOUT) return true;
+        // A wait's time-out is counted in ticks of the system clock and may
+        // end up to a tick before the deadline: the rest is waited for.
+        if (left <= 0 || backend::WaitDeadline::Clock::now() >= deadline) return false;
+    }
 }
 
 void WindowsConsole::Session::resized() {
