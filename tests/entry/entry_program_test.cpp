@@ -537,6 +537,33 @@ TEST(EntryProgram, TheTeamMenuShowsAnotherStationsSaveWithoutAKey) {
     }
 }
 
+// The highlighted team stays highlighted when another station's save moves
+// it in the menu: Sas, second after Rigó, renamed Albatrosz comes first,
+// and Enter opens its form, not Rigó's.
+TEST(EntryProgram, TheHighlightedTeamIsFollowedWhereAnotherStationsSaveMovedIt) {
+    TempDir dir;
+    writeDataFile(dir.path(), plainCompetitionRecord(), {namedTeam("Sas"), namedTeam("Rigó")});
+    const Keys tail = Keys{Enter, Esc} + LeaveMenus;
+    const Keys keys = dayRow(1) + Keys{Down, pause(300)} + tail;
+    bool saved = false;
+    Session s(dir.path(), keys, [&](HeadlessConsole& con) {
+        if (!saved && con.pendingKeys() == tail.size() + 1) {
+            DataStore other(dir.path());
+            ASSERT_TRUE(other.open().ok());
+            other.document().team(1).teamName = cp("Albatrosz");
+            ASSERT_TRUE(other.save().ok());
+            saved = true;
+        }
+    });
+    ASSERT_TRUE(saved);
+    bool opened = false;
+    for (const ScreenModel& screen : s.console.screensAtKeyReads()) {
+        opened = opened || placeOf(screen, " Albatrosz (1. nap) ").first != 0;
+        EXPECT_EQ(placeOf(screen, " Rigó (1. nap) ").first, 0) << "the other team's form opened";
+    }
+    EXPECT_TRUE(opened);
+}
+
 // A form whose team another station removed says so, and takes nothing.
 TEST(EntryProgram, AnOpenFormWhoseTeamAnotherStationRemovedSaysSo) {
     TempDir dir;

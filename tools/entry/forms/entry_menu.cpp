@@ -107,13 +107,27 @@ void deleteTeam(EntryContext& context, int fileTeam) {
 void runTeamLoop(EntryContext& context, MainMenuState& state) {
     Toolkit& tk = context.toolkit;
     bool redrawn = false;  // the menu stands on the screen: drawn afresh at once
+    // The team highlighted when the menu last ended (its number in the
+    // file), to highlight it again wherever a save moved it in the menu.
+    int followed = 0;
     for (;;) {
-        // What the other stations saved meanwhile, shown by this menu.
-        context.store.refresh();
+        // What the other stations saved meanwhile, shown by this menu; the
+        // highlighted team found again in it (renamed, or teams before it
+        // removed).
+        if (followed != 0) {
+            const std::optional<DataDocument> saved = context.store.savedByOthers();
+            const int there = saved ? context.store.teamInSaved(*saved, followed) : 0;
+            if (context.store.refresh()) followed = there;
+        } else {
+            context.store.refresh();
+        }
         const ViewerCompetition view = viewerCompetition(context.store.document());
         const int teams = view.competition->teamCount;
         const TeamMenuLabels labels = teamMenuLabels(*view.competition);
         const int rows = teams + 1;
+        if (followed != 0 && positionOf(view, followed) <= teams) {
+            state.currentTeam = static_cast<std::int16_t>(positionOf(view, followed));
+        }
         if (state.currentTeam > rows) state.currentTeam = static_cast<std::int16_t>(rows);
         int current = state.currentTeam;
         const bool teamsMenu = state.currentDay == TeamsRow && !context.store.readOnly();
@@ -125,6 +139,12 @@ void runTeamLoop(EntryContext& context, MainMenuState& state) {
         atOnce.reset();
         state.currentTeam = static_cast<std::int16_t>(current);
         const int visible = tk.menuVisibleRows();
+        const bool teamRow = current <= teams;
+        const int fileTeam = teamRow ? view.fileTeam[static_cast<std::size_t>(current)] : 0;
+        const int day = state.currentDay;
+        // Insert highlights the team it added, Delete the row after the
+        // one removed: neither is followed.
+        followed = code == MenuEnd::Insert || code == MenuEnd::Delete ? 0 : fileTeam;
         if (code == MenuEnd::Changed) {
             // Another station saved: the menu again over the file as saved,
             // its frame as large as the teams now need.
@@ -134,9 +154,6 @@ void runTeamLoop(EntryContext& context, MainMenuState& state) {
             continue;
         }
         redrawn = false;
-        const bool teamRow = current <= teams;
-        const int fileTeam = teamRow ? view.fileTeam[static_cast<std::size_t>(current)] : 0;
-        const int day = state.currentDay;
         if (code == MenuEnd::Enter) {
             if (day >= 1 && day <= Days && teamRow) {
                 runDayForm(context, fileTeam, day);
