@@ -19,6 +19,7 @@
 #include "entry/data_store.h"
 #include "entry/folder_lock.h"
 #include "entry/forms/entry_program.h"
+#include "entry/forms/entry_screens.h"
 #include "entry/store_fixtures.h"
 #include "journal/journal.h"
 #include "support/program_run.h"
@@ -429,6 +430,64 @@ TEST(EntryProgram, TheMenusShowAnotherStationsSave) {
         for (int y = 1; y <= 25; ++y) shown = shown || textOf(screen, 1, y, 80).find("Sasfiókák") != std::string::npos;
     }
     EXPECT_TRUE(shown);
+}
+
+// Another station saves while Sas's day form waits for a key: after the
+// keyboard has rested for longer than the watch's interval, row 25 of the
+// still open form says what that station did.
+TEST(EntryProgram, AnOpenFormsRow25TellsWhatAnotherStationDidMeanwhile) {
+    struct Case {
+        const char* name;
+        bool removeSas;       // the other station removes Sas, or saves a start time of Sas
+        const char* rowEnds;  // how row 25 ends after the rest
+    };
+    for (const Case& c : {Case{"start time saved there", false, "1 másik gép mentett azóta"},
+                          Case{"team removed there", true, "Másik gép törölte a csapatot"}}) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        writeDataFile(dir.path(), plainCompetitionRecord(), {namedTeam("Sas"), namedTeam("Zebra")});
+        HeadlessConsole console{ConsoleRecording{false, true, false}};
+        // Sas's day form, a rest of the keyboard longer than the watch's
+        // look, then Esc out of it all.
+        const Keys after = Keys{Esc} + LeaveMenus + Keys{'x'};
+        pushKeys(console, Keys{'x'} + dayRow(1) + teamRow(1));
+        console.pushPause(OthersLookIntervalMs + 50);
+        pushKeys(console, after);
+        bool saved = false;
+        console.beforeKeyRead = [&] {
+            // The form's first key read: the other station saves.
+            if (saved || console.pendingKeys() != after.size()) return;
+            DataStore other(dir.path());
+            other.setStation("rajt");
+            ASSERT_TRUE(other.open().ok());
+            if (c.removeSas) {
+                other.document().removeTeam(1);
+            } else {
+                other.document().team(1).days[1].startTime = "09:00:00";
+            }
+            ASSERT_TRUE(other.save().ok());
+            saved = true;
+        };
+        Toolkit toolkit(console);
+        try {
+            runEntryProgram(toolkit, {dir.path()});
+        } catch (const KeysExhausted&) {
+            ADD_FAILURE() << "the program read more keys than the script holds; screen:\n" << console.screenText();
+        }
+        ASSERT_TRUE(saved);
+        // The key read after the rest, with the form still open.
+        bool told = false;
+        for (const ScreenModel& screen : console.screensAtKeyReads()) {
+            std::string row = textOf(screen, 1, 25, 80);
+            while (!row.empty() && row.back() == ' ') row.pop_back();
+            const std::string end = c.rowEnds;
+            if (textOf(screen, 1, 2, 80).find("Sas (1. nap)") != std::string::npos && row.size() >= end.size() &&
+                row.compare(row.size() - end.size(), end.size(), end) == 0) {
+                told = true;
+            }
+        }
+        EXPECT_TRUE(told) << console.screenText();
+    }
 }
 
 // The one copy left is the one in memory: a file removed while a judge

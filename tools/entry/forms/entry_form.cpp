@@ -125,7 +125,12 @@ void Form::drawField(Toolkit& tk, std::size_t i) const {
 bool Form::takeOthers(Toolkit& tk, std::size_t current, bool typing) {
     if (!othersSaved) return false;
     const std::optional<std::vector<Cp852Text>> saved = othersSaved();
-    if (!saved) return false;
+    if (!saved) {
+        // Nothing to take (the form's team removed there), but row 25 may
+        // say so now.
+        writeStatusRow(tk, keysLine, ColourScheme::Plain);
+        return false;
+    }
     std::vector<Cp852Text>& base = *opened_;
     bool currentTaken = false;
     bool taken = false;
