@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "entry/data_store.h"
 #include "entry/folder_lock.h"
 #include "entry/forms/entry_program.h"
+#include "entry/forms/entry_screens.h"
 #include "entry/store_fixtures.h"
 #include "journal/journal.h"
 #include "support/program_run.h"
@@ -404,6 +406,45 @@ TEST(EntryProgram, AFieldBothJudgesChangedIsChosenInAWindow) {
         EXPECT_EQ(std::string(c->teams[1].days[1].startTime.view()), choice == '1' ? "08:00:00" : "09:00:00");
         EXPECT_EQ(c->teams[1].days[1].tasksResult, 12);
     }
+}
+
+// The choice window given up with Esc leaves the form open where it was:
+// its window, its frame crossed by the choice window included, and its
+// fields drawn again in place, the day menu beside it untouched.
+TEST(EntryProgram, AChoiceGivenUpLeavesTheFormInItsWindow) {
+    TempDir dir;
+    writeDataFile(dir.path(), plainCompetitionRecord(), {namedTeam("Sas")});
+    const Keys afterChoice = Keys{Esc, 'n'} + LeaveMenus;
+    const Keys tail = Keys{F2, Esc} + afterChoice;
+    const Keys keys = dayRow(1) + teamRow(1) + typed("08:00:00") + tail;
+    bool saved = false;
+    std::optional<ScreenModel> afterEsc;  // the screen at the key read after the choice's Esc
+    Session s(dir.path(), keys, [&](HeadlessConsole& con) {
+        if (!saved && con.pendingKeys() == tail.size() + 1) {
+            DataStore other(dir.path());
+            other.setStation("cél");
+            ASSERT_TRUE(other.open().ok());
+            other.document().team(1).days[1].startTime = "09:00:00";
+            ASSERT_TRUE(other.save().ok());
+            saved = true;
+        }
+        if (!afterEsc && con.pendingKeys() == afterChoice.size() + 1) afterEsc = con.model();
+    });
+    ASSERT_TRUE(saved);
+    ASSERT_TRUE(afterEsc);
+    auto at = [&](int column, int row, int length) { return textOf(*afterEsc, column, row, length); };
+    std::string screen;
+    for (int y = 1; y <= 25; ++y) screen += at(1, y, 80) + "\n";
+    // The form's window (33, 2)-(78, 23): its start time where the layout
+    // puts it, its left edge through the rows the choice window took.
+    EXPECT_EQ(at(35, 4, 19), "Rajtidő:   08:00:00") << screen;
+    for (int row = 8; row <= 15; ++row) EXPECT_EQ(at(33, row, 1), "║") << "row " << row << "\n" << screen;
+    EXPECT_NE(at(34, 2, 45).find(" Sas (1. nap) "), std::string::npos) << screen;
+    // The day menu's first rows, left of the form, as the menu drew them.
+    EXPECT_EQ(at(3, 3, 9), "║ 1. nap ") << screen;
+    EXPECT_EQ(at(3, 4, 9), "║ 2. nap ") << screen;
+    // Nothing decided: the file holds the other's start time.
+    EXPECT_EQ(std::string(loaded(dir)->teams[1].days[1].startTime.view()), "09:00:00");
 }
 
 // Another station's save is shown by the menus when the judge comes back

@@ -193,8 +193,15 @@ void runBasicDataForm(EntryContext& context, const KeptValues* kept) {
 
     // Both windows stand open: the upper one's origin is (33, 2), and the
     // lower one's fields are placed from it, LowerRows further down.
-    openWindowAt(tk, LowerScreenWindow, "Maximumok"_cp852);
-    openWindowAt(tk, UpperScreenWindow, "Verseny alapadatok"_cp852);
+    auto openWindows = [&] {
+        openWindowAt(tk, LowerScreenWindow, "Maximumok"_cp852);
+        openWindowAt(tk, UpperScreenWindow, "Verseny alapadatok"_cp852);
+    };
+    openWindows();
+    form.drawWindows = [&] {
+        const Toolkit::AtOnce now(tk);
+        openWindows();
+    };
     if (kept) form.restore(tk.console(), *kept);
     if (form.run(tk) == FormEnd::Saved) tellSaved(context, savedBasicData());
     closeWindowAt(tk, LowerScreenWindow);

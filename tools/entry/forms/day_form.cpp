@@ -146,8 +146,12 @@ void runDayForm(EntryContext& context, int team, int day, const KeptValues* kept
         return answer;
     };
 
-    openWindowAt(tk, FullScreenWindow,
-                 s.work.teamName.text() + Cp852Text::fromBytes(" (" + std::to_string(day) + ". nap)"));
+    const Cp852Text title = s.work.teamName.text() + Cp852Text::fromBytes(" (" + std::to_string(day) + ". nap)");
+    openWindowAt(tk, FullScreenWindow, title);
+    form.drawWindows = [&] {
+        const Toolkit::AtOnce now(tk);
+        openWindowAt(tk, FullScreenWindow, title);
+    };
     if (kept) form.restore(tk.console(), *kept);
     if (form.run(tk) == FormEnd::Saved) tellSaved(context, savedDay(s.work.teamName.text(), day));
     closeWindowAt(tk, FullScreenWindow);

@@ -220,6 +220,7 @@ FormEnd Form::run(Toolkit& tk) {
         if (answer == SaveAnswer::Saved) return FormEnd::Saved;
         if (answer == SaveAnswer::Reloaded) return FormEnd::Reloaded;
         // A question's window may have covered the form.
+        if (drawWindows) drawWindows();
         for (std::size_t i = 0; i < fields.size(); ++i) drawField(tk, i);
         if (drawRest) drawRest();
         return std::nullopt;

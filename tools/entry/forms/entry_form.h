@@ -87,6 +87,11 @@ struct Form {
     // keeps what the judge gave it, marked too, for the save to ask about.
     // It may set keysLine anew; row 25 is written again after it.
     std::function<std::optional<std::vector<Cp852Text>>()> othersSaved;
+    // Opens the form's windows again at once, as they were opened, for
+    // after a save whose question window covered them (and left the text
+    // origin at the screen's corner); the fields and drawRest are drawn
+    // into them after it.
+    std::function<void()> drawWindows;
 
     // Puts values kept by an interrupted form back (unsaved): each accepted
     // one through its field's check, the one being typed into its editor,

@@ -74,7 +74,12 @@ int runRosterForm(EntryContext& context, int team, const KeptValues* kept) {
         return answer;
     };
 
-    openWindowAt(tk, UpperScreenWindow, team == 0 ? Cp852Text("Új csapat"_cp852) : Cp852Text(work.teamName.text()));
+    const Cp852Text title = team == 0 ? Cp852Text("Új csapat"_cp852) : Cp852Text(work.teamName.text());
+    openWindowAt(tk, UpperScreenWindow, title);
+    form.drawWindows = [&] {
+        const Toolkit::AtOnce now(tk);
+        openWindowAt(tk, UpperScreenWindow, title);
+    };
     if (kept) form.restore(tk.console(), *kept);
     if (form.run(tk) == FormEnd::Saved) {
         tellSaved(context, team == 0 ? savedNewTeam(work.teamName.text()) : savedRoster(work.teamName.text()));
