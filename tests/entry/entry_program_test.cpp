@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -605,29 +606,57 @@ TEST(EntryProgram, TheHighlightedTeamIsFollowedWhereAnotherStationsSaveMovedIt) 
     EXPECT_TRUE(opened);
 }
 
-// A form whose team another station removed says so, and takes nothing.
+// A form whose team another station removed says so and takes nothing; a
+// save of what its judge typed asks whether the team comes back, and row
+// 25 then says what the file holds.
 TEST(EntryProgram, AnOpenFormWhoseTeamAnotherStationRemovedSaysSo) {
-    TempDir dir;
-    // Sas first in the team menu, before Zebra.
-    writeDataFile(dir.path(), plainCompetitionRecord(), {namedTeam("Zebra"), namedTeam("Sas")});
-    const Keys tail = Keys{Esc} + LeaveMenus;
-    const Keys keys = dayRow(1) + teamRow(1) + Keys{pause(300)} + tail;
-    bool removed = false;
-    Session s(dir.path(), keys, [&](HeadlessConsole& con) {
-        if (!removed && con.pendingKeys() == tail.size() + 1) {
-            DataStore other(dir.path());
-            ASSERT_TRUE(other.open().ok());
-            const int sas = cp852::toUtf8(other.document().team(1).teamName.text()) == "Sas" ? 1 : 2;
-            other.document().removeTeam(sas);
-            ASSERT_TRUE(other.save().ok());
-            removed = true;
+    struct Case {
+        const char* name;
+        Keys keys;           // after the rest
+        int teams;           // in the file at the end
+        const char* saved;   // the end of row 25 after the save; none without one
+    };
+    const Case cases[] = {
+        {"closed untouched", Keys{Esc}, 1, nullptr},
+        {"typed and saved, not brought back", Keys{'0', '9', ':', '0', '0', ':', '0', '0', F2, 'n'}, 1,
+         " - Sas törölve"},
+        {"typed and saved, brought back", Keys{'0', '9', ':', '0', '0', ':', '0', '0', F2, 'i'}, 2, " - Sas, 1. nap"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        // Sas first in the team menu, before Zebra.
+        writeDataFile(dir.path(), plainCompetitionRecord(), {namedTeam("Zebra"), namedTeam("Sas")});
+        const Keys tail = c.keys + LeaveMenus;
+        const Keys keys = dayRow(1) + teamRow(1) + Keys{pause(300)} + tail;
+        bool removed = false;
+        Session s(dir.path(), keys, [&](HeadlessConsole& con) {
+            if (!removed && con.pendingKeys() == tail.size() + (c.saved ? 2 : 1)) {  // F2 is two codes
+                DataStore other(dir.path());
+                ASSERT_TRUE(other.open().ok());
+                other.document().removeTeam(2);
+                ASSERT_TRUE(other.save().ok());
+                removed = true;
+            }
+        });
+        ASSERT_TRUE(removed);
+        EXPECT_TRUE(s.shown("Másik gép törölte a csapatot"));
+        if (c.saved) {
+            EXPECT_TRUE(s.shown("Visszahozzam a csapatot a módosításokkal? (i/n)"));
+            EXPECT_TRUE(s.shown(c.saved));
         }
-    });
-    ASSERT_TRUE(removed);
-    EXPECT_TRUE(s.shown("Másik gép törölte a csapatot"));
-    const std::unique_ptr<Competition> c = loaded(dir);
-    ASSERT_EQ(c->teamCount, 1);
-    EXPECT_EQ(cp852::toUtf8(c->teams[1].teamName.text()), "Zebra");
+        const std::unique_ptr<Competition> competition = loaded(dir);
+        ASSERT_EQ(competition->teamCount, c.teams);
+        std::map<std::string, std::string> starts;  // by team name
+        for (int t = 1; t <= competition->teamCount; ++t) {
+            starts[cp852::toUtf8(competition->teams[t].teamName.text())] =
+                std::string(competition->teams[t].days[1].startTime.view());
+        }
+        EXPECT_EQ(starts.count("Zebra"), 1u);
+        if (c.teams == 2) {
+            EXPECT_EQ(starts["Sas"], "09:00:00");
+        }
+    }
 }
 
 // The one copy left is the one in memory: a file removed while a judge

@@ -153,7 +153,10 @@ void runDayForm(EntryContext& context, int team, int day, const KeptValues* kept
         openWindowAt(tk, FullScreenWindow, title);
     };
     if (kept) form.restore(tk.console(), *kept);
-    if (form.run(tk) == FormEnd::Saved) tellSaved(context, savedDay(s.work.teamName.text(), day));
+    if (form.run(tk) == FormEnd::Saved) {
+        const Cp852View name = s.work.teamName.text();
+        tellSaved(context, holdsTeamNamed(context.store.document(), name) ? savedDay(name, day) : savedDeletion(name));
+    }
     closeWindowAt(tk, FullScreenWindow);
     writeStatusRow(tk, context.statusLine, ColourScheme::Plain);
 }

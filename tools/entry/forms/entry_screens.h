@@ -50,6 +50,11 @@ private:
     Toolkit& toolkit_;
 };
 
+// True when the document holds a team of that name: after a save that
+// left out a team another station removed (the judge did not bring it
+// back), row 25 says the team is gone, not that its form was saved.
+bool holdsTeamNamed(const DataDocument& document, Cp852View name);
+
 // After a save: row 25 says when and what (entry_status.h).
 void tellSaved(EntryContext& context, Cp852View what);
 

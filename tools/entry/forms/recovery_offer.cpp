@@ -81,6 +81,13 @@ std::function<void(const KeptValues&)> keepingFor(EntryContext& context, Recover
     };
 }
 
+bool holdsTeamNamed(const DataDocument& document, Cp852View name) {
+    for (int t = 1; t <= document.teamCount(); ++t) {
+        if (document.team(t).teamName.text() == name) return true;
+    }
+    return false;
+}
+
 void tellSaved(EntryContext& context, Cp852View what) {
     context.statusLine = savedLine(context.clock ? context.clock() : localTimeOfDay(), what);
     context.statusLine.resize(78);

@@ -82,7 +82,12 @@ int runRosterForm(EntryContext& context, int team, const KeptValues* kept) {
     };
     if (kept) form.restore(tk.console(), *kept);
     if (form.run(tk) == FormEnd::Saved) {
-        tellSaved(context, team == 0 ? savedNewTeam(work.teamName.text()) : savedRoster(work.teamName.text()));
+        const Cp852View name = work.teamName.text();
+        if (!holdsTeamNamed(context.store.document(), name)) {
+            tellSaved(context, savedDeletion(name));
+        } else {
+            tellSaved(context, team == 0 ? savedNewTeam(name) : savedRoster(name));
+        }
     }
     closeWindowAt(tk, UpperScreenWindow);
     writeStatusRow(tk, context.statusLine, ColourScheme::Plain);
