@@ -66,17 +66,8 @@ TEST_F(WineEntryJudges, TwoJudgesInOneFormEachSaveAndTheFileHoldsBoth) {
     sendKeyToWine(*finish, "F2");
     ASSERT_TRUE(finish->waitFor("Mentve", kScreenTimeout)) << finish->screenText();
 
-    LoadResult load = loadCompetition(dir.path() + "15korvex.dat");
-    ASSERT_TRUE(static_cast<bool>(load));
-    const auto competition = load.takeCompetition();
-    ASSERT_EQ(competition->teamCount, 2);
-    const TeamRecord& sas = competition->teams[1];
-    ASSERT_EQ(sas.teamName.view(), "Sas");
-    EXPECT_EQ(sas.days[1].startTime.view(), "08:00:00");
-    EXPECT_EQ(sas.days[1].tasksResult, 7);
+    ASSERT_NO_FATAL_FAILURE(expectSasSavedByBothJudges(dir.path(), "08:00:00", 7, "rajt", "cel"));
     const std::string journal = fileContents(dir.path() + "15korvex.jnl");
-    EXPECT_NE(journal.find("\"station\":\"rajt\""), std::string::npos) << journal;
-    EXPECT_NE(journal.find("\"station\":\"cel\""), std::string::npos) << journal;
     EXPECT_NE(journal.find("\"merge\""), std::string::npos) << journal;
 }
 

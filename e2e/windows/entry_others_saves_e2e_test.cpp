@@ -179,19 +179,7 @@ TEST_F(WineEntryOthersSaves, TheOpenFormAndTheMenuShowWhatTheOtherSaved) {
     sendKeyToWine(*wine, "F2");
     ASSERT_TRUE(wine->waitFor("Mentve", kScreenTimeout)) << wine->screenText();
     ASSERT_TRUE(wine->waitFor("Csapat ═", kScreenTimeout)) << wine->screenText();
-    {
-        LoadResult load = loadCompetition(dir_.path() + "15korvex.dat");
-        ASSERT_TRUE(static_cast<bool>(load));
-        const auto competition = load.takeCompetition();
-        ASSERT_EQ(competition->teamCount, 2);
-        const TeamRecord& sas = competition->teams[1];
-        ASSERT_EQ(sas.teamName.view(), "Sas");
-        EXPECT_EQ(sas.days[1].startTime.view(), "08:00:00");
-        EXPECT_EQ(sas.days[1].tasksResult, 7);
-        const std::string journal = fileContents(dir_.path() + "15korvex.jnl");
-        EXPECT_NE(journal.find("\"station\":\"rajt\""), std::string::npos) << journal;
-        EXPECT_NE(journal.find("\"station\":\"cel\""), std::string::npos) << journal;
-    }
+    ASSERT_NO_FATAL_FAILURE(expectSasSavedByBothJudges(dir_.path(), "08:00:00", 7, "rajt", "cel"));
     ASSERT_TRUE(wine->waitStable());
 
     // The other renames Zebra, through its team list: Escape to the day

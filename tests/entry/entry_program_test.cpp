@@ -65,6 +65,17 @@ Keys dayRow(int row) {
 // The team menu's row (1 from the top) chosen with Enter.
 Keys teamRow(int row) { return dayRow(row); }
 
+// Another station's save into the folder: its program opens the file,
+// makes its edit and saves.
+void anotherStationSaves(const TempDir& dir, const std::function<void(DataDocument&)>& edit,
+                         const std::string& station = {}) {
+    DataStore other(dir.path());
+    if (!station.empty()) other.setStation(station);
+    ASSERT_TRUE(other.open().ok());
+    edit(other.document());
+    ASSERT_TRUE(other.save().ok());
+}
+
 // The start (the title box's key), then the session's keys, then the
 // closing box's key.
 struct Session {
@@ -380,12 +391,10 @@ TEST(EntryProgram, AFieldBothJudgesChangedIsChosenInAWindow) {
         bool saved = false;
         Session s(dir.path(), keys, [&](HeadlessConsole& con) {
             if (!saved && con.pendingKeys() == tail.size() + 1) {
-                DataStore other(dir.path());
-                other.setStation("cél");
-                ASSERT_TRUE(other.open().ok());
-                other.document().team(1).days[1].startTime = "09:00:00";
-                other.document().team(1).days[1].tasksResult = 12;
-                ASSERT_TRUE(other.save().ok());
+                anotherStationSaves(dir, [](DataDocument& d) {
+                    d.team(1).days[1].startTime = "09:00:00";
+                    d.team(1).days[1].tasksResult = 12;
+                }, "cél");
                 saved = true;
             }
         });
@@ -422,11 +431,9 @@ TEST(EntryProgram, AChoiceGivenUpLeavesTheFormInItsWindow) {
     std::optional<ScreenModel> afterEsc;  // the screen at the key read after the choice's Esc
     Session s(dir.path(), keys, [&](HeadlessConsole& con) {
         if (!saved && con.pendingKeys() == tail.size() + 1) {
-            DataStore other(dir.path());
-            other.setStation("cél");
-            ASSERT_TRUE(other.open().ok());
-            other.document().team(1).days[1].startTime = "09:00:00";
-            ASSERT_TRUE(other.save().ok());
+            anotherStationSaves(dir, [](DataDocument& d) {
+                d.team(1).days[1].startTime = "09:00:00";
+            }, "cél");
             saved = true;
         }
         if (!afterEsc && con.pendingKeys() == afterChoice.size() + 1) afterEsc = con.model();
@@ -458,10 +465,9 @@ TEST(EntryProgram, TheMenusShowAnotherStationsSave) {
     bool saved = false;
     Session s(dir.path(), keys, [&](HeadlessConsole& con) {
         if (!saved && con.pendingKeys() == tail.size() + 1) {
-            DataStore other(dir.path());
-            ASSERT_TRUE(other.open().ok());
-            other.document().team(1).teamName = cp("Sasfiókák");
-            ASSERT_TRUE(other.save().ok());
+            anotherStationSaves(dir, [](DataDocument& d) {
+                d.team(1).teamName = cp("Sasfiókák");
+            });
             saved = true;
         }
     });
@@ -498,13 +504,11 @@ TEST(EntryProgram, AnOpenFormTakesAnotherStationsSaveOfTheFieldsItsJudgeHasNotTo
     bool saved = false;
     Session s(dir.path(), keys, [&](HeadlessConsole& con) {
         if (!saved && con.pendingKeys() == tail.size() + 2) {  // F2 is two codes, and the closing box's key
-            DataStore other(dir.path());
-            other.setStation("cél");
-            ASSERT_TRUE(other.open().ok());
-            other.document().team(1).days[1].startTime = "09:00:00";
-            other.document().team(1).days[1].vetel = 5;
-            other.document().team(1).days[1].captureResult = 7;
-            ASSERT_TRUE(other.save().ok());
+            anotherStationSaves(dir, [](DataDocument& d) {
+                d.team(1).days[1].startTime = "09:00:00";
+                d.team(1).days[1].vetel = 5;
+                d.team(1).days[1].captureResult = 7;
+            }, "cél");
             saved = true;
         }
     });
@@ -550,11 +554,9 @@ TEST(EntryProgram, TheTeamMenuShowsAnotherStationsSaveWithoutAKey) {
     bool saved = false;
     Session s(dir.path(), keys, [&](HeadlessConsole& con) {
         if (!saved && con.pendingKeys() == LeaveMenus.size() + 1) {
-            DataStore other(dir.path());
-            other.setStation("cél");
-            ASSERT_TRUE(other.open().ok());
-            other.document().team(1).teamName = cp("Sasfiókák");
-            ASSERT_TRUE(other.save().ok());
+            anotherStationSaves(dir, [](DataDocument& d) {
+                d.team(1).teamName = cp("Sasfiókák");
+            }, "cél");
             saved = true;
         }
     });
@@ -590,10 +592,9 @@ TEST(EntryProgram, TheHighlightedTeamIsFollowedWhereAnotherStationsSaveMovedIt) 
     bool saved = false;
     Session s(dir.path(), keys, [&](HeadlessConsole& con) {
         if (!saved && con.pendingKeys() == tail.size() + 1) {
-            DataStore other(dir.path());
-            ASSERT_TRUE(other.open().ok());
-            other.document().team(1).teamName = cp("Albatrosz");
-            ASSERT_TRUE(other.save().ok());
+            anotherStationSaves(dir, [](DataDocument& d) {
+                d.team(1).teamName = cp("Albatrosz");
+            });
             saved = true;
         }
     });
@@ -632,10 +633,9 @@ TEST(EntryProgram, AnOpenFormWhoseTeamAnotherStationRemovedSaysSo) {
         bool removed = false;
         Session s(dir.path(), keys, [&](HeadlessConsole& con) {
             if (!removed && con.pendingKeys() == tail.size() + (c.saved ? 2 : 1)) {  // F2 is two codes
-                DataStore other(dir.path());
-                ASSERT_TRUE(other.open().ok());
-                other.document().removeTeam(2);
-                ASSERT_TRUE(other.save().ok());
+                anotherStationSaves(dir, [](DataDocument& d) {
+                    d.removeTeam(2);
+                });
                 removed = true;
             }
         });
