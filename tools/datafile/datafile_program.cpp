@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "datafile/check.h"
+#include "datafile/command_messages.h"
 #include "datafile/file_io.h"
 #include "datafile/history_command.h"
 #include "datafile/import_teams.h"
@@ -34,10 +35,6 @@
 namespace zk::datafile {
 
 namespace {
-
-// A message on standard error, after the program's name (UTF-16 to a
-// Windows console).
-void complain(const std::string& message) { zk::writeText(stderr, zk::programMessage(DatafileProgram, message)); }
 
 // dump streams the records one by one, but a file of more than this many
 // team records (about 511 MB, a few GB of JSON) is no data file: refused

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "command_messages.h"
 #include "data/data_file_reader.h"
 #include "file_io.h"
 #include "journal/journal.h"
@@ -16,13 +17,6 @@
 
 namespace zk::datafile {
 namespace {
-
-void complain(const std::string& message) { writeText(stderr, "zerkam15-datafile: " + message + "\n"); }
-
-int usageError(const std::string& message) {
-    complain(message + "\n" + tr("Try 'zerkam15-datafile --help'."));
-    return 2;
-}
 
 std::string valueText(const journal::Json& value) { return value.dump(); }
 

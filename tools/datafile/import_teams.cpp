@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+#include "command_messages.h"
+#include "datafile_program.h"
 #include "data/loader.h"
 #include "data/record_layout.h"
 #include "entry/data_store.h"
@@ -233,15 +235,6 @@ bool planImport(const CsvTable& table, const std::vector<TeamRecord>& existing, 
 
 namespace {
 
-constexpr const char* kProgram = "zerkam15-datafile";
-
-void complain(const std::string& message) { writeText(stderr, std::string(kProgram) + ": " + message + "\n"); }
-
-int usageError(const std::string& message) {
-    complain(message + "\n" + tr("Try 'zerkam15-datafile --help'."));
-    return 2;
-}
-
 bool readWholeCsv(const std::string& path, std::string& bytes, std::string& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -379,7 +372,7 @@ int importTeamsCommand(const std::vector<std::string>& operands) {
     for (const std::string& line : lines) std::cout << line << "\n";
     std::cout.flush();
     if (!std::cout) {
-        reportOutputError(kProgram, errno);
+        reportOutputError(DatafileProgram, errno);
         return 1;
     }
     return tooMany || !plan.refused.empty() ? 1 : 0;

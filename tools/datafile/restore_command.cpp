@@ -7,6 +7,7 @@
 #include <ctime>
 #include <optional>
 
+#include "command_messages.h"
 #include "data/data_file_reader.h"
 #include "data/loader.h"
 #include "file_io.h"
@@ -22,16 +23,6 @@
 #include "text/printable.h"
 
 namespace zk::datafile {
-namespace {
-
-void complain(const std::string& message) { writeText(stderr, "zerkam15-datafile: " + message + "\n"); }
-
-int usageError(const std::string& message) {
-    complain(message + "\n" + tr("Try 'zerkam15-datafile --help'."));
-    return 2;
-}
-
-}  // namespace
 
 int restoreCommand(const std::vector<std::string>& args) {
     std::optional<std::string> folderArgument;
