@@ -4,17 +4,6 @@
 #include "files/atomic_file.h"
 
 namespace zk::entry {
-namespace {
-
-std::string utf8Of(const wchar_t* wide) {
-    const int length = ::WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
-    if (length <= 1) return {};
-    std::string text(static_cast<std::size_t>(length - 1), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, wide, -1, text.data(), length, nullptr, nullptr);
-    return text;
-}
-
-}  // namespace
 
 int removeLeftoverTemporaries(const std::string& dataDirectory, std::string_view targetName) {
     const std::string pattern = dataDirectory + std::string(targetName) + ".*";
@@ -24,7 +13,7 @@ int removeLeftoverTemporaries(const std::string& dataDirectory, std::string_view
     int removed = 0;
     do {
         if (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) continue;
-        const std::string name = utf8Of(found.cFileName);
+        const std::string name = utf8OfWide(found.cFileName);
         if (!files::isAtomicWriteTemporary(name, targetName)) continue;
         if (::DeleteFileW(windowsPath(dataDirectory + name).c_str())) ++removed;
     } while (::FindNextFileW(search, &found));

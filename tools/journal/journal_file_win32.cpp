@@ -19,17 +19,6 @@
 #include "text/printable.h"
 
 namespace zk::journal {
-namespace {
-
-std::string narrow(const wchar_t* wide) {
-    const int length = ::WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
-    if (length <= 1) return {};
-    std::string text(static_cast<std::size_t>(length - 1), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, wide, -1, text.data(), length, nullptr, nullptr);
-    return text;
-}
-
-}  // namespace
 
 JournalRead readJournalText(const std::string& path, std::string& text, std::string& error) {
     text.clear();
@@ -120,7 +109,7 @@ std::string stationName() {
     wchar_t user[257] = {};
     DWORD userLength = 257;
     if (::GetUserNameW(user, &userLength) == 0) user[0] = L'\0';
-    return utf8::printable(narrow(user)) + "@" + utf8::printable(narrow(host));
+    return utf8::printable(utf8OfWide(user)) + "@" + utf8::printable(utf8OfWide(host));
 }
 
 }  // namespace zk::journal
